@@ -1,0 +1,58 @@
+#include "engine/core/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+bool SpawnOpener(const std::string& url) {
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t pid;
+    int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+    if (rc != 0) return false;
+    // Reap it in the background so it does not linger as a zombie.
+    std::thread([pid] {
+        int status;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+}  // namespace
+
+Application& Application::Current() { return Engine::Current().application(); }
+Screen& Screen::Current() { return Engine::Current().screen(); }
+
+bool Application::IsOpenableUrl(const std::string& url) {
+    auto startsWith = [&](const char* prefix) {
+        std::size_t n = std::char_traits<char>::length(prefix);
+        if (url.size() <= n) return false;
+        for (std::size_t i = 0; i < n; ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    if (!startsWith("http://") && !startsWith("https://")) return false;
+    for (unsigned char c : url)
+        if (c < 0x21 || c == 0x7f) return false;  // no spaces or control characters
+    return true;
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        Log::Warning("refused to open address: " + url);
+        return false;
+    }
+    openedUrls_.push_back(url);
+    return opener_ ? opener_(url) : SpawnOpener(url);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+struct ObjectIdHash {
+    std::size_t operator()(ObjectId id) const {
+        return (static_cast<std::size_t>(id.index) << 32) ^ id.generation;
+    }
+};
+
+// Original → copy for every object of a hierarchy copied by Instantiate.
+class CloneMap {
+public:
+    void Add(const Object& original, Object& copy) { map_[original.id()] = &copy; }
+
+    // Points a handle that referred into the original hierarchy at the matching copy.
+    template <class T>
+    void Remap(Handle<T>& h) const {
+        auto it = map_.find(h.id());
+        if (it != map_.end()) h = Handle<T>(static_cast<T*>(it->second));
+    }
+    Object* Find(const Object& original) const {
+        auto it = map_.find(original.id());
+        return it == map_.end() ? nullptr : it->second;
+    }
+    template <class Container>
+    void RemapAll(Container& handles) const {
+        for (auto& h : handles) Remap(h);
+    }
+
+private:
+    std::unordered_map<ObjectId, Object*, ObjectIdHash> map_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class CloneMap;
+
+// Which hooks a component type overrides; the scene only calls those.
+enum HookBits : uint32_t {
+    kHookUpdate = 1u << 0,
+    kHookFixedUpdate = 1u << 1,
+    kHookLateUpdate = 1u << 2,
+    kHookStart = 1u << 3,
+    kHookGUI = 1u << 4,
+};
+
+// A behaviour attached to a GameObject. Hooks are public so that derived types can be inspected for
+// the ones they override (see ComponentT). Derive through ComponentT<Derived> to get Clone().
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Deep copy for Instantiate; the copy belongs to no object yet.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // Called on the copy after a whole hierarchy was copied: remap handles that pointed into the
+    // original hierarchy so that they point into the copy.
+    virtual void OnCloned(const CloneMap&) {}
+    virtual uint32_t hookMask() const { return 0; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnGUI() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool destroying_ = false;
+    uint32_t registration_ = 0;  // current entry in the scene's lists; 0 when not registered
+};
+
+// CRTP helper: Clone() through the copy constructor and the mask of overridden hooks.
+template <class Derived, class Base = Component>
+class ComponentT : public Base {
+public:
+    using Base::Base;
+
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    uint32_t hookMask() const override { return Mask(); }
+
+private:
+    template <class M>
+    static constexpr bool Declared() {
+        return !std::is_same_v<M, void (Component::*)()>;
+    }
+    static constexpr uint32_t Mask() {
+        uint32_t m = 0;
+        if (Declared<decltype(&Derived::Update)>()) m |= kHookUpdate;
+        if (Declared<decltype(&Derived::FixedUpdate)>()) m |= kHookFixedUpdate;
+        if (Declared<decltype(&Derived::LateUpdate)>()) m |= kHookLateUpdate;
+        if (Declared<decltype(&Derived::Start)>()) m |= kHookStart;
+        if (Declared<decltype(&Derived::OnGUI)>()) m |= kHookGUI;
+        return m;
+    }
+};
+
+}  // namespace engine

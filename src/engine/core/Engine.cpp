@@ -1,0 +1,91 @@
+#include "engine/core/Engine.h"
+
+#include <cassert>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Continuations.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineConfig config) {
+    assert(!g_current && "only one Engine at a time");
+    g_current = this;
+    Log::SetMainThread();
+    application_.SetPlatform(config.platform);
+    application_.SetDataDir(config.dataDir);
+    screen_.SetSize(config.screenWidth, config.screenHeight);
+    clock_ = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
+    prefs_ = std::make_unique<Prefs>(config.dataDir);
+    input_ = std::make_unique<Input>();
+    assets_ = std::make_unique<AssetLoader>(config.assetsDir);
+    audio_ = std::make_unique<AudioSystem>();
+    animation_ = std::make_unique<AnimationSystem>();
+    tweens_ = std::make_unique<TweenManager>();
+    continuations_ = std::make_unique<Continuations>(time_);
+    scene_ = std::make_unique<Scene>();
+}
+
+Engine::~Engine() {
+    // The scene goes first: its objects' OnDestroy hooks may still use the services.
+    scene_.reset();
+    continuations_.reset();
+    tweens_.reset();
+    animation_.reset();
+    audio_.reset();
+    assets_.reset();
+    input_.reset();
+    prefs_.reset();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no Engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::RunFrame(double realDelta) {
+    time_.BeginFrame(realDelta);
+    Log::DeliverPending();
+    input_->Update();
+    assets_->Update();
+
+    scene_->RunStarts();
+    while (time_.NextFixedStep()) {
+        scene_->RunFixedUpdate();
+    }
+    time_.EndFixedSteps();
+
+    scene_->RunStarts();
+    scene_->RunUpdate();
+    continuations_->Update();
+    tweens_->Update(time_.deltaTime(), time_.unscaledDeltaTime());
+    animation_->Update(time_.deltaTime(), time_.unscaledDeltaTime());
+    audio_->Update(time_.unscaledDeltaTime());
+    scene_->RunLateUpdate();
+    if (render_) render_();
+    scene_->RunGUI();
+    scene_->FlushDestroyed();
+}
+
+void Engine::NotifyApplicationPause(bool paused) { scene_->BroadcastApplicationPause(paused); }
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    scene_->BroadcastApplicationQuit();
+    prefs_->Save();
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Scene;
+class Continuations;
+class Input;
+class TweenManager;
+class AssetLoader;
+class Prefs;
+class AudioSystem;
+class AnimationSystem;
+
+struct EngineConfig {
+    std::string dataDir;     // per-user writable directory (preferences, saves)
+    std::string assetsDir;   // where "Assets/..." paths are looked up
+    std::string platform = "LinuxPlayer";
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    std::unique_ptr<Clock> clock;  // system clock when empty
+};
+
+// The running engine: owns the scene and every engine service, and runs one frame at a time.
+// Exactly one Engine exists at a time; Engine::Current() reaches it.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame: input, fixed steps (FixedUpdate, then physics), Update, due continuations, tweens,
+    // animation and audio, LateUpdate, render, OnGUI, end-of-frame destruction.
+    void RunFrame(double realDelta);
+
+    // Called between LateUpdate and OnGUI by a platform that draws.
+    void SetRenderer(std::function<void()> render) { render_ = std::move(render); }
+
+    // Sends the pause notification (application sent to background or back) to every component.
+    void NotifyApplicationPause(bool paused);
+    // Sends the quit notification and saves the preferences.
+    void Shutdown();
+
+    Scene& scene() { return *scene_; }
+    Time& time() { return time_; }
+    Continuations& continuations() { return *continuations_; }
+    Input& input() { return *input_; }
+    TweenManager& tweens() { return *tweens_; }
+    AssetLoader& assets() { return *assets_; }
+    Prefs& prefs() { return *prefs_; }
+    AudioSystem& audio() { return *audio_; }
+    AnimationSystem& animation() { return *animation_; }
+    Application& application() { return application_; }
+    Screen& screen() { return screen_; }
+    Clock& clock() { return *clock_; }
+    void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+
+private:
+    Time time_;
+    Application application_;
+    Screen screen_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<AssetLoader> assets_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Continuations> continuations_;
+    std::unique_ptr<Scene> scene_;
+    std::function<void()> render_;
+    bool shutDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/core/Log.h"
+
+#include <cxxabi.h>
+#include <execinfo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Pending {
+    std::string text, trace;
+    LogType type;
+};
+
+struct LogState {
+    std::mutex mutex;
+    Log::Sink sink;
+    std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<Pending> pending;
+    Log::MessageEvent event;
+};
+
+LogState& state() {
+    static LogState* s = new LogState();  // outlives static destructors of other modules
+    return *s;
+}
+
+void DefaultSink(LogType type, const std::string& text) {
+    std::fprintf(stderr, "%s %s\n", LogTypeName(type), text.c_str());
+}
+
+std::string Demangle(const char* symbol) {
+    // backtrace_symbols gives "binary(mangled+0x1f) [0xaddr]".
+    std::string s(symbol);
+    auto open = s.find('(');
+    auto plus = s.find('+', open);
+    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return s;
+    std::string mangled = s.substr(open + 1, plus - open - 1);
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
+                                               std::free);
+    if (status != 0 || !out) return s;
+    return std::string(out.get()) + " (" + s.substr(0, open) + ")";
+}
+
+}  // namespace
+
+const char* LogTypeName(LogType type) {
+    switch (type) {
+        case LogType::Error: return "ERROR";
+        case LogType::Assert: return "ASSERT";
+        case LogType::Warning: return "WARNING";
+        case LogType::Log: return "INFO";
+        case LogType::Exception: return "EXCEPTION";
+    }
+    return "INFO";
+}
+
+void Log::Info(std::string_view text) { Write(LogType::Log, text, {}); }
+void Log::Warning(std::string_view text) { Write(LogType::Warning, text, {}); }
+void Log::Error(std::string_view text) { Write(LogType::Error, text, StackTrace(1)); }
+void Log::Assert(bool condition, std::string_view text) {
+    if (!condition) Write(LogType::Assert, text, StackTrace(1));
+}
+void Log::Exception(std::string_view text) { Write(LogType::Exception, text, StackTrace(1)); }
+void Log::Exception(std::string_view text, std::string stackTrace) {
+    Write(LogType::Exception, text, std::move(stackTrace));
+}
+
+void Log::Write(LogType type, std::string_view text, std::string stackTrace) {
+    LogState& s = state();
+    std::string line(text);
+    bool main;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.sink)
+            s.sink(type, line);
+        else
+            DefaultSink(type, line);
+        main = std::this_thread::get_id() == s.mainThread;
+        if (!main) s.pending.push_back({line, std::move(stackTrace), type});
+    }
+    if (main) s.event.Raise(line, stackTrace, type);
+}
+
+Log::MessageEvent& Log::messageReceived() { return state().event; }
+
+Log::Sink Log::SetSink(Sink sink) {
+    std::lock_guard lock(state().mutex);
+    return std::exchange(state().sink, std::move(sink));
+}
+
+void Log::SetMainThread() {
+    std::lock_guard lock(state().mutex);
+    state().mainThread = std::this_thread::get_id();
+}
+
+bool Log::OnMainThread() {
+    std::lock_guard lock(state().mutex);
+    return std::this_thread::get_id() == state().mainThread;
+}
+
+void Log::DeliverPending() {
+    std::vector<Pending> pending;
+    {
+        std::lock_guard lock(state().mutex);
+        pending.swap(state().pending);
+    }
+    for (auto& p : pending) state().event.Raise(p.text, p.trace, p.type);
+}
+
+std::string Log::StackTrace(int skip) {
+    void* frames[64];
+    int n = backtrace(frames, 64);
+    char** symbols = backtrace_symbols(frames, n);
+    std::string out;
+    for (int i = 1 + skip; i < n; ++i) {
+        out += symbols ? Demangle(symbols[i]) : std::string("?");
+        out += '\n';
+    }
+    std::free(symbols);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/prefs/Prefs.h"
+
+namespace engine {
+
+void Prefs::Save() {}
+
+}  // namespace engine
