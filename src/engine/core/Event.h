@@ -26,21 +26,14 @@ public:
 
     // Removes the handler with this token; false when there is none.
     bool Remove(EventToken token) {
-        for (auto& h : handlers_)
-            if (h.alive && h.token == token) {
-                Kill(h);
-                return true;
-            }
-        return false;
+        return RemoveIf([&](const Entry& h) { return h.token == token; }, true);
     }
     // Removes every handler added with this owner.
     void RemoveOwner(const void* owner) {
-        for (auto& h : handlers_)
-            if (h.alive && h.owner == owner && owner) Kill(h);
+        if (owner) RemoveIf([&](const Entry& h) { return h.owner == owner; }, false);
     }
     void Clear() {
-        for (auto& h : handlers_)
-            if (h.alive) Kill(h);
+        RemoveIf([](const Entry&) { return true; }, false);
     }
 
     bool HasHandlers() const {
@@ -74,10 +67,18 @@ private:
         bool alive;
     };
 
-    void Kill(Entry& h) {
-        h.alive = false;
-        ++dead_;
-        if (raising_ == 0) Compact();
+    template <class Pred>
+    bool RemoveIf(Pred pred, bool firstOnly) {
+        bool any = false;
+        for (auto& h : handlers_) {
+            if (!h.alive || !pred(h)) continue;
+            h.alive = false;
+            ++dead_;
+            any = true;
+            if (firstOnly) break;
+        }
+        if (any && raising_ == 0) Compact();
+        return any;
     }
     void Compact() {
         std::erase_if(handlers_, [](const Entry& e) { return !e.alive; });

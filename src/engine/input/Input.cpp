@@ -1,7 +1,148 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
 namespace engine {
 
-void Input::Update() {}
+Input& Input::Current() { return Engine::Current().input(); }
+
+void Input::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
+    touchEvents_.push_back({fingerId, phase, position});
+}
+void Input::QueuePointerButton(int button, bool down) {
+    if (button >= 0 && button < kPointerButtons) buttonEvents_.push_back({button, down});
+}
+void Input::QueuePointerPosition(Vector2 position) {
+    pendingPointerMove_ = true;
+    pendingPointer_ = position;
+}
+void Input::QueueKey(KeyCode key, bool down) {
+    if (key != KeyCode::None && key != KeyCode::Count) keyEvents_.push_back({key, down});
+}
+void Input::QueueAcceleration(Vector3 accelerationInG) {
+    pendingAcceleration_ = true;
+    pendingAccelerationValue_ = accelerationInG;
+}
+
+const Touch* Input::FindTouch(int fingerId) const {
+    for (auto& t : touches_)
+        if (t.fingerId == fingerId) return &t;
+    return nullptr;
+}
+
+bool Input::GetMouseButton(int button) const { return button >= 0 && button < kPointerButtons && buttons_[button]; }
+bool Input::GetMouseButtonDown(int button) const {
+    return button >= 0 && button < kPointerButtons && buttonsDown_[button];
+}
+bool Input::GetMouseButtonUp(int button) const {
+    return button >= 0 && button < kPointerButtons && buttonsUp_[button];
+}
+
+void Input::ApplyButton(int button, bool down) {
+    if (buttons_[button] == down) return;
+    buttons_[button] = down;
+    (down ? buttonsDown_ : buttonsUp_)[button] = true;
+}
+
+void Input::ApplyTouch(const TouchEvent& e) {
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+    if (e.phase == TouchPhase::Began) {
+        if (it != touches_.end()) return;  // a finger cannot begin twice
+        touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
+    } else {
+        if (it == touches_.end()) return;  // moved or ended without having begun
+        it->deltaPosition += e.position - it->position;
+        it->position = e.position;
+        if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)
+            it->phase = e.phase;
+        else if (it->phase != TouchPhase::Began)
+            it->phase = TouchPhase::Moved;
+    }
+    if (!simulateMouseWithTouches_) return;
+    if (e.phase == TouchPhase::Began && pointerFinger_ < 0) {
+        pointerFinger_ = e.fingerId;
+        pointerPosition_ = e.position;
+        ApplyButton(0, true);
+    } else if (e.fingerId == pointerFinger_) {
+        pointerPosition_ = e.position;
+        if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
+            ApplyButton(0, false);
+            pointerFinger_ = -1;
+        }
+    }
+}
+
+void Input::Update() {
+    // Age the previous frame: finished touches go, the rest stand still until they move again.
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (auto& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+    buttonsDown_.fill(false);
+    buttonsUp_.fill(false);
+    keysDown_.fill(false);
+    keysUp_.fill(false);
+
+    // A touch that begins and ends between two frames is seen for one frame as began; its end is
+    // applied in the next frame so that game code never misses the touch.
+    std::vector<TouchEvent> deferred;
+    for (auto& e : touchEvents_) {
+        const Touch* t = FindTouch(e.fingerId);
+        bool begunThisFrame = t && t->phase == TouchPhase::Began;
+        if (begunThisFrame && (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)) {
+            deferred.push_back(e);
+            continue;
+        }
+        if (!deferred.empty() && std::any_of(deferred.begin(), deferred.end(),
+                                             [&](const TouchEvent& d) { return d.fingerId == e.fingerId; })) {
+            deferred.push_back(e);
+            continue;
+        }
+        ApplyTouch(e);
+    }
+    touchEvents_ = std::move(deferred);
+
+    // Likewise a press and release within one frame shows as down now and up next frame.
+    std::vector<ButtonEvent> deferredButtons;
+    for (auto& e : buttonEvents_) {
+        bool blocked = std::any_of(deferredButtons.begin(), deferredButtons.end(),
+                                   [&](const ButtonEvent& d) { return d.button == e.button; });
+        if (blocked || (!e.down && buttonsDown_[e.button])) {
+            deferredButtons.push_back(e);
+            continue;
+        }
+        ApplyButton(e.button, e.down);
+    }
+    buttonEvents_ = std::move(deferredButtons);
+
+    std::vector<KeyEvent> deferredKeys;
+    for (auto& e : keyEvents_) {
+        std::size_t k = Index(e.key);
+        bool blocked = std::any_of(deferredKeys.begin(), deferredKeys.end(),
+                                   [&](const KeyEvent& d) { return d.key == e.key; });
+        if (blocked || (!e.down && keysDown_[k])) {
+            deferredKeys.push_back(e);
+            continue;
+        }
+        if (keys_[k] == e.down) continue;
+        keys_[k] = e.down;
+        (e.down ? keysDown_ : keysUp_)[k] = true;
+    }
+    keyEvents_ = std::move(deferredKeys);
+
+    if (pendingPointerMove_) {
+        pointerPosition_ = pendingPointer_;
+        pendingPointerMove_ = false;
+    }
+    if (pendingAcceleration_) {
+        acceleration_ = pendingAccelerationValue_;
+        pendingAcceleration_ = false;
+    }
+}
 
 }  // namespace engine

@@ -1,11 +1,94 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector.h"
+
 namespace engine {
 
-// Touches, pointer buttons, keys and acceleration of the current frame.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;       // screen pixels, origin bottom-left
+    Vector2 deltaPosition;  // since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Input state of the current frame. Platforms queue raw events at any time between frames; the
+// engine applies them at the start of each frame (Update), so game code sees one consistent state
+// per frame: touches with phases, pointer buttons with went-down/went-up flags, keys, acceleration.
 class Input {
 public:
+    static constexpr int kPointerButtons = 8;
+
+    static Input& Current();
+
+    // Raw events from the platform.
+    void QueueTouch(int fingerId, TouchPhase phase, Vector2 position);
+    void QueuePointerButton(int button, bool down);
+    void QueuePointerPosition(Vector2 position);
+    void QueueKey(KeyCode key, bool down);
+    void QueueAcceleration(Vector3 accelerationInG);
+
+    // Applies queued events; called by the engine at the start of a frame.
     void Update();
+
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch* FindTouch(int fingerId) const;
+
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+    Vector2 mousePosition() const { return pointerPosition_; }
+
+    bool GetKey(KeyCode key) const { return keys_[Index(key)]; }
+    bool GetKeyDown(KeyCode key) const { return keysDown_[Index(key)]; }
+    bool GetKeyUp(KeyCode key) const { return keysUp_[Index(key)]; }
+
+    // Device acceleration in units of g, gravity included; (0, -1, 0) for a device lying still.
+    Vector3 acceleration() const { return acceleration_; }
+
+    // When on, the first touch also drives the pointer (button 0 and position).
+    bool simulateMouseWithTouches() const { return simulateMouseWithTouches_; }
+    void SetSimulateMouseWithTouches(bool on) { simulateMouseWithTouches_ = on; }
+
+private:
+    struct TouchEvent {
+        int fingerId;
+        TouchPhase phase;
+        Vector2 position;
+    };
+    struct ButtonEvent {
+        int button;
+        bool down;
+    };
+    struct KeyEvent {
+        KeyCode key;
+        bool down;
+    };
+    static std::size_t Index(KeyCode k) { return static_cast<std::size_t>(k); }
+    void ApplyTouch(const TouchEvent& e);
+    void ApplyButton(int button, bool down);
+
+    std::vector<TouchEvent> touchEvents_;
+    std::vector<ButtonEvent> buttonEvents_;
+    std::vector<KeyEvent> keyEvents_;
+    bool pendingPointerMove_ = false;
+    Vector2 pendingPointer_;
+    bool pendingAcceleration_ = false;
+    Vector3 pendingAccelerationValue_;
+
+    std::vector<Touch> touches_;
+    std::array<bool, kPointerButtons> buttons_{}, buttonsDown_{}, buttonsUp_{};
+    Vector2 pointerPosition_;
+    std::array<bool, static_cast<std::size_t>(KeyCode::Count)> keys_{}, keysDown_{}, keysUp_{};
+    Vector3 acceleration_{0, -1, 0};
+    bool simulateMouseWithTouches_ = false;
+    int pointerFinger_ = -1;  // the finger that drives the pointer while touches simulate it
 };
 
 }  // namespace engine
