@@ -9,8 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -30,6 +32,8 @@ Engine::Engine(EngineConfig config) {
     assets_ = std::make_unique<AssetLoader>(config.assetsDir);
     audio_ = std::make_unique<AudioSystem>();
     animation_ = std::make_unique<AnimationSystem>();
+    physics_ = std::make_unique<PhysicsWorld>();
+    ui_ = std::make_unique<UISystem>();
     tweens_ = std::make_unique<TweenManager>();
     continuations_ = std::make_unique<Continuations>(time_);
     scene_ = std::make_unique<Scene>();
@@ -38,6 +42,8 @@ Engine::Engine(EngineConfig config) {
 Engine::~Engine() {
     // The scene goes first: its objects' OnDestroy hooks may still use the services.
     scene_.reset();
+    ui_.reset();
+    physics_.reset();
     continuations_.reset();
     tweens_.reset();
     animation_.reset();
@@ -60,10 +66,12 @@ void Engine::RunFrame(double realDelta) {
     Log::DeliverPending();
     input_->Update();
     assets_->Update();
+    ui_->ProcessInput();
 
     scene_->RunStarts();
     while (time_.NextFixedStep()) {
         scene_->RunFixedUpdate();
+        physics_->Step(time_.fixedDeltaTime());
     }
     time_.EndFixedSteps();
 

@@ -18,6 +18,8 @@ class AssetLoader;
 class Prefs;
 class AudioSystem;
 class AnimationSystem;
+class PhysicsWorld;
+class UISystem;
 
 struct EngineConfig {
     std::string dataDir;     // per-user writable directory (preferences, saves)
@@ -40,7 +42,8 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame: input, fixed steps (FixedUpdate, then physics), Update, due continuations, tweens,
+    // One frame: input (and the UI's pointer handling), fixed steps (FixedUpdate, then the physics
+    // step with its trigger callbacks), Update, due continuations, tweens,
     // animation and audio, LateUpdate, render, OnGUI, end-of-frame destruction.
     void RunFrame(double realDelta);
 
@@ -61,6 +64,8 @@ public:
     Prefs& prefs() { return *prefs_; }
     AudioSystem& audio() { return *audio_; }
     AnimationSystem& animation() { return *animation_; }
+    PhysicsWorld& physics() { return *physics_; }
+    UISystem& ui() { return *ui_; }
     Application& application() { return application_; }
     Screen& screen() { return screen_; }
     Clock& clock() { return *clock_; }
@@ -76,6 +81,8 @@ private:
     std::unique_ptr<AssetLoader> assets_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<UISystem> ui_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Continuations> continuations_;
     std::unique_ptr<Scene> scene_;

@@ -1,0 +1,7 @@
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+void UISystem::ProcessInput() {}
+
+}  // namespace engine
