@@ -1,0 +1,55 @@
+#include "app/Script.h"
+
+#include <sstream>
+
+namespace splurge {
+
+engine::Result<std::vector<ScriptLine>> TokenizeScript(const std::string& text) {
+    using R = engine::Result<std::vector<ScriptLine>>;
+    std::vector<ScriptLine> lines;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::vector<std::string> tokens;
+        std::string cur;
+        bool inToken = false, quoted = false;
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            char c = raw[i];
+            if (quoted) {
+                if (c == '\\' && i + 1 < raw.size() && (raw[i + 1] == '"' || raw[i + 1] == '\\')) {
+                    cur += raw[++i];
+                } else if (c == '"') {
+                    quoted = false;
+                } else {
+                    cur += c;
+                }
+            } else if (c == '#') {
+                break;
+            } else if (c == '"') {
+                quoted = true;
+                inToken = true;
+            } else if (c == ' ' || c == '\t') {
+                if (inToken) tokens.push_back(std::move(cur));
+                cur.clear();
+                inToken = false;
+            } else {
+                cur += c;
+                inToken = true;
+            }
+        }
+        if (quoted) return R::Failure("line " + std::to_string(number) + ": unclosed quote");
+        if (inToken) tokens.push_back(std::move(cur));
+        if (tokens.empty()) continue;
+        ScriptLine line;
+        line.number = number;
+        line.verb = std::move(tokens.front());
+        line.args.assign(std::make_move_iterator(tokens.begin() + 1), std::make_move_iterator(tokens.end()));
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace splurge
