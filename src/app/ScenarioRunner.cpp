@@ -1,0 +1,166 @@
+#include "app/ScenarioRunner.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/text/Parse.h"
+
+namespace splurge {
+namespace {
+
+using engine::Status;
+
+Status WantNumber(const std::string& s, const char* what, bool whole) {
+    if (whole) {
+        auto n = engine::ParseInt(s);
+        if (!n || *n < 0) return Status::Failure(std::string(what) + " must be a whole number ≥ 0, got '" + s + "'");
+    } else {
+        auto d = engine::ParseDouble(s);
+        if (!d || !std::isfinite(*d) || *d < 0)
+            return Status::Failure(std::string(what) + " must be a number ≥ 0, got '" + s + "'");
+    }
+    return {};
+}
+
+// Rounded to the microsecond: frame times are far coarser, and it keeps sums like 60 × 1/60 exact.
+double Micro(double v) { return std::round(v * 1e6) / 1e6; }
+
+const char* const kDumpMembers[] = {"frame",       "time",   "realtime",    "timeScale", "state",  "gameMode",
+                                    "clickCount",  "currentPay", "texts",   "panels",    "tips",   "moneys",
+                                    "kuangBaoMod", "shoot",  "levelUp",     "controls"};
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(engine::Engine& engine, int fps, std::FILE* out)
+    : engine_(engine), frameTime_(1.0 / fps), out_(out) {
+    AddBuiltInVerbs();
+}
+
+void ScenarioRunner::AddVerb(const std::string& name, Verb verb) { verbs_[name] = std::move(verb); }
+
+void ScenarioRunner::RunFrames(int n) {
+    for (int i = 0; i < n && !engine_.application().quitRequested(); ++i) engine_.RunFrame(frameTime_);
+}
+
+void ScenarioRunner::WaitSeconds(double seconds) {
+    const double target = engine_.time().realtimeSinceStartup() + seconds;
+    while (engine_.time().realtimeSinceStartup() < target - 1e-9 && !engine_.application().quitRequested())
+        engine_.RunFrame(frameTime_);
+}
+
+engine::JsonObject ScenarioRunner::Dump() const {
+    engine::JsonObject d;
+    for (const char* m : kDumpMembers) d.Set(m, engine::JsonValue());
+    engine::Time& t = engine_.time();
+    d.Set("frame", engine::JsonValue(static_cast<int64_t>(t.frameCount())));
+    d.Set("time", engine::JsonValue(Micro(t.gameTimeExact())));
+    d.Set("realtime", engine::JsonValue(Micro(t.realtimeSinceStartup())));
+    d.Set("timeScale", engine::JsonValue(static_cast<double>(t.timeScale())));
+    if (dumpFiller_) dumpFiller_(d);
+    return d;
+}
+
+void ScenarioRunner::AddBuiltInVerbs() {
+    using Args = std::vector<std::string>;
+    engine::Input& input = engine_.input();
+
+    AddVerb("frames", {1, 1, "frames N", [](const Args& a) { return WantNumber(a[0], "N", true); },
+                       [this](const Args& a) {
+                           RunFrames(*engine::ParseInt(a[0]));
+                           return Status();
+                       }});
+    AddVerb("wait", {1, 1, "wait S", [](const Args& a) { return WantNumber(a[0], "S", false); },
+                     [this](const Args& a) {
+                         WaitSeconds(*engine::ParseDouble(a[0]));
+                         return Status();
+                     }});
+    AddVerb("key", {1, 1, "key NAME",
+                    [](const Args& a) {
+                        if (!engine::KeyCodeFromName(a[0])) return Status::Failure("unknown key '" + a[0] + "'");
+                        return Status();
+                    },
+                    [this, &input](const Args& a) {
+                        engine::KeyCode k = *engine::KeyCodeFromName(a[0]);
+                        input.QueueKey(k, true);
+                        RunFrames(1);
+                        input.QueueKey(k, false);
+                        return Status();
+                    }});
+    AddVerb("pointer", {1, 1, "pointer BUTTON",
+                        [](const Args& a) {
+                            auto b = engine::ParseInt(a[0]);
+                            if (!b || *b < 0 || *b >= engine::Input::kPointerButtons)
+                                return Status::Failure("BUTTON must be 0 to 7, got '" + a[0] + "'");
+                            return Status();
+                        },
+                        [this, &input](const Args& a) {
+                            int b = *engine::ParseInt(a[0]);
+                            input.QueuePointerButton(b, true);
+                            RunFrames(1);
+                            input.QueuePointerButton(b, false);
+                            return Status();
+                        }});
+    AddVerb("touch", {4, 4, "touch down|move|up ID X Y",
+                      [](const Args& a) {
+                          if (a[0] != "down" && a[0] != "move" && a[0] != "up")
+                              return Status::Failure("touch wants down, move or up, got '" + a[0] + "'");
+                          if (Status s = WantNumber(a[1], "ID", true); !s) return s;
+                          for (int i = 2; i < 4; ++i) {
+                              auto v = engine::ParseDouble(a[i]);
+                              if (!v || !std::isfinite(*v)) return Status::Failure("X and Y must be numbers");
+                          }
+                          return Status();
+                      },
+                      [this, &input](const Args& a) {
+                          engine::TouchPhase phase = a[0] == "down"   ? engine::TouchPhase::Began
+                                                     : a[0] == "move" ? engine::TouchPhase::Moved
+                                                                      : engine::TouchPhase::Ended;
+                          engine::Vector2 p{static_cast<float>(*engine::ParseDouble(a[2])),
+                                            static_cast<float>(*engine::ParseDouble(a[3]))};
+                          input.QueueTouch(*engine::ParseInt(a[1]), phase, p);
+                          RunFrames(1);
+                          return Status();
+                      }});
+    AddVerb("shake", {0, 0, "shake", {}, [this, &input](const Args&) {
+                          engine::Vector3 before = input.acceleration();
+                          input.QueueAcceleration({3, 3, 3});
+                          RunFrames(1);
+                          input.QueueAcceleration(before);
+                          return Status();
+                      }});
+    AddVerb("dump", {0, 0, "dump", {}, [this](const Args&) {
+                         std::string line = engine::ToJson(engine::JsonValue(Dump()));
+                         std::fprintf(out_, "%s\n", line.c_str());
+                         std::fflush(out_);
+                         return Status();
+                     }});
+    AddVerb("quit", {0, 0, "quit", {}, [this](const Args&) {
+                         quit_ = true;
+                         return Status();
+                     }});
+}
+
+int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string& fileName) {
+    auto fail = [&](const ScriptLine& l, const std::string& reason) {
+        std::fprintf(stderr, "%s:%d: %s\n", fileName.c_str(), l.number, reason.c_str());
+        return 2;
+    };
+    for (const ScriptLine& l : lines) {
+        auto it = verbs_.find(l.verb);
+        if (it == verbs_.end()) return fail(l, "unknown command '" + l.verb + "'");
+        const Verb& v = it->second;
+        if (l.args.size() < v.minArgs || l.args.size() > v.maxArgs) return fail(l, "usage: " + v.usage);
+        if (v.check) {
+            if (Status s = v.check(l.args); !s) return fail(l, s.error());
+        }
+    }
+    for (const ScriptLine& l : lines) {
+        if (quit_ || engine_.application().quitRequested()) break;
+        if (Status s = verbs_.at(l.verb).run(l.args); !s) return fail(l, s.error());
+    }
+    return 0;
+}
+
+}  // namespace splurge

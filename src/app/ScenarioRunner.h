@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "engine/core/Result.h"
+#include "engine/json/JsonValue.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace splurge {
+
+// Plays a scenario script against the running engine at a fixed frame time. Every verb checks its
+// arguments before anything runs, so a bad script fails without side effects; verbs that need
+// something only the running game knows (a control's name) fail when they run.
+class ScenarioRunner {
+public:
+    struct Verb {
+        std::size_t minArgs = 0, maxArgs = 0;
+        std::string usage;
+        std::function<engine::Status(const std::vector<std::string>&)> check;  // may be empty
+        std::function<engine::Status(const std::vector<std::string>&)> run;
+    };
+
+    ScenarioRunner(engine::Engine& engine, int fps, std::FILE* out = stdout);
+
+    void AddVerb(const std::string& name, Verb verb);
+    // Adds the game's members to each dump line; members it leaves out are printed as null.
+    void SetDumpFiller(std::function<void(engine::JsonObject&)> filler) { dumpFiller_ = std::move(filler); }
+
+    // Checks every line, then runs them. Returns the exit status: 0 when the script ran to its end
+    // or to `quit` (or the game quit), 2 on a bad line, with "FILE:LINE: reason" on stderr.
+    int Run(const std::vector<ScriptLine>& lines, const std::string& fileName);
+
+    void RunFrames(int n);
+    void WaitSeconds(double seconds);
+    engine::JsonObject Dump() const;
+    double frameTime() const { return frameTime_; }
+    engine::Engine& engine() { return engine_; }
+
+private:
+    void AddBuiltInVerbs();
+
+    engine::Engine& engine_;
+    double frameTime_;
+    std::FILE* out_;
+    std::map<std::string, Verb> verbs_;
+    std::function<void(engine::JsonObject&)> dumpFiller_;
+    bool quit_ = false;
+};
+
+}  // namespace splurge
