@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace splurge {
+
+// The game's coarse state; Title and Gaming run time at scale 1, Pause stops it.
+enum class GameState : int32_t { Null = 0, Title = 1, Gaming = 2, Pause = 3 };
+
+const char* GameStateName(GameState state);  // "Null", "Title", "Gaming", "Pause"
+
+// A cost offer: what the player pays with, the price per tap and its unit.
+struct PayData {
+    std::string message;
+    float price = 0;
+    std::string unit;
+};
+
+}  // namespace splurge
