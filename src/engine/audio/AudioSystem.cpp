@@ -1,7 +1,79 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+
 namespace engine {
 
-void AudioSystem::Update(float) {}
+AudioSystem& AudioSystem::Current() {
+    return Engine::Current().audio();
+}
+
+void AudioSystem::Register(AudioSource& source) {
+    Handle<AudioSource> h(source);
+    if (std::find(sources_.begin(), sources_.end(), h) == sources_.end()) sources_.push_back(h);
+}
+
+void AudioSystem::Unregister(AudioSource& source) {
+    std::erase(sources_, Handle<AudioSource>(source));
+}
+
+void AudioSystem::Update(float unscaledDeltaTime) {
+    std::erase_if(sources_, [](const Handle<AudioSource>& h) { return !h; });
+    for (auto& h : sources_) h->Advance(unscaledDeltaTime);
+}
+
+void AudioSystem::Mix(float* out, int frames, int outChannels, int outRate) {
+    if (!out || frames <= 0 || outChannels <= 0) return;
+    std::fill(out, out + static_cast<std::size_t>(frames) * outChannels, 0.0f);
+    if (outRate <= 0) return;
+    for (auto& h : sources_) {
+        AudioSource* s = h.get();
+        if (s && s->isPlaying() && s->clip_ && !s->mute_) MixSource(*s, out, frames, outChannels, outRate);
+    }
+    for (std::size_t i = 0, n = static_cast<std::size_t>(frames) * outChannels; i < n; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioSystem::MixSource(AudioSource& s, float* out, int frames, int outChannels, int outRate) {
+    const AudioClip& clip = *s.clip_;
+    const int clipFrames = clip.frames();
+    if (clipFrames == 0 || s.volume_ <= 0) return;
+    const float* samples = clip.samples().data();
+    const int channels = clip.channels();
+    const double length = clipFrames;
+    const double step = std::max(s.pitch_, 0.0f) * clip.frequency() / static_cast<double>(outRate);
+    // Balance: the far side fades out linearly while the near side stays at full volume.
+    const float left = s.volume_ * std::min(1.0f, 1.0f - s.panStereo_);
+    const float right = s.volume_ * std::min(1.0f, 1.0f + s.panStereo_);
+    double pos = s.mixCursor_;
+    for (int i = 0; i < frames; ++i) {
+        if (pos >= length) {
+            if (!s.loop_) break;
+            pos = std::fmod(pos, length);
+        }
+        const int i0 = static_cast<int>(pos);
+        const int i1 = i0 + 1 < clipFrames ? i0 + 1 : (s.loop_ ? 0 : i0);
+        const float frac = static_cast<float>(pos - i0);
+        auto sample = [&](int c) {
+            float a = samples[i0 * channels + c], b = samples[i1 * channels + c];
+            return a + (b - a) * frac;
+        };
+        const float l = sample(0);
+        const float r = channels == 2 ? sample(1) : l;
+        float* frame = out + static_cast<std::size_t>(i) * outChannels;
+        if (outChannels == 1) {
+            frame[0] += s.volume_ * 0.5f * (l + r);
+        } else {
+            frame[0] += left * l;
+            frame[1] += right * r;
+        }
+        pos += step;
+    }
+    s.mixCursor_ = pos;
+}
 
 }  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+float Normalize(float t, bool loop) {
+    if (std::isnan(t)) return 0;
+    if (!loop) return std::clamp(t, 0.0f, 1.0f);
+    if (std::isinf(t)) return 0;
+    t -= std::floor(t);
+    return t < 1 ? t : 0;  // rounding can land exactly on 1
+}
+
+}  // namespace
+
+Animator::Animator(const Animator& other)
+    : ComponentT(other),
+      controller_(other.controller_),
+      speed_(other.speed_),
+      updateMode_(other.updateMode_) {}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    state_ = -1;
+    normalizedTime_ = 0;
+    if (isActiveAndEnabled() && controller_) Enter(controller_->defaultState(), 0);
+}
+
+void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+    const std::string& owner = gameObject().name();
+    if (!controller_) {
+        Log::Warning("Animator on \"" + owner + "\": no controller to play \"" + stateName + "\"");
+        return;
+    }
+    if (layer != -1 && layer != 0) {
+        Log::Warning("Animator on \"" + owner + "\": invalid layer " + std::to_string(layer));
+        return;
+    }
+    const int state = controller_->FindState(stateName);
+    if (state < 0) {
+        Log::Warning("Animator on \"" + owner + "\": unknown state \"" + stateName + "\"");
+        return;
+    }
+    if (normalizedTime == kFromStart) {
+        if (state != state_) Enter(state, 0);
+        return;
+    }
+    Enter(state, normalizedTime);
+}
+
+const std::string& Animator::currentStateName() const {
+    static const std::string kNone;
+    return state_ >= 0 ? controller_->states()[state_].name : kNone;
+}
+
+bool Animator::IsPlaying(const std::string& stateName) const {
+    return state_ >= 0 && controller_->states()[state_].name == stateName;
+}
+
+float Animator::GetClipLength(const std::string& clipName) const {
+    if (!controller_) return 0;
+    const int clip = controller_->FindClip(clipName);
+    return clip >= 0 ? controller_->clips()[clip].length : 0.0f;
+}
+
+void Animator::OnEnable() {
+    if (Engine::HasCurrent()) AnimationSystem::Current().Register(*this);
+    if (state_ < 0 && controller_) Enter(controller_->defaultState(), 0);
+}
+
+void Animator::OnDisable() {
+    if (Engine::HasCurrent()) AnimationSystem::Current().Unregister(*this);
+    state_ = -1;
+    normalizedTime_ = 0;
+}
+
+void Animator::Enter(int state, float normalizedTime) {
+    state_ = state;
+    if (state_ < 0) return;
+    const AnimationClip* clip = currentClip();
+    normalizedTime_ = Normalize(normalizedTime, clip && clip->loop);
+}
+
+const AnimationClip* Animator::currentClip() const {
+    if (state_ < 0) return nullptr;
+    const int clip = controller_->FindClip(controller_->states()[state_].clip);
+    return clip >= 0 ? &controller_->clips()[clip] : nullptr;
+}
+
+void Animator::Step(float deltaTime, float unscaledDeltaTime) {
+    const AnimationClip* clip = currentClip();
+    if (!clip) return;
+    const float dt = updateMode_ == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime;
+    if (clip->length > 0)
+        normalizedTime_ = Normalize(normalizedTime_ + dt * speed_ / clip->length, clip->loop);
+    clip->Apply(transform(), normalizedTime_ * clip->length);
+}
+
+}  // namespace engine
