@@ -63,6 +63,7 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::RunFrame(double realDelta) {
     time_.BeginFrame(realDelta);
+    tweens_->BeginFrame();
     Log::DeliverPending();
     input_->Update();
     assets_->Update();

@@ -1,7 +1,75 @@
 #include "engine/tween/TweenManager.h"
 
+#include <cassert>
+
+#include "engine/core/Engine.h"
+
 namespace engine {
 
-void TweenManager::Update(float, float) {}
+TweenManager::TweenManager() = default;
+TweenManager::~TweenManager() = default;
+
+TweenManager& TweenManager::Current() {
+    return Engine::Current().tweens();
+}
+
+void TweenManager::Add(const std::shared_ptr<TweenNode>& node) {
+    // Not in the Update now running (or about to run in this frame), but in the one after.
+    node->firstUpdate = updates_ + (updating_ || phaseDone_ ? 1 : 2);
+    tweens_.push_back(node);
+}
+
+Sequence TweenManager::CreateSequence() {
+    auto node = std::make_shared<SequenceNode>();
+    Add(node);
+    return Sequence(node);
+}
+
+template <class Pred>
+int TweenManager::KillWhere(bool complete, Pred pred) {
+    int killed = 0;
+    // By index and up to the current end: completion callbacks may start tweens, which stay alive.
+    const std::size_t n = tweens_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::shared_ptr<TweenNode> node = tweens_[i];
+        if (node->parent || !node->IsActive() || !pred(*node)) continue;
+        complete ? node->Complete() : node->Kill();
+        ++killed;
+    }
+    return killed;
+}
+
+int TweenManager::Kill(const Object& target, bool complete) {
+    const ObjectId id = target.id();
+    return KillWhere(complete, [&](const TweenNode& n) { return n.target() == id; });
+}
+
+int TweenManager::KillAll(bool complete) {
+    return KillWhere(complete, [](const TweenNode&) { return true; });
+}
+
+std::size_t TweenManager::ActiveCount() const {
+    std::size_t count = 0;
+    for (auto& node : tweens_) count += !node->parent && node->IsActive();
+    return count;
+}
+
+void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+    assert(!updating_ && "TweenManager::Update is not reentrant");
+    ++updates_;
+    updating_ = true;
+    const std::size_t n = tweens_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // The node stays alive while it runs: nothing is erased before the loop ends.
+        TweenNode& node = *tweens_[i];
+        if (node.parent || node.finished() || node.firstUpdate > updates_) continue;
+        node.elapsed += node.realtime() ? unscaledDeltaTime : deltaTime;
+        node.GoTo(node.elapsed);
+    }
+    updating_ = false;
+    phaseDone_ = framed_;
+    std::erase_if(tweens_,
+                  [](const std::shared_ptr<TweenNode>& node) { return node->parent || node->finished(); });
+}
 
 }  // namespace engine
