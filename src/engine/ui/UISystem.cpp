@@ -1,7 +1,301 @@
 #include "engine/ui/UISystem.h"
 
-namespace engine {
+#include <algorithm>
 
-void UISystem::ProcessInput() {}
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+template <class H>
+bool HasHandler(const GameObject& g) {
+    for (auto& c : g.components())
+        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+    return false;
+}
+
+// The nearest object, from `start` up through its parents, with an active handler of type H.
+template <class H>
+GameObject* NearestHandler(GameObject* start) {
+    for (GameObject* g = start; g; g = g->parent())
+        if (HasHandler<H>(*g)) return g;
+    return nullptr;
+}
+
+// Calls `method` on every active handler of type H on `target`.
+template <class H>
+void Execute(GameObject* target, const PointerEventData& p, void (H::*method)(const PointerEventData&)) {
+    if (!target) return;
+    std::vector<H*> handlers;  // collected first: a handler may add components
+    for (auto& c : target->components())
+        if (c->isActiveAndEnabled())
+            if (auto* h = dynamic_cast<H*>(c.get())) handlers.push_back(h);
+    for (H* h : handlers) (h->*method)(p);
+}
+
+void CollectDrawn(GameObject& g, const RectTransform::Frame& frame, float alpha, bool blocks,
+                  std::vector<UISystem::DrawItem>& out) {
+    if (!g.activeInHierarchy()) return;
+    Graphic* graphic = nullptr;
+    for (auto& c : g.components()) {
+        if (!c->enabled()) continue;
+        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+            alpha *= group->alpha();
+            blocks = blocks && group->blocksRaycasts();
+        } else if (!graphic) {
+            graphic = dynamic_cast<Graphic*>(c.get());
+        }
+    }
+    if (graphic) out.push_back({graphic, frame.ScreenRect(), alpha, blocks});
+    for (auto& child : g.children())
+        CollectDrawn(*child, RectTransform::ChildFrame(frame, *child), alpha, blocks, out);
+}
+
+std::vector<GameObject*> Chain(GameObject* leaf) {
+    std::vector<GameObject*> out;
+    for (GameObject* g = leaf; g; g = g->parent()) out.push_back(g);
+    return out;
+}
+
+}  // namespace
+
+UISystem& UISystem::Current() {
+    return Engine::Current().ui();
+}
+
+void UISystem::AddCanvas(Canvas& canvas) {
+    for (auto& e : canvases_)
+        if (e.canvas.get() == &canvas) return;
+    canvases_.push_back({Handle<Canvas>(canvas), nextCanvasOrder_++});
+}
+
+void UISystem::RemoveCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const CanvasEntry& e) { return !e.canvas || e.canvas.get() == &canvas; });
+}
+
+std::vector<Canvas*> UISystem::rootCanvases() const {
+    std::vector<Canvas*> out;
+    for (auto& e : canvases_)
+        if (Canvas* c = e.canvas.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    // Entries are in enabling order, so a stable sort keeps it among equal sort orders.
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+    return out;
+}
+
+std::vector<UISystem::DrawItem> UISystem::DrawList() const {
+    std::vector<DrawItem> out;
+    for (Canvas* canvas : rootCanvases()) {
+        GameObject& root = canvas->gameObject();
+        const GameObject* above = root.parent();
+        float alpha = above ? CanvasGroup::AlphaInHierarchy(*above) : 1.0f;
+        bool blocks = !above || CanvasGroup::BlocksRaycastsInHierarchy(*above);
+        CollectDrawn(root, RectTransform::FrameOf(root), alpha, blocks, out);
+    }
+    return out;
+}
+
+GameObject* UISystem::Raycast(Vector2 screenPoint) const {
+    std::vector<DrawItem> items = DrawList();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (it->blocksRaycasts && it->graphic->raycastTarget() && it->screenRect.Contains(screenPoint))
+            return &it->graphic->gameObject();
+    return nullptr;
+}
+
+void UISystem::SetSelectedGameObject(GameObject* object) {
+    GameObject* previous = selected_.get();
+    if (selecting_ || previous == object) return;
+    selecting_ = true;
+    selected_ = object;
+    auto notify = [](GameObject* g, void (Selectable::*hook)()) {
+        if (!g) return;
+        std::vector<Selectable*> selectables;
+        for (auto& c : g->components())
+            if (auto* s = dynamic_cast<Selectable*>(c.get())) selectables.push_back(s);
+        for (Selectable* s : selectables) (s->*hook)();
+    };
+    notify(previous, &Selectable::OnDeselect);
+    notify(object, &Selectable::OnSelect);
+    selecting_ = false;
+}
+
+PointerEventData* UISystem::FindPointer(int pointerId) {
+    auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+bool UISystem::IsPointerOverGameObject(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && it->second.pointerEnter.IsAlive();
+}
+
+void UISystem::ProcessInput() {
+    const Input& input = Engine::Current().input();
+    if (input.touchCount() > 0) {
+        for (const Touch& t : input.touches()) {
+            auto [it, added] = pointers_.try_emplace(t.fingerId);
+            PointerEventData& p = it->second;
+            if (added) {
+                p.pointerId = t.fingerId;
+                p.position = t.position;
+            }
+            bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+            Step(p, t.position, t.phase == TouchPhase::Began, ended, t.phase != TouchPhase::Canceled, true);
+            if (ended) pointers_.erase(t.fingerId);
+        }
+    } else {
+        auto [it, added] = pointers_.try_emplace(PointerEventData::kMouse);
+        if (added) it->second.position = input.mousePosition();
+        Step(it->second, input.mousePosition(), input.GetMouseButtonDown(0), input.GetMouseButtonUp(0), true,
+             false);
+    }
+    Navigate(input);
+}
+
+void UISystem::Step(PointerEventData& p, Vector2 position, bool pressed, bool released, bool mayClick,
+                    bool isTouch) {
+    p.delta = position - p.position;
+    p.position = position;
+    GameObject* hit = Raycast(position);
+    if (pressed) {
+        UpdateHover(p, hit);
+        Press(p, hit);
+    }
+    if (released) {
+        Release(p, hit, mayClick);
+        UpdateHover(p, isTouch ? nullptr : hit);  // a finger leaves when it lifts
+    } else {
+        UpdateHover(p, hit);
+        Drag(p);
+    }
+}
+
+void UISystem::UpdateHover(PointerEventData& p, GameObject* entered) {
+    GameObject* left = p.pointerEnter.get();
+    if (left == entered) return;
+    p.pointerEnter = entered;
+    // Only the objects below the deepest common parent change.
+    std::vector<GameObject*> oldChain = Chain(left), newChain = Chain(entered);
+    auto inOther = [](const std::vector<GameObject*>& chain, GameObject* g) {
+        return std::find(chain.begin(), chain.end(), g) != chain.end();
+    };
+    for (GameObject* g : oldChain) {
+        if (inOther(newChain, g)) break;
+        Execute(g, p, &IPointerExitHandler::OnPointerExit);
+    }
+    for (GameObject* g : newChain) {
+        if (inOther(oldChain, g)) break;
+        Execute(g, p, &IPointerEnterHandler::OnPointerEnter);
+    }
+}
+
+void UISystem::Press(PointerEventData& p, GameObject* hit) {
+    p.pressed = true;
+    p.eligibleForClick = true;
+    p.dragging = false;
+    p.pressPosition = p.position;
+    p.rawPointerPress = hit;
+    // A press anywhere but on the selected control (or inside it) ends the selection.
+    if (NearestHandler<Selectable>(hit) != selected_.get()) SetSelectedGameObject(nullptr);
+    GameObject* press = NearestHandler<IPointerDownHandler>(hit);
+    if (press)
+        p.pointerPress = press;
+    else
+        p.pointerPress = NearestHandler<IPointerClickHandler>(hit);
+    p.pointerDrag = NearestHandler<IDragHandler>(hit);
+    Execute(press, p, &IPointerDownHandler::OnPointerDown);
+}
+
+void UISystem::Release(PointerEventData& p, GameObject* hit, bool mayClick) {
+    if (!p.pressed) return;
+    GameObject* press = p.pointerPress.get();
+    Execute(press, p, &IPointerUpHandler::OnPointerUp);
+    if (mayClick && p.eligibleForClick && press && press == NearestHandler<IPointerClickHandler>(hit))
+        Execute(press, p, &IPointerClickHandler::OnPointerClick);
+    if (p.dragging) Execute(p.pointerDrag.get(), p, &IEndDragHandler::OnEndDrag);
+    p.pressed = false;
+    p.eligibleForClick = false;
+    p.dragging = false;
+    p.pointerPress.Reset();
+    p.rawPointerPress.Reset();
+    p.pointerDrag.Reset();
+}
+
+void UISystem::Drag(PointerEventData& p) {
+    GameObject* drag = p.pointerDrag.get();
+    if (!p.pressed || !drag || (p.delta.x == 0 && p.delta.y == 0)) return;
+    if (!p.dragging) {
+        if ((p.position - p.pressPosition).SqrMagnitude() < kDragThreshold * kDragThreshold) return;
+        p.dragging = true;
+        Execute(drag, p, &IBeginDragHandler::OnBeginDrag);
+    }
+    if (GameObject* press = p.pointerPress.get(); press != drag) {
+        // The drag takes the press over: the pressed object sees the pointer go up, without a click.
+        p.eligibleForClick = false;
+        p.pointerPress.Reset();
+        p.rawPointerPress.Reset();
+        Execute(press, p, &IPointerUpHandler::OnPointerUp);
+    }
+    Execute(drag, p, &IDragHandler::OnDrag);
+}
+
+void UISystem::Navigate(const Input& input) {
+    GameObject* selected = selected_.get();
+    Selectable* s = selected ? selected->GetComponent<Selectable>() : nullptr;
+    if (!s || !s->isActiveAndEnabled()) return;
+    if (input.GetKeyDown(KeyCode::Return)) {
+        s->OnSubmit();
+        return;
+    }
+    Selectable* next = input.GetKeyDown(KeyCode::LeftArrow)    ? s->FindSelectableOnLeft()
+                       : input.GetKeyDown(KeyCode::RightArrow) ? s->FindSelectableOnRight()
+                       : input.GetKeyDown(KeyCode::UpArrow)    ? s->FindSelectableOnUp()
+                       : input.GetKeyDown(KeyCode::DownArrow)  ? s->FindSelectableOnDown()
+                                                               : nullptr;
+    if (next && next->isActiveAndEnabled() && next->IsInteractable()) next->Select();
+}
+
+template <class F>
+void UISystem::ForEachControl(F&& f) const {
+    for (Canvas* canvas : rootCanvases()) {
+        canvas->gameObject().ForEachInHierarchy([&](GameObject& g) {
+            if (!g.activeInHierarchy()) return;
+            for (auto& c : g.components()) {
+                auto* s = dynamic_cast<Selectable*>(c.get());
+                if (s && s->isActiveAndEnabled() && s->IsInteractable()) {
+                    f(*s);
+                    break;
+                }
+            }
+        });
+    }
+}
+
+Selectable* UISystem::FindControl(const std::string& name) const {
+    Selectable* found = nullptr;
+    ForEachControl([&](Selectable& s) {
+        if (s.gameObject().name() == name) found = &s;
+    });
+    return found;
+}
+
+std::vector<std::string> UISystem::ControlNames() const {
+    std::vector<std::string> names;
+    ForEachControl([&](Selectable& s) { names.push_back(s.gameObject().name()); });
+    return names;
+}
+
+Vector2 UISystem::ScreenCenter(const Component& control) {
+    return RectTransform::FrameOf(control.gameObject()).ScreenRect().center();
+}
 
 }  // namespace engine

@@ -1,12 +1,103 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Rect.h"
+
 namespace engine {
 
+class Canvas;
+class Component;
+class GameObject;
+class Graphic;
+class Input;
+class Selectable;
+
 // Canvases, selection and pointer handling of the user interface.
+//
+// Drawing order: root canvases by sort order (then by the order they were enabled); inside a
+// canvas, depth first, a parent before its children and earlier siblings before later ones, so the
+// last sibling draws on top. Hit-testing picks the topmost active, enabled graphic with
+// raycastTarget whose screen rectangle holds the point, skipping subtrees of canvas groups that do
+// not block raycasts.
+//
+// Pointers: the mouse (Input's button 0 and position) and each touch, every finger its own pointer.
+// While any touch is present the mouse is ignored, since it is then the pointer simulated from the
+// touches. Events go to the handler interfaces of PointerHandlers.h; the arrow keys move the
+// selection along explicit navigation and Return submits the selected control.
 class UISystem {
 public:
+    // Pixels a pressed pointer moves before a drag begins.
+    static constexpr float kDragThreshold = 10;
+
+    // One graphic of the drawing list. Valid during the current frame only.
+    struct DrawItem {
+        Graphic* graphic;
+        Rect screenRect;
+        float groupAlpha;     // the canvas groups' combined alpha (the graphic's colour comes on top)
+        bool blocksRaycasts;  // every enclosing canvas group blocks raycasts
+    };
+
+    // The running engine's UI.
+    static UISystem& Current();
+
     // Turns this frame's pointer and touch input into UI events.
     void ProcessInput();
+
+    // Canvases register themselves while they are enabled.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    // Enabled root canvases in drawing order.
+    std::vector<Canvas*> rootCanvases() const;
+    // Every visible graphic, back to front.
+    std::vector<DrawItem> DrawList() const;
+
+    // The object of the topmost graphic that takes the pointer at this screen point, if any.
+    GameObject* Raycast(Vector2 screenPoint) const;
+
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    // Deselects the previous object and selects this one (nullptr for none). A request made by a
+    // select or deselect hook while the selection changes is ignored.
+    void SetSelectedGameObject(GameObject* object);
+
+    // The tracked state of a pointer (PointerEventData::kMouse or a finger id), if it is tracked.
+    PointerEventData* FindPointer(int pointerId);
+    bool IsPointerOverGameObject(int pointerId = PointerEventData::kMouse) const;
+
+    // For scripts and tests: the topmost active, interactable control whose object has this name.
+    Selectable* FindControl(const std::string& name) const;
+    // Object names of all active, interactable controls, in drawing order.
+    std::vector<std::string> ControlNames() const;
+    // Centre of the object's rectangle in screen pixels.
+    static Vector2 ScreenCenter(const Component& control);
+
+private:
+    struct CanvasEntry {
+        Handle<Canvas> canvas;
+        uint64_t order;
+    };
+
+    template <class F>
+    void ForEachControl(F&& f) const;
+    void Step(PointerEventData& p, Vector2 position, bool pressed, bool released, bool mayClick,
+              bool isTouch);
+    void UpdateHover(PointerEventData& p, GameObject* entered);
+    void Press(PointerEventData& p, GameObject* hit);
+    void Release(PointerEventData& p, GameObject* hit, bool mayClick);
+    void Drag(PointerEventData& p);
+    void Navigate(const Input& input);
+
+    std::vector<CanvasEntry> canvases_;
+    uint64_t nextCanvasOrder_ = 0;
+    Handle<GameObject> selected_;
+    bool selecting_ = false;
+    std::map<int, PointerEventData> pointers_;  // map nodes stay put, so handlers may keep references
 };
 
 }  // namespace engine

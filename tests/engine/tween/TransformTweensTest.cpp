@@ -13,7 +13,11 @@ namespace {
 
 class TweenTransformTest : public ::testing::Test {
 protected:
-    void SetUp() override { Place(); }
+    // The engine's first frame is clamped to one fixed step; the tweens start after it.
+    void SetUp() override {
+        Place();
+        engine.RunFrame(0.25);
+    }
     void Place() {
         parent.transform().SetPosition({10, 0, 0});
         parent.transform().SetRotation(Quaternion::AngleAxis(90, Vector3::up()));
@@ -21,9 +25,9 @@ protected:
         t.SetLocalPosition({0, 1, 2});
         t.SetLocalScale({1, 1, 1});
     }
-    // The frame of the start, then `advances` frames of 0.25 s.
+    // `advances` frames of 0.25 s; tweens started between frames first advance in the next one.
     void Run(int advances) {
-        for (int i = 0; i <= advances; ++i) engine.RunFrame(0.25);
+        for (int i = 0; i < advances; ++i) engine.RunFrame(0.25);
     }
 
     Engine engine;

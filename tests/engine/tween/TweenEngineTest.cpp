@@ -14,16 +14,23 @@ constexpr double kFrame = 1.0 / 60;
 
 struct Plain : ComponentT<Plain> {};
 
-// Starts a tween of `value` from its first Update.
-struct Starter : ComponentT<Starter> {
+// Tweens `value` from 0 to 1 over a second, started once.
+struct TweenedValue {
     float value = 0;
     bool started = false;
-    void Update() override {
+    void Begin(GameObject& target) {
         if (started) return;
         started = true;
         TweenManager::Current().To<float>(
-            gameObject(), [this] { return value; }, [this](float v) { value = v; }, 1, 1);
+            target, [this] { return value; }, [this](float v) { value = v; }, 1, 1);
     }
+};
+// Starts it from its first Update, or from its first LateUpdate.
+struct Starter : ComponentT<Starter>, TweenedValue {
+    void Update() override { Begin(gameObject()); }
+};
+struct LateStarter : ComponentT<LateStarter>, TweenedValue {
+    void LateUpdate() override { Begin(gameObject()); }
 };
 
 class TweenEngineTest : public ::testing::Test {
@@ -39,13 +46,16 @@ protected:
 
 }  // namespace
 
-TEST_F(TweenEngineTest, TweenStartedInUpdateFirstAdvancesInTheNextFrame) {
+TEST_F(TweenEngineTest, TweenStartedInUpdateOrLateUpdateFirstAdvancesInTheNextFrame) {
     Starter& s = engine.scene().CreateGameObject("s").AddComponent<Starter>();
+    LateStarter& l = engine.scene().CreateGameObject("l").AddComponent<LateStarter>();
     Frames(1);
     EXPECT_TRUE(s.started);
     EXPECT_EQ(s.value, 0);
+    EXPECT_EQ(l.value, 0);
     Frames(1);
     EXPECT_GT(s.value, 0);
+    EXPECT_FLOAT_EQ(l.value, s.value) << "after the tween phase counts for the next frame too";
 }
 
 TEST_F(TweenEngineTest, GameTimeTweensStandStillAtTimeScaleZeroWhileRealtimeOnesRun) {

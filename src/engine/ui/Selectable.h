@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/Navigation.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+
+class CloneMap;
+class RectTransform;
+
+// Base of the controls: buttons, input fields. A control can be used when it is active and enabled,
+// its own interactable flag is on and every enclosing canvas group is interactable. A pointer press
+// selects it (unless its navigation mode is None); UISystem keeps the selection.
+class Selectable : public Component, public IPointerDownHandler {
+public:
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
+    // The own flag and the canvas groups; activity is not looked at.
+    bool IsInteractable() const;
+
+    const Navigation& navigation() const { return navigation_; }
+    void SetNavigation(Navigation n) { navigation_ = std::move(n); }
+
+    // The explicit neighbours; nothing in the other navigation modes.
+    Selectable* FindSelectableOnLeft() const;
+    Selectable* FindSelectableOnRight() const;
+    Selectable* FindSelectableOnUp() const;
+    Selectable* FindSelectableOnDown() const;
+
+    // Makes this control the selected object.
+    void Select();
+    bool IsSelected() const;
+
+    RectTransform& rectTransform() const;
+
+    // Called by UISystem when the selection moves to or away from this control's object.
+    virtual void OnSelect() {}
+    virtual void OnDeselect() {}
+    // The submit key (Return) while this control is selected.
+    virtual void OnSubmit() {}
+
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnCloned(const CloneMap& map) override;
+
+private:
+    Selectable* Explicit(const Handle<Selectable>& target) const;
+
+    bool interactable_ = true;
+    Navigation navigation_;
+};
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "game/save/FileSavingMethod.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/AtomicFile.h"
+#include "game/save/ReadWholeFile.h"
+
+namespace splurge {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Storage names become file names in one folder; a name that could reach outside it is refused.
+engine::Status CheckPlainName(const std::string& file) {
+    if (file.empty() || file == "." || file == ".." || file.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
+        return engine::Status::Failure("\"" + file + "\" is not a plain file name");
+    return {};
+}
+
+engine::Status CreateFolder(const std::string& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return engine::Status::Failure("cannot create " + dir + ": " + ec.message());
+    return {};
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+}  // namespace
+
+FileSavingMethod::FileSavingMethod() : FileSavingMethod(engine::Application::Current().dataDir()) {}
+
+// Without a data directory the folder is relative to the working directory rather than "/File/".
+FileSavingMethod::FileSavingMethod(const std::string& dataDir, WriteFunction write)
+    : filePath((dataDir.empty() ? std::string() : dataDir + "/") + "File/"),
+      write_(write ? std::move(write) : WriteFunction(engine::WriteFileAtomically)) {}
+
+FileSavingMethod::~FileSavingMethod() { Flush(); }
+
+void FileSavingMethod::Save(const std::string& file, const std::string& value) {
+    if (engine::Status name = CheckPlainName(file); !name) {
+        engine::Log::Error("FileSavingMethod: not saved: " + name.error());
+        return;
+    }
+    std::unique_lock lock(lock_);
+    queue.push_back({file, value});
+    if (!writerRunning) StartWriter(lock);
+}
+
+engine::Result<std::optional<std::string>> FileSavingMethod::Load(const std::string& file) {
+    using Answer = engine::Result<std::optional<std::string>>;
+    Flush();
+    if (engine::Status name = CheckPlainName(file); !name) return Answer::Failure(name.error());
+    if (engine::Status folder = CreateFolder(filePath); !folder) return Answer::Failure(folder.error());
+    const std::string path = filePath + file;
+    if (!Exists(path)) return std::optional<std::string>();
+    engine::Result<std::string> text = ReadWholeFile(path);
+    if (!text) return Answer::Failure(text.error());
+    if (text->starts_with(kUtf8Bom)) text->erase(0, kUtf8Bom.size());
+    return std::optional<std::string>(std::move(*text));
+}
+
+engine::Status FileSavingMethod::Delete(const std::string& file) {
+    Flush();
+    if (engine::Status name = CheckPlainName(file); !name) return name;
+    if (engine::Status folder = CreateFolder(filePath); !folder) return folder;
+    const std::string path = filePath + file;
+    if (!Exists(path)) {
+        engine::Log::Info(path + "文件不存在");
+        return {};
+    }
+    // A file's own permission bits do not stop its removal here, so they are left as they are.
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) return engine::Status::Failure("cannot delete " + path + ": " + ec.message());
+    return {};
+}
+
+engine::Status FileSavingMethod::DeletAll() {
+    Flush();
+    return DeepCleanupFile(filePath);
+}
+
+engine::Status FileSavingMethod::DeepCleanupFile(const std::string& path) {
+    fs::path dir(path);
+    if (!dir.has_filename()) dir = dir.parent_path();  // a trailing '/' would follow a symbolic link
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(dir, ec))) return {};
+
+    // The folder's entries can only be removed while its owner may write and search it.
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+    std::vector<fs::directory_entry> entries;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(*it);
+    if (ec) return engine::Status::Failure("cannot list " + dir.string() + ": " + ec.message());
+
+    for (const fs::directory_entry& entry : entries) {
+        if (entry.symlink_status(ec).type() == fs::file_type::directory) {
+            if (engine::Status inner = DeepCleanupFile(entry.path().string()); !inner) return inner;
+        } else if (!fs::remove(entry.path(), ec) && ec) {
+            return engine::Status::Failure("cannot delete " + entry.path().string() + ": " + ec.message());
+        }
+    }
+    if (!fs::remove(dir, ec) && ec) return engine::Status::Failure("cannot delete " + dir.string() + ": " + ec.message());
+    return {};
+}
+
+void FileSavingMethod::Flush() {
+    std::unique_lock lock(lock_);
+    for (;;) {
+        WaitForWriter(lock);
+        if (queue.empty()) return;
+        StartWriter(lock);
+    }
+}
+
+void FileSavingMethod::WaitForWriter() {
+    std::unique_lock lock(lock_);
+    WaitForWriter(lock);
+}
+
+bool FileSavingMethod::writing() const {
+    std::lock_guard lock(lock_);
+    return writerRunning;
+}
+
+std::size_t FileSavingMethod::pending() const {
+    std::lock_guard lock(lock_);
+    return queue.size();
+}
+
+// An ended writer has left the lock for good, so joining it while holding the lock cannot deadlock.
+void FileSavingMethod::WaitForWriter(std::unique_lock<std::mutex>& lock) {
+    writerEnded_.wait(lock, [this] { return !writerRunning; });
+    if (saveThread.joinable()) saveThread.join();
+}
+
+void FileSavingMethod::StartWriter(std::unique_lock<std::mutex>& lock) {
+    WaitForWriter(lock);
+    writerRunning = true;
+    saveThread = std::thread(&FileSavingMethod::SaveValue, this);
+}
+
+void FileSavingMethod::SaveValue() {
+    for (;;) {
+        SaveValuePara pair;
+        {
+            std::lock_guard lock(lock_);
+            if (queue.empty()) {
+                writerRunning = false;
+                writerEnded_.notify_all();
+                return;
+            }
+            pair = std::move(queue.front());
+            queue.pop_front();
+        }
+        const std::string path = filePath + pair.file;
+        if (engine::Status written = write_(path, pair.value); !written) {
+            engine::Log::Error(path + "文件写入失败，写入线程结束：" + written.error());
+            std::lock_guard lock(lock_);
+            writerRunning = false;
+            writerEnded_.notify_all();
+            return;
+        }
+    }
+}
+
+}  // namespace splurge

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "game/save/ISave.h"
+
+namespace splurge {
+
+// One pending write of the file back-end.
+struct SaveValuePara {
+    std::string file;   // storage name
+    std::string value;  // text to write
+};
+
+// Keeps each text in its own file, directly in the data directory's "File/" folder, and writes on a
+// background thread fed by a first-in first-out queue: one writer at a time, started by Save when
+// none runs, ending when it finds the queue empty. A file is replaced through a temporary file that
+// is flushed and renamed over it, so a crash leaves the old or the new copy, never a torn one.
+//
+// Load, Delete and DeletAll first wait for the queued writes, so a read sees every earlier save and
+// a queued write cannot bring back a file deleted after it. The destructor waits for them too: a
+// back-end replaced by a new Init, or destroyed at process end, loses no write.
+class FileSavingMethod final : public ISave {
+public:
+    // Replaces the file at `path` with `text`.
+    using WriteFunction = std::function<engine::Status(const std::string& path, std::string_view text)>;
+
+    // Stores under the engine's data directory.
+    FileSavingMethod();
+    // Stores under `dataDir`; `write` replaces how one file is written (tests inject failures).
+    explicit FileSavingMethod(const std::string& dataDir, WriteFunction write = {});
+    ~FileSavingMethod() override;
+    FileSavingMethod(const FileSavingMethod&) = delete;
+    FileSavingMethod& operator=(const FileSavingMethod&) = delete;
+
+    // Queues the write and returns at once.
+    void Save(const std::string& file, const std::string& value) override;
+    // The file's whole text with a UTF-8 byte-order mark removed.
+    engine::Result<std::optional<std::string>> Load(const std::string& file) override;
+    engine::Status Delete(const std::string& file) override;
+    // Removes the whole "File/" folder.
+    engine::Status DeletAll() override;
+
+    // Removes the directory tree at `path`; nothing to do when there is no such directory. Symbolic
+    // links are removed, never followed.
+    static engine::Status DeepCleanupFile(const std::string& path);
+
+    // Waits until every queued write is done, starting a new writer when a failed write ended the
+    // last one with writes still queued.
+    void Flush();
+    // Waits until no writer runs; after a failed write, writes may stay queued.
+    void WaitForWriter();
+    bool writing() const;
+    std::size_t pending() const;
+
+    // The data directory followed by "/File/"; every storage name is a file directly in it.
+    const std::string filePath;
+
+private:
+    // Body of the writer thread.
+    void SaveValue();
+    void StartWriter(std::unique_lock<std::mutex>& lock);
+    void WaitForWriter(std::unique_lock<std::mutex>& lock);
+
+    const WriteFunction write_;
+
+    // Guards queue, saveThread and writerRunning; no file is touched while it is held.
+    mutable std::mutex lock_;
+    std::condition_variable writerEnded_;
+    std::deque<SaveValuePara> queue;
+    // The last writer started; an ended writer is joined by the next start or wait.
+    std::thread saveThread;
+    bool writerRunning = false;
+};
+
+}  // namespace splurge

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Result.h"
+
+namespace splurge {
+
+// A storage back-end: one opaque text per storage name (a base name plus a slot suffix).
+class ISave {
+public:
+    virtual ~ISave() = default;
+
+    virtual void Save(const std::string& file, const std::string& value) = 0;
+    // The stored text, or nothing when none is stored; a failure when the text cannot be read.
+    virtual engine::Result<std::optional<std::string>> Load(const std::string& file) = 0;
+    // Deleting a name that holds nothing is logged and succeeds.
+    virtual engine::Status Delete(const std::string& file) = 0;
+    virtual engine::Status DeletAll() = 0;
+};
+
+}  // namespace splurge

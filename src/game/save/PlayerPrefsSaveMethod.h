@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/save/ISave.h"
+
+namespace splurge {
+
+// Keeps each text as a string under its storage name in the engine's preference store. Main thread
+// only, as the store is.
+class PlayerPrefsSaveMethod final : public ISave {
+public:
+    // Every save is one flush of the store to disk.
+    void Save(const std::string& file, const std::string& value) override;
+    // An existing empty string is an empty text, not nothing.
+    engine::Result<std::optional<std::string>> Load(const std::string& file) override;
+    engine::Status Delete(const std::string& file) override;
+    // Empties the whole store, the keys other subsystems keep there included; not flushed.
+    engine::Status DeletAll() override;
+};
+
+}  // namespace splurge

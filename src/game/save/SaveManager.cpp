@@ -1,0 +1,368 @@
+#include "game/save/SaveManager.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/prefs/AtomicFile.h"
+#include "game/save/FileSavingMethod.h"
+#include "game/save/PlayerPrefsSaveMethod.h"
+#include "game/save/ReadWholeFile.h"
+#include "game/save/SaveValue_Class.h"
+
+namespace splurge {
+
+SavingMethod SaveManager::savingMethod = SavingMethod::PlayerPrefs;
+std::function<std::unique_ptr<ISave>(SavingMethod)> SaveManager::saveMethodFactory;
+VoidNullFunction SaveManager::usingOldFile;
+VoidNullFunction SaveManager::dataCrash;
+std::recursive_mutex SaveManager::obj_Lock;
+int64_t SaveManager::saveCount = 0;
+const std::string SaveManager::allFileNameStr = "AllFileName";
+const std::string SaveManager::saveCountKey = "saveCount";
+std::vector<std::string> SaveManager::allFileName;
+engine::JsonObject SaveManager::allFileMessage;
+std::map<std::string, SaveFileNumSuffix> SaveManager::saveFileNumSuffixes;
+std::unique_ptr<ISave> SaveManager::saveMethod;
+
+namespace {
+
+using Lock = std::scoped_lock<std::recursive_mutex>;
+
+// Counter of a stored copy: integers as they are, a floating counter truncated toward zero to
+// 32 bits (saturating, as the phone's conversion does), anything else 0.
+int64_t ToLong(const engine::JsonValue* value) {
+    if (!value) return 0;
+    switch (value->kind()) {
+        case engine::JsonKind::Int32:
+        case engine::JsonKind::Int64: return value->asInt64();
+        case engine::JsonKind::Double: {
+            const double d = std::trunc(value->asDouble());
+            if (d >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+            if (d <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+            return static_cast<int32_t>(d);
+        }
+        default: return 0;
+    }
+}
+
+// What the scan of a name's copies found.
+struct Scan {
+    std::optional<engine::JsonObject> kept;
+    SaveFileNumSuffix keptSlot = SaveFileNumSuffix::_First;
+    int damaged = 0;
+};
+
+// Reads the copies of `name` from slot `from` to _Forth and keeps the one with the highest counter,
+// the later slot on equal counters; raises saveCount to it. An empty or null data-file copy is
+// skipped; damaged data-file copies are logged one by one.
+Scan ScanCopies(ISave& store, const std::string& name, SaveFileNumSuffix from, bool dataFile,
+                const std::string& saveCountKey, int64_t& saveCount) {
+    Scan scan;
+    int64_t best = -1;
+    for (int s = static_cast<int>(from); s < kSaveFileNumSuffixCount; ++s) {
+        const auto slot = static_cast<SaveFileNumSuffix>(s);
+        const std::string storageName = name + SuffixName(slot);
+        engine::Result<std::optional<std::string>> text = store.Load(storageName);
+        if (text && (!text->has_value() || (dataFile && (*text)->empty()))) continue;
+
+        std::string problem;
+        std::optional<engine::JsonObject> copy;
+        if (!text) {
+            problem = text.error();
+        } else if (engine::Result<engine::JsonValue> parsed = engine::ParseJson(**text); !parsed) {
+            problem = storageName + ": " + parsed.error();
+        } else if (dataFile && parsed->isNull()) {
+            continue;
+        } else if (engine::JsonObject* object = parsed->objectPtr(); !object || !object->Contains(saveCountKey)) {
+            problem = storageName + ": not a JSON object holding \"" + saveCountKey + "\"";
+        } else {
+            copy = std::move(*object);
+        }
+        if (!copy) {
+            ++scan.damaged;
+            if (dataFile) engine::Log::Error("存档错误 fileName + save  " + problem + "   " + engine::Log::StackTrace());
+            continue;
+        }
+        const int64_t counter = ToLong(copy->Find(saveCountKey));
+        if (counter >= best) {
+            best = counter;
+            scan.kept = std::move(copy);
+            scan.keptSlot = slot;
+            saveCount = std::max(saveCount, counter);
+        }
+    }
+    return scan;
+}
+
+std::unique_ptr<ISave> CreateSaveMethod(SavingMethod method) {
+    if (method == SavingMethod::FileSaving) return std::make_unique<FileSavingMethod>();
+    return std::make_unique<PlayerPrefsSaveMethod>();
+}
+
+// A name that the storage could not keep apart from the index, the counter or other folders.
+bool IsImportableName(const std::string& name) {
+    return !name.empty() && name != "AllFileName" && name != "saveCount" &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+}
+
+engine::Status CheckImportShape(const engine::JsonValue& data) {
+    const engine::JsonObject* files = data.objectPtr();
+    if (!files) return engine::Status::Failure(std::string("expected a JSON object, found ") + engine::JsonKindName(data.kind()));
+    for (const auto& [name, content] : *files) {
+        if (!IsImportableName(name)) return engine::Status::Failure("\"" + name + "\" cannot be a file name");
+        if (!content.isObject())
+            return engine::Status::Failure("file \"" + name + "\" is a JSON " + engine::JsonKindName(content.kind()) +
+                                           ", not an object");
+    }
+    return {};
+}
+
+}  // namespace
+
+void SaveManager::Init() {
+    Lock lock(obj_Lock);
+    allFileName.clear();
+    allFileMessage.Clear();
+    saveFileNumSuffixes.clear();
+    // Replacing the back-end destroys the old one, which first finishes its queued writes.
+    saveMethod = saveMethodFactory ? saveMethodFactory(savingMethod) : CreateSaveMethod(savingMethod);
+
+    saveFileNumSuffixes[allFileNameStr] = SaveFileNumSuffix::_First;
+    allFileName = LoadAllFileName();
+    // A copy: an event handler that saves during the loads must not disturb this loop.
+    const std::vector<std::string> names = allFileName;
+    for (const std::string& name : names) {
+        if (name == saveCountKey) continue;
+        saveFileNumSuffixes[name] = SaveFileNumSuffix::_First;
+        if (std::optional<engine::JsonValue> content = LoadFile(name)) allFileMessage.Set(name, std::move(*content));
+    }
+}
+
+void SaveManager::Save(const std::string& file, const std::string& key, engine::JsonValue value) {
+    Lock lock(obj_Lock);
+    SaveValue_Class request(file, key, std::move(value));
+}
+
+std::optional<engine::JsonValue> SaveManager::Load(const std::string& file, const std::string& key) {
+    Lock lock(obj_Lock);
+    const engine::JsonValue* content = allFileMessage.Find(file);
+    const engine::JsonValue* member = content && content->isObject() ? content->asObject().Find(key) : nullptr;
+    if (!member) return std::nullopt;
+    return *member;
+}
+
+void SaveManager::SaveTree(const std::string& file, const std::string& key, const engine::JsonValue& tree) {
+    // Stored through its text, so that memory holds what a reload of the stored copy gives.
+    engine::Result<engine::JsonValue> value = engine::ParseJson(engine::ToJson(tree));
+    if (!value) {
+        engine::Log::Error(file + "文件保存数据出错" + value.error());
+        return;
+    }
+    Save(file, key, std::move(*value));
+}
+
+std::optional<engine::JsonValue> SaveManager::LoadTree(const std::string& file, const std::string& key) {
+    Lock lock(obj_Lock);
+    const engine::JsonValue* content = allFileMessage.Find(file);
+    if (!content) return std::nullopt;
+    if (!content->isObject()) {
+        engine::Log::Info("存档损坏??????   " + engine::ToJson(*content));
+        return std::nullopt;
+    }
+    const engine::JsonValue* member = content->asObject().Find(key);
+    if (!member || member->isNull()) return std::nullopt;
+    engine::Result<engine::JsonValue> tree = engine::ParseJson(engine::ToJson(*member));
+    if (!tree) return std::nullopt;
+    return std::move(*tree);
+}
+
+void SaveManager::ReportUnmappable(const std::string& file, const std::string& key, const std::string& error) {
+    engine::Log::Error(file + " / " + key + " cannot be read as a record (" + error + "); starting afresh");
+}
+
+std::pair<std::vector<std::string>, engine::JsonObject> SaveManager::ExportAll() {
+    Lock lock(obj_Lock);
+    std::pair<std::vector<std::string>, engine::JsonObject> all;
+    for (const std::string& name : allFileName) {
+        if (name == saveCountKey) continue;
+        all.first.push_back(name);
+        if (const engine::JsonValue* content = allFileMessage.Find(name)) all.second.Set(name, *content);
+    }
+    return all;
+}
+
+engine::Status SaveManager::DeleteFile(const std::string& path) {
+    Lock lock(obj_Lock);
+    if (!allFileMessage.Contains(path)) {
+        engine::Log::Info("存档中没有" + path + "文件");
+        return {};
+    }
+    allFileMessage.Remove(path);
+    std::erase(allFileName, path);
+    saveFileNumSuffixes.erase(path);
+    SaveAllFileName();
+    engine::Status result;
+    for (int s = 0; s < saveFileNumSuffixLength; ++s) {
+        engine::Status deleted = Store().Delete(path + SuffixName(static_cast<SaveFileNumSuffix>(s)));
+        if (!deleted && result) result = deleted;
+    }
+    return result;
+}
+
+engine::Status SaveManager::DeleteLocalData() {
+    Lock lock(obj_Lock);
+    allFileName.clear();
+    allFileMessage.Clear();
+    saveFileNumSuffixes.clear();
+    saveFileNumSuffixes[allFileNameStr] = SaveFileNumSuffix::_First;
+    engine::Status wiped = Store().DeletAll();
+    if (!wiped) {
+        engine::Log::Error("清除数据失败：" + wiped.error());
+        return wiped;
+    }
+    engine::Log::Info("清除数据成功!!!");
+    return {};
+}
+
+engine::JsonValue SaveManager::ExportData() {
+    Lock lock(obj_Lock);
+    Init();
+    return engine::JsonValue(allFileMessage);
+}
+
+engine::Result<std::string> SaveManager::ExportData(const std::string& path) {
+    Lock lock(obj_Lock);
+    const std::string text = engine::ToJson(ExportData());
+
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec)) {
+        engine::Log::Error("导出目录不存在：" + path);
+        return engine::Result<std::string>::Failure("no directory " + path);
+    }
+    std::string stamp = engine::Clock::Current().Now().ToString();
+    std::replace_if(stamp.begin(), stamp.end(), [](char c) { return c == ' ' || c == '/' || c == ':'; }, '.');
+    const std::string file = path + "/" + stamp + ".scsavedata";
+    if (engine::Status written = engine::WriteFileAtomically(file, text); !written) {
+        engine::Log::Error("导出失败：" + written.error());
+        return engine::Result<std::string>::Failure(written.error());
+    }
+    engine::Log::Info("路径：" + path);
+    engine::Log::Info("数据：" + text);
+    engine::Log::Info("导出成功！");
+    return file;
+}
+
+engine::Status SaveManager::ImportData(const std::string& path) {
+    Lock lock(obj_Lock);
+    engine::Result<std::string> text = ReadWholeFile(path);
+    if (!text) {
+        engine::Log::Error(path + " 路径的文件有问题！");
+        return engine::Status::Failure(text.error());
+    }
+    engine::Result<engine::JsonValue> data = engine::ParseJson(*text);
+    if (!data) {
+        engine::Log::Error(path + " 路径的文件有问题！");
+        return engine::Status::Failure(path + " is not JSON: " + data.error());
+    }
+    engine::Log::Info("路径：" + path);
+    engine::Log::Info("数据：" + *text);
+    return ImportData(*data);
+}
+
+engine::Status SaveManager::ImportData(const engine::JsonValue& data) {
+    Lock lock(obj_Lock);
+    if (engine::Status shape = CheckImportShape(data); !shape) {
+        engine::Log::Error("导入数据有问题，未作改动：" + shape.error());
+        return engine::Status::Failure("not an export of save data: " + shape.error());
+    }
+    // `data` may live in the tables that the wipe below empties.
+    const engine::JsonValue files = data;
+    Init();
+    if (engine::Status wiped = DeleteLocalData(); !wiped) return wiped;
+    for (const auto& [file, content] : files.asObject())
+        for (const auto& [key, value] : content.asObject()) Save(file, key, value);
+    engine::Log::Info("导入成功！");
+    return {};
+}
+
+std::vector<std::string> SaveManager::LoadAllFileName() {
+    Lock lock(obj_Lock);
+    const Scan scan = ScanCopies(Store(), allFileNameStr, saveFileNumSuffixes[allFileNameStr], false,
+                                 saveCountKey, saveCount);
+    std::vector<std::string> names;
+    if (scan.kept) {
+        for (const auto& member : *scan.kept) names.push_back(member.first);
+        // The next index write must not overwrite the copy just read.
+        saveFileNumSuffixes[allFileNameStr] = SetSaveEnumSuffixNext(scan.keptSlot);
+    }
+    if (!scan.kept && scan.damaged > 0) {
+        dataCrash.Raise();
+        engine::Log::Error(allFileNameStr + "数据已经崩溃");
+    } else if (scan.kept && scan.damaged > 0) {
+        usingOldFile.Raise();
+        engine::Log::Info(allFileNameStr + "数据使用了旧数据");
+    }
+    return names;
+}
+
+std::optional<engine::JsonValue> SaveManager::LoadFile(const std::string& fileName) {
+    Lock lock(obj_Lock);
+    Scan scan = ScanCopies(Store(), fileName, saveFileNumSuffixes[fileName], true, saveCountKey, saveCount);
+    if (!scan.kept) {
+        if (scan.damaged > 0) {
+            dataCrash.Raise();
+            engine::Log::Error(fileName + "数据已经崩溃");
+        } else {
+            engine::Log::Error(fileName + "存档正文不存在  置空");
+        }
+        return std::nullopt;
+    }
+    // The first save after start-up overwrites the copy that was read; later saves rotate on.
+    saveFileNumSuffixes[fileName] = scan.keptSlot;
+    if (scan.damaged > 0) {
+        usingOldFile.Raise();
+        engine::Log::Error(fileName + "数据使用了旧数据");
+    }
+    return engine::JsonValue(std::move(*scan.kept));
+}
+
+void SaveManager::SaveAllFileName() {
+    Lock lock(obj_Lock);
+    engine::JsonObject index;
+    for (const std::string& name : allFileName) index.Set(name, nullptr);
+    index.Set(saveCountKey, ++saveCount);
+    SaveFileNumSuffix& slot = saveFileNumSuffixes[allFileNameStr];
+    Store().Save(allFileNameStr + SuffixName(slot), engine::ToJson(index));
+    slot = SetSaveEnumSuffixNext(slot);
+}
+
+void SaveManager::SaveFile(const std::string& fileName) {
+    Lock lock(obj_Lock);
+    engine::JsonValue* content = allFileMessage.Find(fileName);
+    if (!content || !content->isObject()) {
+        engine::Log::Error(fileName + " is not a loaded file; nothing written");
+        return;
+    }
+    content->objectPtr()->Set(saveCountKey, ++saveCount);
+    SaveFileNumSuffix& slot = saveFileNumSuffixes[fileName];
+    Store().Save(fileName + SuffixName(slot), engine::ToJson(*content));
+    slot = SetSaveEnumSuffixNext(slot);
+}
+
+ISave& SaveManager::Store() {
+    assert(saveMethod && "SaveManager::Init comes before every other operation");
+    return *saveMethod;
+}
+
+SaveFileNumSuffix SaveManager::SetSaveEnumSuffixNext(SaveFileNumSuffix suffix) {
+    return static_cast<SaveFileNumSuffix>((static_cast<int>(suffix) + 1) % saveFileNumSuffixLength);
+}
+
+}  // namespace splurge

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SaveTestSupport.h"
+#include "engine/prefs/AtomicFile.h"
+#include "game/save/FileSavingMethod.h"
+
+namespace splurge::test {
+namespace {
+
+using engine::LogType;
+namespace fs = std::filesystem;
+
+// Writes through the real writer and records who wrote what; the first write waits for a gate, so
+// that a test can queue several writes before the writer takes the next one.
+class RecordingWriter {
+public:
+    struct Write {
+        std::thread::id thread;
+        std::string name, text;
+    };
+
+    FileSavingMethod::WriteFunction Function() {
+        return [this](const std::string& path, std::string_view text) -> engine::Status {
+            gateOnce_.wait();
+            const std::string name = fs::path(path).filename().string();
+            {
+                std::lock_guard lock(mutex_);
+                writes_.push_back({std::this_thread::get_id(), name, std::string(text)});
+            }
+            if (name == failing) return engine::Status::Failure("disk full");
+            return engine::WriteFileAtomically(path, text);
+        };
+    }
+    void Open() { gate_.set_value(); }
+    std::vector<Write> writes() const {
+        std::lock_guard lock(mutex_);
+        return writes_;
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const Write& w : writes()) out.push_back(w.name);
+        return out;
+    }
+
+    std::string failing;
+
+private:
+    std::promise<void> gate_;
+    std::shared_future<void> gateOnce_ = gate_.get_future().share();
+    mutable std::mutex mutex_;
+    std::vector<Write> writes_;
+};
+
+class FileSavingMethodTest : public ::testing::Test {
+protected:
+    fs::path Folder() const { return dir.path() / "File"; }
+
+    TempDir dir;
+    LogCapture log;
+};
+
+TEST_F(FileSavingMethodTest, LoadGivesNothingForANeverSavedNameAndStripsAByteOrderMark) {
+    FileSavingMethod store(dir.str());
+    EXPECT_EQ(store.filePath, dir.str() + "/File/");
+    EXPECT_EQ(*store.Load("Never"), std::nullopt);
+    EXPECT_TRUE(fs::is_directory(Folder()));
+
+    WriteFile(Folder() / "Empty", "");
+    WriteFile(Folder() / "Marked", "\xEF\xBB\xBF{\"a\":1}");
+    EXPECT_EQ(*store.Load("Empty"), std::optional<std::string>(""));
+    EXPECT_EQ(*store.Load("Marked"), std::optional<std::string>("{\"a\":1}"));
+
+    fs::create_directory(Folder() / "Folder");
+    EXPECT_FALSE(store.Load("Folder"));
+}
+
+TEST_F(FileSavingMethodTest, OneWriterWritesInCallOrderThenEndsAndTheNextSaveStartsAnother) {
+    RecordingWriter writer;
+    FileSavingMethod store(dir.str(), writer.Function());
+    store.Save("A", "a1");
+    store.Save("B", "b");
+    store.Save("A", "a2");
+    EXPECT_TRUE(store.writing());
+    writer.Open();
+    store.Flush();
+
+    const std::vector<RecordingWriter::Write> writes = writer.writes();
+    ASSERT_EQ(writer.names(), (std::vector<std::string>{"A", "B", "A"}));
+    EXPECT_EQ(writes[1].thread, writes[0].thread);
+    EXPECT_EQ(writes[2].thread, writes[0].thread);
+    EXPECT_NE(writes[0].thread, std::this_thread::get_id());
+    EXPECT_FALSE(store.writing());
+    EXPECT_EQ(ReadFile(Folder() / "A"), "a2");
+    EXPECT_EQ(ReadFile(Folder() / "B"), "b");
+
+    store.Save("C", "c");
+    store.Flush();
+    EXPECT_EQ(writer.names().back(), "C");
+    EXPECT_EQ(ReadFile(Folder() / "C"), "c");
+}
+
+TEST_F(FileSavingMethodTest, AFailedWriteIsLoggedAndEndsTheWriterAndTheNextSaveCarriesOn) {
+    RecordingWriter writer;
+    writer.failing = "Bad";
+    FileSavingMethod store(dir.str(), writer.Function());
+    store.Save("Bad", "x");
+    store.Save("Queued", "q");
+    writer.Open();
+    store.WaitForWriter();
+
+    EXPECT_FALSE(store.writing());
+    EXPECT_EQ(store.pending(), 1u);
+    EXPECT_TRUE(log.Has(LogType::Error, (Folder() / "Bad").string() + "文件写入失败"));
+    EXPECT_FALSE(fs::exists(Folder() / "Queued"));
+
+    store.Save("Later", "l");
+    store.Flush();
+    EXPECT_EQ(writer.names(), (std::vector<std::string>{"Bad", "Queued", "Later"}));
+    EXPECT_EQ(ReadFile(Folder() / "Queued"), "q");
+    EXPECT_EQ(ReadFile(Folder() / "Later"), "l");
+    EXPECT_FALSE(fs::exists(Folder() / "Bad"));
+}
+
+TEST_F(FileSavingMethodTest, AWriteIntoAnUnusableDirectoryFailsAndIsLogged) {
+    const fs::path notADirectory = dir.path() / "plain";
+    WriteFile(notADirectory, "");
+    FileSavingMethod store(notADirectory.string());
+    store.Save("A", "a");
+    store.Flush();
+    EXPECT_TRUE(log.Has(LogType::Error, store.filePath + "A文件写入失败"));
+    EXPECT_FALSE(store.Load("A"));
+    EXPECT_FALSE(store.Delete("A"));
+}
+
+// The copy is replaced by a new file: a reader of the old one still sees it whole, and no temporary
+// file is left behind.
+TEST_F(FileSavingMethodTest, ACopyIsReplacedWholeNeverRewrittenInPlace) {
+    FileSavingMethod store(dir.str());
+    store.Save("GameSetting_First", R"({"Data":1,"saveCount":1})");
+    store.Flush();
+    std::ifstream oldCopy(Folder() / "GameSetting_First", std::ios::binary);
+
+    const std::string next = R"({"Data":{"language":"中文"},"saveCount":2})";
+    store.Save("GameSetting_First", next);
+    store.Flush();
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(oldCopy)), std::istreambuf_iterator<char>()),
+              R"({"Data":1,"saveCount":1})");
+    EXPECT_EQ(ReadFile(Folder() / "GameSetting_First"), next);
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(Folder())) entries.push_back(entry.path().filename().string());
+    EXPECT_EQ(entries, (std::vector<std::string>{"GameSetting_First"}));
+}
+
+TEST_F(FileSavingMethodTest, QueuedWritesAreDoneBeforeReadsDeletesAndTheEndOfTheBackEnd) {
+    {
+        FileSavingMethod store(dir.str());
+        for (int i = 0; i < 50; ++i) store.Save("N" + std::to_string(i), std::to_string(i));
+        store.Save("Gone", "g");
+        ASSERT_TRUE(store.Delete("Gone"));
+        EXPECT_FALSE(fs::exists(Folder() / "Gone"));
+        store.Save("Read", "r");
+        EXPECT_EQ(*store.Load("Read"), std::optional<std::string>("r"));
+        for (int i = 0; i < 50; ++i) store.Save("M" + std::to_string(i), std::to_string(i));
+    }
+    EXPECT_FALSE(fs::exists(Folder() / "Gone"));
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(ReadFile(Folder() / ("N" + std::to_string(i))), std::to_string(i));
+        EXPECT_EQ(ReadFile(Folder() / ("M" + std::to_string(i))), std::to_string(i));
+    }
+}
+
+TEST_F(FileSavingMethodTest, DeleteOfAMissingFileLogsItsFullPath) {
+    FileSavingMethod store(dir.str());
+    EXPECT_TRUE(store.Delete("Missing"));
+    EXPECT_TRUE(log.Has(LogType::Log, store.filePath + "Missing文件不存在"));
+}
+
+TEST_F(FileSavingMethodTest, DeletAllRemovesTheFolderTreeButNeverFollowsALink) {
+    FileSavingMethod store(dir.str());
+    EXPECT_TRUE(store.DeletAll());  // no folder yet
+    EXPECT_EQ(log.Errors(), 0);
+
+    const fs::path outside = dir.path() / "outside";
+    fs::create_directories(outside);
+    WriteFile(outside / "keep", "k");
+    store.Save("A", "a");
+    store.Flush();
+    fs::create_directories(Folder() / "nested" / "deeper");
+    WriteFile(Folder() / "nested" / "deeper" / "f", "f");
+    fs::create_directory_symlink(outside, Folder() / "link");
+
+    ASSERT_TRUE(store.DeletAll());
+    EXPECT_FALSE(fs::exists(Folder()));
+    EXPECT_EQ(ReadFile(outside / "keep"), "k");
+
+    store.Save("B", "b");
+    store.Flush();
+    EXPECT_EQ(ReadFile(Folder() / "B"), "b");
+}
+
+TEST_F(FileSavingMethodTest, NamesThatWouldLeaveTheFolderAreRefused) {
+    FileSavingMethod store(dir.str());
+    for (const std::string name : {"../escape", "a/b", "", ".."}) {
+        store.Save(name, "x");
+        EXPECT_FALSE(store.Load(name)) << name;
+        EXPECT_FALSE(store.Delete(name)) << name;
+    }
+    store.Flush();
+    EXPECT_FALSE(fs::exists(dir.path() / "escape"));
+    EXPECT_EQ(log.Count(LogType::Error, "FileSavingMethod: not saved"), 4);
+}
+
+}  // namespace
+}  // namespace splurge::test

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <time.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SaveTestSupport.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/json/JsonReader.h"
+
+namespace splurge::test {
+namespace {
+
+using engine::LogType;
+using CallList = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+// 2024-03-05 14:07:09 UTC.
+constexpr double kExportTime = 1709647629;
+
+class SaveManagerExport : public SaveManagerTest {
+protected:
+    void SetUp() override {
+        SaveManagerTest::SetUp();
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+        engine::EngineConfig config;
+        config.dataDir = dir.str();
+        config.clock = std::make_unique<engine::SimulatedClock>(kExportTime, nullptr);
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+    }
+    void TearDown() override {
+        engine_.reset();
+        SaveManagerTest::TearDown();
+    }
+    // Storage after two files were saved and the counter stood at 10.
+    void StoreTwoFiles() {
+        storage->texts = {{"AllFileName_Second", R"({"GameSetting":null,"AD":null,"saveCount":8})"},
+                          {"GameSetting_First", R"({"Data":{"a":1},"saveCount":9})"},
+                          {"AD_Third", R"({"Data":"x","saveCount":10})"}};
+    }
+
+    TempDir dir;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(SaveManagerExport, WritesWhatStorageHoldsToAFileNamedByTheTime) {
+    Init();
+    StoreTwoFiles();  // stored behind the manager's back: the export reads storage again
+    engine::Result<std::string> file = SaveManager::ExportData(dir.str());
+    ASSERT_TRUE(file) << file.error();
+    EXPECT_EQ(*file, dir.str() + "/03.05.2024.14.07.09.scsavedata");
+    EXPECT_EQ(ReadFile(*file), R"({"GameSetting":{"Data":{"a":1},"saveCount":9},"AD":{"Data":"x","saveCount":10}})");
+    EXPECT_TRUE(log.Has(LogType::Log, "路径：" + dir.str()));
+    EXPECT_TRUE(log.Has(LogType::Log, "导出成功！"));
+}
+
+TEST_F(SaveManagerExport, ExportIntoAMissingDirectoryFails) {
+    Init();
+    engine::Result<std::string> file = SaveManager::ExportData(dir.str() + "/missing");
+    EXPECT_FALSE(file);
+    EXPECT_FALSE(fs::exists(dir.path() / "missing"));
+    EXPECT_FALSE(log.Has(LogType::Log, "导出成功！"));
+}
+
+// Per file: the index once, then the file once per key, from slot _First, with the running counter.
+TEST_F(SaveManagerExport, ImportReplacesAllDataSavingEachKeyWithTheRunningCounter) {
+    storage->texts = {{"AllFileName_First", R"({"Old":null,"saveCount":20})"},
+                      {"Old_First", R"({"Data":0,"saveCount":21})"}};
+    Init();
+    const std::string exported = R"({"GameSetting":{"Data":1,"saveCount":99},"AD":{"Data":2,"saveCount":98}})";
+    ASSERT_TRUE(SaveManager::ImportData(*engine::ParseJson(exported)));
+
+    EXPECT_EQ(Calls(), (CallList{"DeletAll", "Save AllFileName_First", "Save GameSetting_First", "Save GameSetting_Second",
+                              "Save AllFileName_Second", "Save AD_First", "Save AD_Second"}));
+    EXPECT_EQ(storage->texts, (std::map<std::string, std::string>{
+                                  {"AllFileName_First", R"({"GameSetting":null,"saveCount":22})"},
+                                  {"GameSetting_First", R"({"Data":1,"saveCount":23})"},
+                                  {"GameSetting_Second", R"({"Data":1,"saveCount":24})"},
+                                  {"AllFileName_Second", R"({"GameSetting":null,"AD":null,"saveCount":25})"},
+                                  {"AD_First", R"({"Data":2,"saveCount":26})"},
+                                  {"AD_Second", R"({"Data":2,"saveCount":27})"}}));
+    EXPECT_TRUE(log.Has(LogType::Log, "导入成功！"));
+}
+
+TEST_F(SaveManagerExport, ImportOfAnExportFileRestoresItsData) {
+    Init();
+    StoreTwoFiles();
+    engine::Result<std::string> file = SaveManager::ExportData(dir.str());
+    ASSERT_TRUE(file);
+    SaveManager::DeleteLocalData();
+    ASSERT_TRUE(SaveManager::ImportData(*file));
+    Init();
+    EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
+    EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("x"));
+    EXPECT_TRUE(log.Has(LogType::Log, "路径：" + *file));
+}
+
+struct BadImport {
+    const char* what;
+    const char* content;  // written to the import file; null for no file at all
+    const char* errorLine;
+};
+
+class SaveManagerExportBadImport : public SaveManagerExport, public ::testing::WithParamInterface<BadImport> {};
+
+TEST_P(SaveManagerExportBadImport, IsRefusedAndDeletesNothing) {
+    const BadImport& c = GetParam();
+    storage->texts = {{"AllFileName_First", R"({"GameSetting":null,"saveCount":1})"},
+                      {"GameSetting_First", R"({"Data":1,"saveCount":2})"}};
+    const auto before = storage->texts;
+    Init();
+    const std::string path = dir.str() + "/import.scsavedata";
+    if (c.content) WriteFile(path, c.content);
+
+    EXPECT_FALSE(SaveManager::ImportData(path));
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(storage->texts, before);
+    EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(1));
+    EXPECT_TRUE(log.Has(LogType::Error, c.errorLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveBadImports, SaveManagerExportBadImport,
+    ::testing::Values(BadImport{"NoFile", nullptr, ""},
+                      BadImport{"NotJson", "{\"GameSetting\":", ""},
+                      BadImport{"InvalidUtf8", "\xFF\xFE{}", ""},
+                      BadImport{"NotAnObject", "[1,2]", "导入数据有问题"},
+                      BadImport{"FileNotAnObject", R"({"GameSetting":{"Data":1},"AD":3})", "导入数据有问题"},
+                      BadImport{"IndexAsFileName", R"({"AllFileName":{"Data":1}})", "导入数据有问题"},
+                      BadImport{"CounterAsFileName", R"({"saveCount":{"Data":1}})", "导入数据有问题"},
+                      BadImport{"PathAsFileName", R"({"../x":{"Data":1}})", "导入数据有问题"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SaveManagerExport, UnreadableOrNonJsonImportNamesThePath) {
+    Init();
+    const std::string path = dir.str() + "/bad.scsavedata";
+    WriteFile(path, "not json");
+    EXPECT_FALSE(SaveManager::ImportData(path));
+    EXPECT_TRUE(log.Has(LogType::Error, path + " 路径的文件有问题！"));
+    EXPECT_FALSE(SaveManager::ImportData(dir.str() + "/none"));
+    EXPECT_TRUE(log.Has(LogType::Error, dir.str() + "/none 路径的文件有问题！"));
+}
+
+}  // namespace
+}  // namespace splurge::test
