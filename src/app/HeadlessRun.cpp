@@ -12,9 +12,11 @@
 #include <sstream>
 #include <thread>
 
+#include "app/GameDump.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "engine/core/Engine.h"
+#include "game/scene/MainScene.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace splurge {
@@ -71,12 +73,21 @@ int RunHeadless(const CommandLine& cl) {
         return 2;
     }
 
+    const std::string assetsDir = FindAssetsDir();
+    auto channel = LoadChannelConfig(assetsDir, cl.channel);
+    if (!channel) {
+        std::fprintf(stderr, "splurge: %s\n", channel.error().c_str());
+        return 2;
+    }
+
     std::error_code ec;
     std::filesystem::create_directories(cl.dataDir, ec);
-    engine::Engine engine(platform::HeadlessConfig({cl.dataDir, FindAssetsDir(), cl.clock}));
+    engine::Engine engine(platform::HeadlessConfig({cl.dataDir, assetsDir, cl.clock}));
     platform::InstallHeadless(engine);
+    BuildMainScene(engine, *channel, assetsDir);
 
     ScenarioRunner runner(engine, cl.fps);
+    runner.SetDumpFiller(FillGameDump);
     int status = 0;
     if (haveScript) {
         status = runner.Run(*lines, fileName);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/DumpExpectation.h"
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonWriter.h"
@@ -136,6 +138,22 @@ void ScenarioRunner::AddBuiltInVerbs() {
                          std::fflush(out_);
                          return Status();
                      }});
+    // Checks of the state, so that scenario scripts are tests: `expect PATH VALUE` compares a dump
+    // member, `expect PATH has VALUE` looks for an element (or a substring).
+    AddVerb("expect", {2, 3, "expect PATH VALUE | expect PATH has VALUE",
+                       [](const Args& a) {
+                           if (a.size() == 3 && a[1] != "has") return Status::Failure("usage: expect PATH has VALUE");
+                           return Status();
+                       },
+                       [this](const Args& a) {
+                           engine::JsonObject dump = Dump();
+                           const engine::JsonValue* actual = FindInDump(dump, a[0]);
+                           bool ok = a.size() == 3 ? HasExpectation(actual, a[2]) : MatchesExpectation(actual, a[1]);
+                           if (ok) return Status();
+                           std::string got = actual ? engine::ToJson(*actual) : "nothing";
+                           return Status::Failure("expected " + a[0] + (a.size() == 3 ? " to have " + a[2] : " = " + a[1]) +
+                                                  ", got " + got);
+                       }});
     AddVerb("quit", {0, 0, "quit", {}, [this](const Args&) {
                          quit_ = true;
                          return Status();
@@ -158,7 +176,10 @@ int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string&
     }
     for (const ScriptLine& l : lines) {
         if (quit_ || engine_.application().quitRequested()) break;
-        if (Status s = verbs_.at(l.verb).run(l.args); !s) return fail(l, s.error());
+        if (Status s = verbs_.at(l.verb).run(l.args); !s) {
+            fail(l, s.error());
+            return l.verb == "expect" ? 1 : 2;
+        }
     }
     return 0;
 }

@@ -35,7 +35,8 @@ public:
     void SetDumpFiller(std::function<void(engine::JsonObject&)> filler) { dumpFiller_ = std::move(filler); }
 
     // Checks every line, then runs them. Returns the exit status: 0 when the script ran to its end
-    // or to `quit` (or the game quit), 2 on a bad line, with "FILE:LINE: reason" on stderr.
+    // or to `quit` (or the game quit), 1 when an `expect` failed, 2 on a bad line, with
+    // "FILE:LINE: reason" on stderr.
     int Run(const std::vector<ScriptLine>& lines, const std::string& fileName);
 
     void RunFrames(int n);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/json/JsonValue.h"
+
+namespace splurge {
+
+// Fills the game's members of a runner dump line from the running game.
+void FillGameDump(engine::JsonObject& dump);
+
+}  // namespace splurge

@@ -1,0 +1,135 @@
+#include "game/audio/AudioManager.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "game/audio/AudioObject.h"
+#include "game/flow/GameManager.h"
+#include "game/pool/AssetsManager.h"
+
+namespace splurge {
+namespace {
+
+AudioManager* Current() {
+    GameManager* gm = GameManager::instance;
+    return gm ? gm->audioManager.get() : nullptr;
+}
+
+}  // namespace
+
+// Records outlive the manager only at shutdown; they must not keep pointing at it.
+AudioManager::~AudioManager() {
+    for (AudioObject* a : playingAudios) a->ForgetPlay();
+}
+
+void AudioManager::Init() {
+    GameManager* gm = GameManager::instance;
+    assert(gm && "the game manager creates the audio manager");
+    engine::GameObject& go = gm->gameObject().scene().CreateGameObject("AudioManager", &gm->transform());
+    gameObject = go;
+    gm->OnUpdate.Add([this] { OnUpdate(); }, this);
+}
+
+void AudioManager::OnUpdate() {
+    doneAudios.clear();
+    const engine::Time& time = engine::Time::Current();
+    for (AudioObject* a : playingAudios) {
+        a->playTimer += a->pauseOnGamePause ? time.deltaTime() : time.unscaledDeltaTime();
+        if (a->loopType == AudioLoopType::NonLoop) {
+            const float length = a->audioClip ? a->audioClip->length() : 0.0f;
+            a->isPlayDone = a->playTimer >= length / a->speed;
+        }
+        if (a->customStopTime > 0) a->isPlayDone = a->playTimer >= a->customStopTime;
+        if (a->isPlayDone) doneAudios.push_back(a);
+    }
+    for (AudioObject* a : doneAudios) a->Stop();
+    doneAudios.clear();  // no pointer to a record is kept between frames
+}
+
+engine::AudioSource* AudioManager::GetFreeAudioSource() {
+    for (;;) {
+        engine::AudioSource* source = nullptr;
+        if (!freeAudios.empty()) {
+            source = freeAudios.back().get();
+            freeAudios.pop_back();
+        } else if (engine::GameObject* go = gameObject.get()) {
+            source = &go->AddComponent<engine::AudioSource>();
+        } else {
+            return nullptr;
+        }
+        if (source) return source;
+        // A pooled source was destroyed by someone else.
+        engine::Log::Error("audioSource不应为null 但为null");
+    }
+}
+
+void AudioManager::Play(AudioObject& audioObject) {
+    if (audioObject.isPlaying) SetAudioDone(audioObject);
+    if (engine::AudioSource* source = GetFreeAudioSource()) audioObject.InvokePlayByManager(*this, *source);
+}
+
+void AudioManager::Play(AudioObject& audioObject, const std::string& clipPath,
+                        std::function<void()> callback) {
+    AudioObjectRef ref = audioObject.ref();
+    AssetsManager::LoadAssets<engine::AudioClip>(
+        clipPath,
+        [ref, callback = std::move(callback)](std::shared_ptr<engine::AudioClip> clip) {
+            AudioObject* record = ref.get();
+            AudioManager* manager = Current();
+            if (record && manager) {
+                record->audioClip = std::move(clip);
+                manager->Play(*record);
+            }
+            if (callback) callback();
+        },
+        false);
+}
+
+void AudioManager::SetAudioDone(AudioObject& a) {
+    std::erase(playingAudios, &a);
+    if (engine::AudioSource* source = a.audioSource.get()) Free(*source);
+    if (a.pauseToken_ != 0 && GameManager::instance)
+        GameManager::instance->OnGameStateChange.Remove(a.pauseToken_);
+    a.ForgetPlay();
+}
+
+void AudioManager::Free(engine::AudioSource& source) {
+    source.Stop();
+    freeAudios.emplace_back(source);
+    source.SetClip(nullptr);
+}
+
+void AudioManager::RefreshVolume() {
+    for (AudioObject* a : playingAudios) a->RefreshVolume();
+}
+
+void AudioManager::ReleaseForRestart(AudioObject& a) {
+    if (!(a.fadeStopTime > 0)) {
+        SetAudioDone(a);
+        return;
+    }
+    engine::Handle<engine::AudioSource> fading = a.audioSource;
+    a.audioSource.Reset();
+    SetAudioDone(a);
+    FadeOutAndFree(fading, a.fadeStopTime);
+}
+
+void AudioManager::FadeOutAndFree(engine::Handle<engine::AudioSource> source, float seconds) {
+    engine::AudioSource* s = source.get();
+    if (!s) return;
+    engine::TweenManager::Current()
+        .To(
+            *s, [source] { return source->volume(); }, [source](float v) { source->SetVolume(v); }, 0.0f,
+            seconds)
+        .SetRealtime()
+        .OnComplete([source] {
+            AudioManager* manager = Current();
+            if (manager && source) manager->Free(*source);
+        });
+}
+
+}  // namespace splurge

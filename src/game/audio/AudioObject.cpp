@@ -1,0 +1,211 @@
+#include "game/audio/AudioObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/tween/TweenManager.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/AudioObjectGroup.h"
+#include "game/flow/GameManager.h"
+#include "game/util/Expand.h"
+
+namespace splurge {
+namespace {
+
+constexpr float kMusicRefreshFactor = 0.7f;
+
+AudioManager* Manager() {
+    GameManager* gm = GameManager::instance;
+    return gm ? gm->audioManager.get() : nullptr;
+}
+
+}  // namespace
+
+AudioObject::AudioObject() : self_(std::make_shared<AudioObject* const>(this)) {}
+
+AudioObject::AudioObject(const AudioObject& other) : AudioObject() {
+    CopySettings(other);
+}
+
+AudioObject& AudioObject::operator=(const AudioObject& other) {
+    if (this == &other) return *this;
+    if (AudioManager* manager = Manager())
+        manager->SetAudioDone(*this);
+    else
+        ForgetPlay();
+    CopySettings(other);
+    return *this;
+}
+
+AudioObject::~AudioObject() {
+    if (AudioManager* manager = Manager())
+        manager->SetAudioDone(*this);
+    else
+        ForgetPlay();
+}
+
+void AudioObject::CopySettings(const AudioObject& o) {
+    audioClip = o.audioClip;
+    audioClips = o.audioClips;
+    loopType = o.loopType;
+    audioType = o.audioType;
+    speed = o.speed;
+    volume = o.volume;
+    pauseOnGamePause = o.pauseOnGamePause;
+    dely = o.dely;
+    audioObjectGroup = o.audioObjectGroup;
+    customStartTime = o.customStartTime;
+    customStopTime = o.customStopTime;
+    fadeStopTime = o.fadeStopTime;
+    stereo = o.stereo;
+    childAudioObjects = o.childAudioObjects;
+}
+
+void AudioObject::ForgetPlay() {
+    playTimer = 0;
+    isPlayDone = false;
+    isPlaying = false;
+    audioSource.Reset();
+    pauseToken_ = 0;
+    stopFade_.Kill();
+    fading_ = false;
+}
+
+void AudioObject::Play() {
+    if (dely == 0)
+        DoPay();
+    else
+        PlayAfter(dely);
+    for (AudioObject& child : childAudioObjects) child.Play();
+}
+
+void AudioObject::Play(float extraDelay) {
+    PlayAfter(dely + extraDelay);
+}
+
+// Hosted by the game manager's object, so that the wait outlives a hidden caller; it runs in game
+// time for sounds that follow the pause.
+void AudioObject::PlayAfter(float seconds) {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    std::weak_ptr<AudioObject* const> self = self_;
+    gm->Invoke(engine::WaitForSeconds{seconds, !pauseOnGamePause}, [self] {
+        if (auto p = self.lock()) (*p)->DoPay();
+    });
+}
+
+void AudioObject::DoPay() {
+    AudioManager* manager = Manager();
+    if (!manager || !HaveClip()) return;
+    if (AudioObjectGroup* group = audioObjectGroup.get(); group && !group->CanPlay(*this)) return;
+    if (isPlaying) {
+        for (AudioObject& child : childAudioObjects) child.Stop();
+        manager->ReleaseForRestart(*this);
+    }
+    runtimeVolume = 1;
+    manager->Play(*this);
+    if (pauseOnGamePause) {
+        if (pauseToken_ == 0) {
+            std::weak_ptr<AudioObject* const> self = self_;
+            pauseToken_ = GameManager::instance->OnGameStateChange.Add([self] {
+                if (auto p = self.lock()) (*p)->RefreshPauseState();
+            });
+        }
+        RefreshPauseState();
+    }
+}
+
+void AudioObject::InvokePlayByManager(AudioManager& manager, engine::AudioSource& source) {
+    isPlayDone = false;
+    playTimer = 0;
+    manager.playingAudios.push_back(this);
+    audioSource = source;
+    if (!audioClips.empty()) audioClip = Expand::GetRandom(audioClips, false);
+    const SettingData& settings = GameManager::instance->settingData;
+    const double setting = audioType == AudioType::Music ? settings.musicVolume : settings.soundVolume;
+    source.SetClip(audioClip);
+    source.SetVolume(volume * static_cast<float>(setting));
+    source.SetPitch(speed);
+    source.SetLoop(loopType == AudioLoopType::Loop);
+    source.SetTime(customStartTime);
+    source.SetPanStereo(stereo);
+    source.Play();
+    isPlaying = true;
+}
+
+void AudioObject::Stop() {
+    for (AudioObject& child : childAudioObjects) child.Stop();
+    AudioManager* manager = Manager();
+    if (!manager) {
+        ForgetPlay();
+        return;
+    }
+    // A fade already under way keeps its end time; stopping again does not restart it.
+    if (isPlaying && fadeStopTime > 0) {
+        if (fading_) return;
+        fading_ = true;
+        std::weak_ptr<AudioObject* const> self = self_;
+        stopFade_ = FadeTo(0, fadeStopTime, [self] {
+            AudioManager* m = Manager();
+            if (auto p = self.lock(); p && m) m->SetAudioDone(**p);
+        });
+        return;
+    }
+    manager->SetAudioDone(*this);
+}
+
+void AudioObject::SetSpeed(float value) {
+    speed = value;
+    if (engine::AudioSource* source = audioSource.get()) source->SetPitch(value);
+}
+
+void AudioObject::RefreshVolume() {
+    engine::AudioSource* source = audioSource.get();
+    GameManager* gm = GameManager::instance;
+    if (!source || !gm) return;
+    const SettingData& settings = gm->settingData;
+    const float setting = audioType == AudioType::Music
+                              ? static_cast<float>(settings.musicVolume) * kMusicRefreshFactor
+                              : static_cast<float>(settings.soundVolume);
+    source->SetVolume(runtimeVolume * volume * setting);
+}
+
+void AudioObject::RefreshPauseState() {
+    engine::AudioSource* source = audioSource.get();
+    GameManager* gm = GameManager::instance;
+    if (!source || !gm) return;
+    if (gm->currentGameState == GameState::Pause)
+        source->Pause();
+    else if (gm->currentGameState == GameState::Gaming && isPlaying)
+        source->UnPause();
+}
+
+void AudioObject::TweenAudioVolume(float target, float seconds, std::function<void()> callback) {
+    FadeTo(target, seconds, std::move(callback));
+}
+
+engine::Tween AudioObject::FadeTo(float target, float seconds, std::function<void()> callback) {
+    std::weak_ptr<AudioObject* const> self = self_;
+    return engine::TweenManager::Current()
+        .To(
+            [self] {
+                auto p = self.lock();
+                return p ? (*p)->runtimeVolume : 0.0f;
+            },
+            [self](float v) {
+                if (auto p = self.lock()) {
+                    (*p)->runtimeVolume = v;
+                    (*p)->RefreshVolume();
+                }
+            },
+            target, seconds)
+        .SetRealtime()
+        .OnComplete([self, callback = std::move(callback)] {
+            if (self.lock() && callback) callback();
+        });
+}
+
+void AudioObject::OnCloned(const engine::CloneMap& map) {
+    map.Remap(audioObjectGroup);
+    for (AudioObject& child : childAudioObjects) child.OnCloned(map);
+}
+
+}  // namespace splurge

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
+#include "game/audio/AudioLoopType.h"
+#include "game/audio/AudioType.h"
+
+namespace splurge {
+
+class AudioManager;
+class AudioObject;
+class AudioObjectGroup;
+
+// Weak reference to an AudioObject: empty once the record is destroyed.
+class AudioObjectRef {
+public:
+    AudioObjectRef() = default;
+    AudioObject* get() const {
+        auto self = self_.lock();
+        return self ? *self : nullptr;
+    }
+    bool operator==(const AudioObjectRef& o) const { return get() == o.get(); }
+
+private:
+    friend class AudioObject;
+    explicit AudioObjectRef(std::weak_ptr<AudioObject* const> self) : self_(std::move(self)) {}
+    std::weak_ptr<AudioObject* const> self_;
+};
+
+// A configured sound, held by value by the components that make it. Playing borrows a pooled audio
+// source from the AudioManager, which releases it when the sound has finished.
+//
+// A record's identity is its address: a copy takes the settings and starts idle, and destroying a
+// record that plays gives its source back and drops its pending delayed plays. Components that hold
+// records call OnCloned from their own OnCloned so that a copied group reference follows the copy.
+class AudioObject {
+public:
+    std::shared_ptr<engine::AudioClip> audioClip;
+    std::vector<std::shared_ptr<engine::AudioClip>> audioClips;  // when not empty, each play picks one
+    engine::Handle<engine::AudioSource> audioSource;             // the borrowed source while playing
+    AudioLoopType loopType = AudioLoopType::NonLoop;
+    AudioType audioType = AudioType::Sound;
+    float speed = 1;  // pitch
+    float volume = 1;
+    bool pauseOnGamePause = false;  // follows the game pause; delays and timing run on game time
+    float dely = 0;                 // seconds before playing
+    engine::Handle<AudioObjectGroup> audioObjectGroup;
+    float customStartTime = 0;
+    float customStopTime = 0;  // > 0: finished once it has played this long
+    float fadeStopTime = 0;    // > 0: stopping fades out over this long
+    float stereo = 0;
+    std::vector<AudioObject> childAudioObjects;  // played and stopped with this one
+    float playTimer = 0;
+    bool isPlayDone = false;
+    bool isPlaying = false;
+
+    AudioObject();
+    AudioObject(const AudioObject& other);
+    AudioObject& operator=(const AudioObject& other);
+    ~AudioObject();
+
+    // Plays after `dely` (at once when 0), then plays every child with its own delay.
+    void Play();
+    // Plays after `dely` + `extraDelay`; the children are not started.
+    void Play(float extraDelay);
+    // Stops the children, then this sound (fading out when `fadeStopTime` > 0).
+    void Stop();
+    bool IsPlaying() const { return isPlaying; }
+    bool HaveClip() const { return audioClip || !audioClips.empty(); }
+    void SetSpeed(float value);
+    // Source volume = fade factor × own volume × the sound or music setting (music × 0.7).
+    void RefreshVolume();
+    // Pauses the source in GameState::Pause and resumes it in GameState::Gaming.
+    void RefreshPauseState();
+    // Fades the fade factor to `target` over `seconds` of real time, then calls `callback`.
+    void TweenAudioVolume(float target, float seconds, std::function<void()> callback);
+
+    // Starts this record on `source`; called by AudioManager::Play.
+    void InvokePlayByManager(AudioManager& manager, engine::AudioSource& source);
+    void OnCloned(const engine::CloneMap& map);
+    AudioObjectRef ref() const { return AudioObjectRef(self_); }
+    float runtimeVolumeFactor() const { return runtimeVolume; }
+
+private:
+    friend class AudioManager;
+
+    void DoPay();
+    void PlayAfter(float seconds);
+    engine::Tween FadeTo(float target, float seconds, std::function<void()> callback);
+    void CopySettings(const AudioObject& other);
+    // Back to idle without touching the pool; the manager's release and teardown use it.
+    void ForgetPlay();
+
+    float runtimeVolume = 1;  // fade factor, 0 to 1
+    std::shared_ptr<AudioObject* const> self_;
+    engine::EventToken pauseToken_ = 0;
+    engine::Tween stopFade_;
+    bool fading_ = false;
+};
+
+}  // namespace splurge

@@ -1,0 +1,32 @@
+#include "game/audio/AudioObjectGroup.h"
+
+#include <algorithm>
+
+namespace splurge {
+
+AudioObjectGroup::AudioObjectGroup(const AudioObjectGroup& other)
+    : ComponentT(other),
+      maxPlayCount(other.maxPlayCount),
+      mute(other.mute),
+      outScreenMute(other.outScreenMute) {}
+
+bool AudioObjectGroup::CanPlay(AudioObject& audioObject) {
+    if (maxPlayCount == 0) maxPlayCount = 1;
+    if (mute) return false;
+    std::erase_if(audioObjects, [](const AudioObjectRef& r) { return !r.get(); });
+    if (std::ranges::find(audioObjects, audioObject.ref()) == audioObjects.end())
+        audioObjects.push_back(audioObject.ref());
+    const auto playing =
+        std::ranges::count_if(audioObjects, [](const AudioObjectRef& r) { return r.get()->isPlaying; });
+    return playing <= maxPlayCount;
+}
+
+void AudioObjectGroup::OnDestroy() {
+    const std::vector<AudioObjectRef> members = audioObjects;
+    for (const AudioObjectRef& r : members) {
+        AudioObject* a = r.get();
+        if (a && a->isPlaying && a->loopType == AudioLoopType::Loop) a->Stop();
+    }
+}
+
+}  // namespace splurge

@@ -1,0 +1,164 @@
+#include "game/flow/GameManager.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "game/audio/AudioManager.h"
+#include "game/flow/MainUI.h"
+#include "game/flow/MinGanCiManager.h"
+#include "game/flow/SelectMode.h"
+#include "game/flow/TitlePanel.h"
+#include "game/pool/PoolManager.h"
+#include "game/pool/PoolManagerForClassList.h"
+#include "game/save/SaveManager.h"
+#include "game/scatter/Behavior.h"
+#include "game/services/ADManagerTopOn.h"
+#include "game/services/AntiManager.h"
+#include "game/services/StatisticalSdkManager.h"
+#include "game/shoot/ShootMode.h"
+#include "game/ui/UIManager.h"
+#include "game/util/Expand.h"
+
+namespace splurge {
+
+GameManager* GameManager::instance = nullptr;
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+// A copy carries the scene data only; the managers are made by Init.
+GameManager::GameManager(const GameManager& o)
+    : ComponentT(o),
+      channel(o.channel),
+      usefulAssets(o.usefulAssets),
+      uiManager(o.uiManager),
+      mainCanvas(o.mainCanvas),
+      systemPayDatas(o.systemPayDatas),
+      baipiaoData(o.baipiaoData),
+      shootMode(o.shootMode),
+      moneyMats(o.moneyMats),
+      moneyTextures(o.moneyTextures),
+      selectModePanel(o.selectModePanel),
+      titlePanel(o.titlePanel),
+      mainUI(o.mainUI),
+      behavior(o.behavior) {}
+
+void GameManager::Init() {
+    instance = this;
+    poolManager = std::make_unique<PoolManager>();
+    poolManager->Init();
+    poolManagerForClassList = std::make_unique<PoolManagerForClassList>();
+    poolManagerForClassList->Init();
+    SaveManager::Init();
+    audioManager = std::make_unique<AudioManager>();
+    audioManager->Init();
+    if (uiManager) uiManager->Init();
+    adManager = std::make_unique<ADManagerTopOn>();
+    adManager->Init();
+    _antiManager = AntiManager::GetAntiManager(channel.channelId);
+    _antiManager->Init();
+    std::optional<SettingData> loaded = SaveManager::LoadObject<SettingData>("GameSetting", "Data");
+    StatisticalSdkManager::Init();
+    engine::Input::Current().SetSimulateMouseWithTouches(true);
+    if (loaded) settingData = std::move(*loaded);
+    settingData.ApplySetting(true);
+    engine::Time::Current().SetTimeScale(1);
+    if (usefulAssets.iconPanel) usefulAssets.iconPanel->Show([this] { EndIconPanel(); });
+    engine::Log::Info("初始化完成");
+    Expand::SetRandomSeed(Expand::ToTimeStamp(engine::Clock::Current().Now()));
+    Expand::SetRandomSeed2TrueRandom(Expand::ToTimeStamp(engine::Clock::Current().Now()));
+    minGanCiManager = std::make_unique<MinGanCiManager>();
+    minGanCiManager->Init();
+    if (titlePanel) titlePanel->gameObject().SetActive(false);
+    if (shootMode) {
+        shootMode->gameObject().SetActive(false);
+        if (shootMode->shootUIGo) shootMode->shootUIGo->SetActive(false);
+    }
+    for (std::size_t i = 0; i < moneyMats.size() && i < moneyTextures.size(); ++i)
+        moneyMats[i]->mainTexture = moneyTextures[i];
+    adManager->LoadBannerAd();
+    adManager->ShowBanner();
+}
+
+void GameManager::EndIconPanel() {
+    if (selectModePanel) selectModePanel->Show();
+    _antiManager->StartGame();
+}
+
+void GameManager::EnterGameMode(int index) {
+    gameMode = index;
+    clickCount = 0;
+    if (index == 2) {
+        if (shootMode) shootMode->StartGame();
+    } else if (index == 1) {
+        ShowButtonModeTitle();
+    }
+}
+
+void GameManager::ShowButtonModeTitle() {
+    if (mainUI) mainUI->gameObject().SetActive(false);
+    ChangeGameState(GameState::Title);
+    if (titlePanel) titlePanel->Show(true, {});
+    CheckAnti();
+}
+
+void GameManager::CheckAnti() {
+    antiManager = AntiManager::GetAntiManager(channel.channelId);
+    antiManager->successEvent.Add([](const std::string&) {});
+    antiManager->failEvent.Add([this](const std::string&) { antiManager->StartGame(); });
+    antiManager->Init();
+    antiManager->StartGame();
+}
+
+void GameManager::StartGame() {
+    ChangeGameState(GameState::Gaming);
+    clickCount = 0;
+    if (mainUI) {
+        mainUI->Show(true, {});
+        mainUI->RefreshMoney();
+    }
+}
+
+void GameManager::OnClickButton() {
+    clickCount += 1;
+    if (mainUI) mainUI->RefreshMoney();
+}
+
+void GameManager::ResetGame() {
+    if (mainUI) mainUI->Close();
+    ShowButtonModeTitle();
+    clickCount = 0;
+    if (behavior) behavior->Clear();
+}
+
+void GameManager::ChangeGameState(GameState state) {
+    if (state == currentGameState) return;
+    engine::Time& time = engine::Time::Current();
+    if (state == GameState::Title || state == GameState::Gaming) time.SetTimeScale(1);
+    if (state == GameState::Pause) time.SetTimeScale(0);
+    currentGameState = state;
+    if (OnGameStateChange.HasHandlers()) OnGameStateChange.Raise();
+}
+
+void GameManager::Update() {
+    if (OnUpdate.HasHandlers()) OnUpdate.Raise();
+    if (engine::Input::Current().GetMouseButtonDown(4))
+        ChangeGameState(currentGameState == GameState::Gaming ? GameState::Pause : GameState::Gaming);
+}
+
+engine::ContinuationId GameManager::StartCoroutine(engine::Coroutine coroutine) {
+    return engine::Continuations::Current().Start(gameObject(), std::move(coroutine));
+}
+
+engine::ContinuationId GameManager::Invoke(const engine::WaitForSeconds& wait, std::function<void()> then) {
+    return engine::Continuations::Current().Start(gameObject(), wait, std::move(then));
+}
+
+void GameManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+}  // namespace splurge

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Continuations.h"
+#include "engine/core/Handle.h"
+#include "game/util/Callbacks.h"
+
+namespace splurge {
+
+// The splash panel shown once per process at start-up; it calls back 2.7 s of real time later.
+class IconPanel final : public engine::ComponentT<IconPanel> {
+public:
+    VoidNullFunction closeCallBack;
+    static bool alreadyShow;
+    engine::Handle<engine::Animator> anim;
+
+    // Shows the splash and calls `callback` when it ends; a second show in the same process calls
+    // back at once and shows nothing.
+    void Show(std::function<void()> callback);
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    engine::Coroutine Sequence();
+};
+
+}  // namespace splurge

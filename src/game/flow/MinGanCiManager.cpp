@@ -1,0 +1,7 @@
+#include "game/flow/MinGanCiManager.h"
+
+namespace splurge {
+
+void MinGanCiManager::Init() {}
+
+}  // namespace splurge

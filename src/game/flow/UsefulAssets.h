@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Handle.h"
+#include "game/flow/IconPanel.h"
+
+namespace splurge {
+
+// Shared assets of the game manager: language table, splash panel, sensitive-word list.
+struct UsefulAssets {
+    std::shared_ptr<engine::TextAsset> langAsset;
+    engine::Handle<IconPanel> iconPanel;
+    std::shared_ptr<engine::TextAsset> minganci;
+};
+
+}  // namespace splurge

@@ -1,0 +1,7 @@
+#include "game/scatter/Behavior.h"
+
+namespace splurge {
+
+void Behavior::Clear() {}
+
+}  // namespace splurge

@@ -1,0 +1,7 @@
+#include "game/services/StatisticalSdkManager.h"
+
+namespace splurge {
+
+void StatisticalSdkManager::Init() {}
+
+}  // namespace splurge

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/json/FieldTable.h"
+#include "game/shoot/ValueChangeCommand.h"
+
+namespace splurge {
+
+// One level-up offer of the shooting mode: scene data plus the state of the current game.
+struct LevelUpConfig {
+    std::string desc;         // text shown to the player
+    std::string valueChange;  // value-change commands, one a line
+    int maxCount = 0;         // takes allowed per game
+    int unlockLevel = 0;      // first level at which it can be taken
+    int currentCount = 0;     // takes in the current game
+    // `valueChange` parsed once; absent until then.
+    std::optional<std::vector<ValueChangeCommand>> commands;
+
+    // The scene-data and run fields by name (`commands` is derived and not listed).
+    static const engine::FieldTable& Fields() {
+        static const engine::FieldTable table = engine::FieldTable::For<LevelUpConfig>()
+                                                    .Add<&LevelUpConfig::desc>("desc")
+                                                    .Add<&LevelUpConfig::valueChange>("valueChange")
+                                                    .Add<&LevelUpConfig::maxCount>("maxCount")
+                                                    .Add<&LevelUpConfig::unlockLevel>("unlockLevel")
+                                                    .Add<&LevelUpConfig::currentCount>("currentCount");
+        return table;
+    }
+};
+
+}  // namespace splurge

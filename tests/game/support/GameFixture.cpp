@@ -1,0 +1,62 @@
+#include "support/GameFixture.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "game/flow/IconPanel.h"
+#include "game/save/SaveManager.h"
+#include "game/scene/MainScene.h"
+
+namespace splurge::testing {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = (std::filesystem::temp_directory_path() /
+             ("splurge-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++)))
+                .string();
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void GameFixture::SetUp() { Start(); }
+
+void GameFixture::Restart() {
+    TearDown();
+    Start();
+}
+
+void GameFixture::Start() {
+    // Each start is a new process: one splash per process, and the save counter starts at 0.
+    IconPanel::alreadyShow = false;
+    SaveManager::saveCount = 0;
+    engine::EngineConfig config;
+    config.dataDir = dir.path();
+    config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
+    engine = std::make_unique<engine::Engine>(std::move(config));
+    auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
+    ASSERT_TRUE(channel) << channel.error();
+    BuildMainScene(*engine, *channel, SPLURGE_SOURCE_ASSETS_DIR);
+    ASSERT_NE(GameManager::instance, nullptr);
+}
+
+void GameFixture::TearDown() {
+    if (engine) engine->Shutdown();
+    engine.reset();
+}
+
+void GameFixture::Frames(int n) {
+    for (int i = 0; i < n; ++i) engine->RunFrame(1.0 / 60);
+}
+
+void GameFixture::Seconds(double s) {
+    double target = engine->time().realtimeSinceStartup() + s;
+    while (engine->time().realtimeSinceStartup() < target - 1e-9) engine->RunFrame(1.0 / 60);
+}
+
+}  // namespace splurge::testing

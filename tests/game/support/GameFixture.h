@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/flow/GameManager.h"
+
+namespace splurge::testing {
+
+// A fresh data directory per test, removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// An engine with the main scene built from the source tree's assets and started, as the game
+// starts; frames run at 1/60 s.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Quits the game and starts it again on the same data directory.
+    void Restart();
+    void Frames(int n);
+    void Seconds(double s);
+    GameManager& gm() { return *GameManager::instance; }
+
+    void Start();
+
+    TempDir dir;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+}  // namespace splurge::testing
