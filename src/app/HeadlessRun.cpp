@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/GameDump.h"
+#include "app/InputVerbs.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "engine/core/Engine.h"
@@ -88,6 +89,7 @@ int RunHeadless(const CommandLine& cl) {
 
     ScenarioRunner runner(engine, cl.fps);
     runner.SetDumpFiller(FillGameDump);
+    AddInputVerbs(runner);
     int status = 0;
     if (haveScript) {
         status = runner.Run(*lines, fileName);

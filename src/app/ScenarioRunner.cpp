@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/text/Parse.h"
+#include "engine/ui/UISystem.h"
 
 namespace splurge {
 namespace {
@@ -60,6 +61,9 @@ engine::JsonObject ScenarioRunner::Dump() const {
     d.Set("time", engine::JsonValue(Micro(t.gameTimeExact())));
     d.Set("realtime", engine::JsonValue(Micro(t.realtimeSinceStartup())));
     d.Set("timeScale", engine::JsonValue(static_cast<double>(t.timeScale())));
+    engine::JsonArray controls;
+    for (const std::string& name : engine_.ui().ControlNames()) controls.emplace_back(name);
+    d.Set("controls", engine::JsonValue(std::move(controls)));
     if (dumpFiller_) dumpFiller_(d);
     return d;
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace splurge {
+
+class ScenarioRunner;
+
+// The runner's verbs that act through the player's input path: click, hold, release and type on UI
+// controls by object name, tap and drag on 3D objects by name.
+void AddInputVerbs(ScenarioRunner& runner);
+
+}  // namespace splurge

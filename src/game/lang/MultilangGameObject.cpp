@@ -1,0 +1,24 @@
+#include "game/lang/MultilangGameObject.h"
+
+#include "engine/core/CloneMap.h"
+#include "game/lang/MutilangManager.h"
+
+namespace splurge {
+
+void MultilangGameObject::OnEnable() {
+    const std::string language = MutilangManager::LanguageId();
+    bool matched = false;
+    for (const MultilangGameObjectItem& item : mutilangGameObjectItems) {
+        const bool current = item.language == language;
+        matched = matched || current;
+        if (item.obj) item.obj->SetActive(current);
+    }
+    if (other) other->SetActive(!matched);
+}
+
+void MultilangGameObject::OnCloned(const engine::CloneMap& map) {
+    for (MultilangGameObjectItem& item : mutilangGameObjectItems) map.Remap(item.obj);
+    map.Remap(other);
+}
+
+}  // namespace splurge

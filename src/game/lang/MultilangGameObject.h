@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/lang/MultilangGameObjectItem.h"
+
+namespace splurge {
+
+// Each time it is enabled, shows the items of the current language and hides the others; `other`
+// is shown when no item is for the current language.
+class MultilangGameObject final : public engine::ComponentT<MultilangGameObject> {
+public:
+    std::vector<MultilangGameObjectItem> mutilangGameObjectItems;
+    engine::Handle<engine::GameObject> other;
+
+    void OnEnable() override;
+    void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace splurge

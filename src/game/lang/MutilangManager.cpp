@@ -1,0 +1,187 @@
+#include "game/lang/MutilangManager.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
+#include "engine/text/Format.h"
+#include "game/flow/GameManager.h"
+#include "game/util/Expand.h"
+
+namespace splurge {
+
+std::unordered_map<std::string, std::string> MutilangManager::LangConfigDic;
+
+namespace {
+
+// The asset the column was read from. A different asset (a new game in the same process) is a new
+// run, so its column is read afresh.
+std::weak_ptr<engine::TextAsset> loadedAsset;
+
+std::shared_ptr<engine::TextAsset> TableAsset() {
+    return GameManager::instance ? GameManager::instance->usefulAssets.langAsset : nullptr;
+}
+
+bool SameAsset(const std::weak_ptr<engine::TextAsset>& a, const std::shared_ptr<engine::TextAsset>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+        out.append(text, start, at - start);
+        out.append(to);
+        start = at + from.size();
+    }
+    if (start == 0) return;
+    out.append(text, start);
+    text = std::move(out);
+}
+
+// Adds the row's key → text of `language`; rows without that language are not part of the column.
+void AddRow(const engine::JsonValue& row, const std::string& where, const std::string& language,
+            std::unordered_map<std::string, std::string>& column) {
+    const engine::JsonObject* members = row.objectPtr();
+    if (!members) {
+        engine::Log::Error("language table: row " + where + " is not an object; skipped");
+        return;
+    }
+    const engine::JsonValue* text = members->Find(language);
+    if (!text) return;
+    const engine::JsonValue* key = members->Find("key");
+    if (!key) {
+        engine::Log::Error("language table: row " + where + " has no \"key\"; skipped");
+        return;
+    }
+    if (!key->isString() || !text->isString()) {
+        engine::Log::Error("language table: row " + where + " has a \"key\" or \"" + language +
+                           "\" that is not a string; skipped");
+        return;
+    }
+    if (!column.emplace(key->asString(), text->asString()).second)
+        engine::Log::Error("language table: key \"" + key->asString() + "\" repeated in row " + where +
+                           "; the first row is kept");
+}
+
+std::unordered_map<std::string, std::string> ReadColumn(const engine::TextAsset* asset,
+                                                        const std::string& language) {
+    std::unordered_map<std::string, std::string> column;
+    if (!asset) {
+        engine::Log::Error("language table: no table asset");
+        return column;
+    }
+    auto table = engine::ParseJson(asset->text());
+    if (!table) {
+        engine::Log::Error("language table is not valid JSON: " + table.error());
+        return column;
+    }
+    if (const engine::JsonArray* rows = table->arrayPtr()) {
+        for (std::size_t i = 0; i < rows->size(); ++i)
+            AddRow((*rows)[i], std::to_string(i), language, column);
+    } else if (const engine::JsonObject* rows = table->objectPtr()) {
+        for (const auto& [name, row] : *rows) AddRow(row, "\"" + name + "\"", language, column);
+    } else {
+        engine::Log::Error("language table: expected an array or object of rows");
+    }
+    return column;
+}
+
+}  // namespace
+
+struct MutilangManager::Resolution {
+    int depth = 0;
+    bool guardReported = false;
+};
+
+void MutilangManager::Init() {
+    std::shared_ptr<engine::TextAsset> asset = TableAsset();
+    LangConfigDic = ReadColumn(asset.get(), LanguageId());
+    loadedAsset = asset;
+}
+
+std::string MutilangManager::LanguageId() {
+    return GameManager::instance ? GameManager::instance->settingData.language : "cn";
+}
+
+void MutilangManager::ForceReload() {
+    LangConfigDic.clear();
+    loadedAsset.reset();
+}
+
+std::string MutilangManager::GetMuti(std::string_view key, const std::vector<std::string>& args) {
+    Resolution state;
+    return Lookup(key, args, state);
+}
+
+std::string MutilangManager::Lookup(std::string_view key, const std::vector<std::string>& args,
+                                    Resolution& state) {
+    if (key.empty()) return {};
+    if (LangConfigDic.empty() || !SameAsset(loadedAsset, TableAsset())) Init();
+
+    auto found = LangConfigDic.find(std::string(key));
+    if (found == LangConfigDic.end()) {
+        engine::Log::Info(Expand::SetColor("不存在的key[" + std::string(key) + "]", engine::Color::cyan()));
+        return std::string(key);
+    }
+    std::string text = found->second;
+    if (text.find("/*") != std::string::npos && text.find("*/") != std::string::npos)
+        text = ResolveReferences(text, state);
+    if (args.empty()) return text;
+
+    std::vector<engine::FormatArg> formatArgs(args.begin(), args.end());
+    auto formatted = engine::Format(text, formatArgs);
+    if (!formatted) {
+        engine::Log::Error("language text of \"" + std::string(key) + "\": " + formatted.error() +
+                           "; arguments not filled in");
+        return text;
+    }
+    return std::move(*formatted);
+}
+
+std::string MutilangManager::ResolveReferences(const std::string& text, Resolution& state) {
+    // Keys are read from each "/*" up to the next '*'; scanning goes on after that "*/".
+    std::vector<std::string> keys;
+    std::size_t end = text.size();  // where the resolvable part ends: at an unclosed "/*"
+    for (std::size_t i = 0; i + 1 < text.size();) {
+        if (text[i] != '/' || text[i + 1] != '*') {
+            ++i;
+            continue;
+        }
+        std::size_t close = text.find('*', i + 2);
+        if (close == std::string::npos) {
+            engine::Log::Error("language text \"" + text +
+                               "\": \"/*\" without a closing '*' is left as text");
+            end = i;
+            break;
+        }
+        keys.push_back(text.substr(i + 2, close - i - 2));
+        i = close + 2;
+    }
+
+    std::string resolved = text.substr(0, end);
+    ReplaceAll(resolved, "/*", "");
+    ReplaceAll(resolved, "*/", "");
+    std::vector<std::string_view> done;
+    for (const std::string& key : keys) {
+        // A repeated reference was replaced everywhere the first time.
+        if (key.empty() || Expand::Contains(done, std::string_view(key))) continue;
+        done.push_back(key);
+        if (state.depth >= kMaxReferenceDepth) {
+            if (!state.guardReported)
+                engine::Log::Error("language table: references nested deeper than " +
+                                   std::to_string(kMaxReferenceDepth) + " levels at \"" + key +
+                                   "\" (a text that embeds itself?); left as the key");
+            state.guardReported = true;
+            continue;
+        }
+        ++state.depth;
+        std::string sub = Lookup(key, {}, state);
+        --state.depth;
+        ReplaceAll(resolved, key, sub);
+    }
+    return resolved + text.substr(end);
+}
+
+}  // namespace splurge

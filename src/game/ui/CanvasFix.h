@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+namespace splurge {
+
+// Fits a rectangle laid out 1080 units wide into its parent when it is created: at least 16:9 tall,
+// taller when the parent is, scaled to the parent's height; the bars in `black` are switched on.
+class CanvasFix final : public engine::ComponentT<CanvasFix> {
+public:
+    static constexpr float maxRate = 1.7777778f;  // 16 / 9
+
+    std::vector<engine::Handle<engine::GameObject>> black;
+
+    void Awake() override;
+    void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace splurge

@@ -1,0 +1,76 @@
+#include "game/ui/CanvasFixer.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UITweens.h"
+#include "game/flow/GameManager.h"
+
+namespace splurge {
+namespace {
+
+bool IsGaming() {
+    return GameManager::instance && GameManager::instance->currentGameState == GameState::Gaming;
+}
+
+}  // namespace
+
+void CanvasFixer::Init() {
+    Refresh();
+    if (!isEnable || !GameManager::instance) return;
+    GameManager::instance->OnGameStateChange.Add([self = engine::Handle<CanvasFixer>(this)] {
+        if (self) self->OnStateChanged();
+    });
+}
+
+void CanvasFixer::Refresh() {
+    const engine::Screen& screen = engine::Screen::Current();
+    const float rate = static_cast<float>(screen.width()) / static_cast<float>(screen.height());
+    if (rate < maxRate && !IsGaming()) {
+        isEnable = true;
+        for (auto& mask : masks) {
+            if (!mask) continue;
+            mask->gameObject().SetActive(true);
+            mask->SetColor(engine::Color::black());
+        }
+        if (canvasRoot) Fit(*canvasRoot);
+        return;
+    }
+    if (canvasRoot) {
+        canvasRoot->SetOffsetMin({0, 0});
+        canvasRoot->SetOffsetMax({0, 0});
+        canvasRoot->SetLocalScale({1.01f, 1.01f, 1.01f});
+    }
+    for (auto& mask : masks)
+        if (mask) mask->gameObject().SetActive(false);
+}
+
+void CanvasFixer::Fit(engine::RectTransform& root) {
+    root.SetOffsetMin({0, 0});
+    root.SetOffsetMax({0, 0});
+    root.SetLocalScale({1, 1, 1});
+    const float w = root.rect().width;
+    const float h = root.rect().height;
+    const float e = w - h * 16 / 9;
+    root.SetOffsetMax({-e / 2, 0});
+    root.SetOffsetMin({e / 2, 0});
+    const float fitted = root.rect().width;
+    if (fitted <= 0) return;  // a root without area has nothing to fit
+    const float scale = w / fitted * 1.01f;
+    root.SetLocalScale({scale, scale, scale});
+}
+
+void CanvasFixer::OnStateChanged() {
+    const engine::Color target = IsGaming() ? engine::Color::clear() : engine::Color::black();
+    for (auto& mask : masks) {
+        if (mask) engine::UITweens::Color(*mask, target, 0.2f).SetRealtime();
+        Refresh();
+    }
+}
+
+void CanvasFixer::OnCloned(const engine::CloneMap& map) {
+    map.Remap(canvasRoot);
+    map.RemapAll(masks);
+}
+
+}  // namespace splurge

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace splurge {
+
+// Keeps the 16:9 layout on screens narrower than 16:9: outside a running game the interface root
+// shrinks to a centred 16:9 area as wide as the screen and black masks cover the remaining bands;
+// while a game runs the interface uses the whole screen.
+class CanvasFixer final : public engine::ComponentT<CanvasFixer> {
+public:
+    static constexpr float maxRate = 1.7582417f;  // 16 / 9.1: a little below 16:9
+
+    engine::Handle<engine::RectTransform> canvasRoot;
+    std::vector<engine::Handle<engine::Image>> masks;
+
+    // Fits once, and follows the game state from then on when that first fit was needed.
+    void Init();
+    void Refresh();
+
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    void Fit(engine::RectTransform& root);
+    void OnStateChanged();
+
+    bool isEnable = false;  // the fit was ever needed in this run
+};
+
+}  // namespace splurge

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace splurge {
+
+// Shows its object only in builds for one of the listed channels; decided before the first frame.
+class ChannelObject final : public engine::ComponentT<ChannelObject> {
+public:
+    std::vector<std::string> channelName;  // channel ids
+
+    void Start() override;
+};
+
+}  // namespace splurge

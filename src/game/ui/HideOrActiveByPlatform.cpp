@@ -1,0 +1,32 @@
+#include "game/ui/HideOrActiveByPlatform.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/flow/GameManager.h"
+#include "game/util/Expand.h"
+
+namespace splurge {
+
+void HideOrActiveByPlatform::Refresh() {
+    const ChannelConfig* config = channel ? &*channel : nullptr;
+    if (!config && GameManager::instance) config = &GameManager::instance->channel;
+    if (!config) {
+        engine::Log::Error("HideOrActiveByPlatform on \"" + gameObject().name() +
+                           "\": no channel record, left as it is");
+        return;
+    }
+    if (ShouldHide(*config)) gameObject().SetActive(false);
+}
+
+bool HideOrActiveByPlatform::ShouldHide(const ChannelConfig& config) const {
+    const std::string& id = config.channelId;
+    return (!hiddenPlatformIDs.empty() && Expand::Contains(hiddenPlatformIDs, id)) ||
+           (!showPlatformIDs.empty() && !Expand::Contains(showPlatformIDs, id)) ||
+           (hideWhenNeedLogin && !config.needLogin) ||
+           Expand::Contains(deviceTypes, engine::Application::Current().platform()) ||
+           (notP2wHide && config.payType == ChannelConfig::PayType::Subscription) ||
+           (unchinaHide && !config.isChinaChannel);
+}
+
+}  // namespace splurge

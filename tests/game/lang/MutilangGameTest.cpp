@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "game/lang/MutilangManager.h"
+#include "support/GameFixture.h"
+#include "util/RecordedLog.h"
+
+namespace splurge {
+namespace {
+
+class MutilangGameTest : public testing::GameFixture {};
+
+TEST_F(MutilangGameTest, StoredLanguageSelectsItsColumnAfterTheNextStart) {
+    {
+        utiltest::RecordedLog log;
+        EXPECT_EQ(MutilangManager::GetMuti("但代价是"), "但代价是");
+        EXPECT_TRUE(log.lines.empty());
+    }
+    gm().settingData.language = "en";
+    gm().settingData.ApplySetting(true);
+    EXPECT_EQ(MutilangManager::GetMuti("但代价是"), "但代价是");  // this run keeps its column
+
+    Restart();
+    EXPECT_EQ(gm().settingData.language, "en");
+    EXPECT_EQ(MutilangManager::GetMuti("但代价是"), "But the cost is");
+}
+
+}  // namespace
+}  // namespace splurge
