@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/physics/TransformKey.h"
+#include "engine/physics/WorldObject.h"
+
+namespace engine {
+
+class Rigidbody;
+class PhysicsWorldImpl;
+struct ColliderState;
+struct PhysicsSettings;
+
+// The world's side of an enabled Rigidbody: a btRigidBody whose frame is the object's transform,
+// shaped by its solid colliders (one shape directly, several or offset ones in a compound).
+struct BodyState : WorldObject {
+    BodyState(Rigidbody& rb, PhysicsWorldImpl& w);
+
+    bool immovable() const;  // kinematic or frozen: infinite mass, moved only from outside
+    bool dynamic() const;    // simulated, possibly asleep or frozen
+    bool awake() const { return body->isActive() && !frozen; }
+    // Mass, inertia, collision flags, gravity, damping, sleeping from the component and settings.
+    void ApplyMode(const PhysicsSettings& settings, float fixedDeltaTime);
+    void Freeze(const PhysicsSettings& settings, float fixedDeltaTime);
+    void Thaw(const PhysicsSettings& settings, float fixedDeltaTime);
+    void Teleport(const btTransform& pose);
+
+    Rigidbody* rigidbody;
+    PhysicsWorldImpl* physics;  // the world it is registered with
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderState*> solids;
+    std::vector<ColliderState*> triggers;
+    TransformKey key;  // of the transform as last written or read
+    std::size_t index = 0;  // in the world's body list
+    bool inWorld = false;
+    bool pending = false;
+    bool frozen = false;
+    bool wasActive = false;  // active before the current step
+    bool built = false;      // has been in the world once
+    btVector3 velocityBefore{0, 0, 0};         // linear and angular velocity before the current step,
+    btVector3 angularVelocityBefore{0, 0, 0};  // to see how fast it came into a contact
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/ShapeGeometry.h"
+
+namespace engine {
+
+class Rigidbody;
+struct ColliderState;
+
+// Base of the shapes. A collider belongs to the nearest enabled Rigidbody on its object or a parent;
+// without one it is static. The object's world scale scales the shape; its layer decides what it
+// collides with (PhysicsWorld::SetLayerCollision). Triggers never push: they report overlaps to the
+// components of both objects through OnTriggerEnter / Stay / Exit.
+class Collider : public Component {
+public:
+    Collider() = default;
+    Collider(const Collider& other);
+    Collider& operator=(const Collider&) = delete;
+    ~Collider() override;
+
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger);
+    Vector3 center() const { return center_; }  // in the object's local space
+    void SetCenter(Vector3 center);
+    float friction() const { return friction_; }
+    void SetFriction(float friction);
+    float bounciness() const { return bounciness_; }
+    void SetBounciness(float bounciness);
+
+    Rigidbody* attachedRigidbody() const;
+    // The point of the collider nearest to `position`; `position` itself when inside.
+    Vector3 ClosestPoint(Vector3 position) const;
+    Bounds bounds() const;
+    // The shape in world space, from the current transform.
+    ShapeGeometry worldGeometry() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // The shape in the object's own frame, scaled by the object's world scale.
+    virtual ShapeGeometry LocalGeometry(Vector3 scale) const = 0;
+    void ShapeChanged();  // derived setters call this
+
+private:
+    friend class PhysicsWorldImpl;
+
+    Vector3 center_;
+    float friction_ = 0.6f;
+    float bounciness_ = 0;
+    bool isTrigger_ = false;
+    ColliderState* state_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/physics/PairFilter.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include "engine/physics/WorldObject.h"
+
+namespace engine {
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+    const WorldObject* a = WorldObject::Of(static_cast<btCollisionObject*>(proxy0->m_clientObject));
+    const WorldObject* b = WorldObject::Of(static_cast<btCollisionObject*>(proxy1->m_clientObject));
+    if (a->owner == b->owner) return false;  // parts of one body, or two static colliders
+    if (a->resting && b->resting) return false;
+    return (layers_[a->layer] >> b->layer) & 1u;
+}
+
+}  // namespace engine

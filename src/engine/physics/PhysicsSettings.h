@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+// World-wide simulation parameters. The defaults suit small, light objects such as banknotes
+// (16 x 1 x 7 cm halves, 10 g) as well as ordinary ones.
+struct PhysicsSettings {
+    Vector3 gravity{0, -9.81f, 0};
+    int solverIterations = 10;
+    // A body rests while both speeds stay below these; after sleepTime of rest it sleeps, or
+    // freezes when it may (Rigidbody::SetFreezeWhenSettled).
+    float sleepLinearSpeed = 0.12f;   // m/s
+    float sleepAngularSpeed = 0.6f;   // rad/s
+    float sleepTime = 0.4f;           // s
+    // A frozen body wakes when a body touching it moves faster than this at the contact, before or
+    // after the step (so an impact counts although the impact stopped it).
+    float wakeSpeed = 1.0f;  // m/s
+    // Collision margin of boxes: at most this, and never more than a fifth of the thinnest half
+    // extent, so that 1 cm thick notes keep their shape.
+    float maxMargin = 0.04f;
+};
+
+}  // namespace engine

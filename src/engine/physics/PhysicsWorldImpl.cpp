@@ -1,0 +1,556 @@
+#include "engine/physics/PhysicsWorldImpl.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SpringJoint.h"
+
+namespace engine {
+namespace {
+
+// Bullet keeps the time a body must rest before it sleeps in a global; it holds our value only
+// while our world steps, so other Bullet worlds in the process keep theirs.
+class DeactivationTimeScope {
+public:
+    explicit DeactivationTimeScope(float seconds) : saved_(gDeactivationTime) { gDeactivationTime = seconds; }
+    ~DeactivationTimeScope() { gDeactivationTime = saved_; }
+    DeactivationTimeScope(const DeactivationTimeScope&) = delete;
+    DeactivationTimeScope& operator=(const DeactivationTimeScope&) = delete;
+
+private:
+    btScalar saved_;
+};
+
+bool IsIdentityPose(const ShapeGeometry& g) {
+    return g.position.SqrMagnitude() < 1e-12f && std::abs(std::abs(g.rotation.w) - 1) < 1e-6f;
+}
+
+template <class T>
+void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
+    std::size_t i = item.index;
+    if (i + 1 != list.size()) {
+        list[i] = std::move(list.back());
+        list[i]->index = i;
+    }
+    list.pop_back();
+}
+
+ColliderState* SolidAt(BodyState* body, int index) {
+    if (!body || body->solids.empty()) return nullptr;
+    if (body->solids.size() == 1) return body->solids[0];
+    return index >= 0 && index < static_cast<int>(body->solids.size()) ? body->solids[index] : nullptr;
+}
+
+}  // namespace
+
+PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& settings) : settings_(settings) {
+    std::fill(std::begin(layers_), std::end(layers_), ~0u);
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    pairCache_ = std::make_unique<PairCache>();
+    filter_ = std::make_unique<PairFilter>(layers_);
+    pairCache_->setOverlapFilterCallback(filter_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                          configuration_.get());
+    // Sleeping and frozen bodies keep their boxes; only moving ones need new ones each step.
+    dynamics_->setForceUpdateAllAabbs(false);
+    emptyShape_ = std::make_unique<btEmptyShape>();
+    SetSettings(settings);
+}
+
+PhysicsWorldImpl::~PhysicsWorldImpl() {
+    auto& objects = dynamics_->getCollisionObjectArray();
+    while (objects.size() > 0) dynamics_->removeCollisionObject(objects[objects.size() - 1]);
+    for (auto& b : bodies_) b->rigidbody->state_ = nullptr;
+    for (auto& c : colliders_) c->collider->state_ = nullptr;
+    for (SpringJoint* j : joints_) j->world_ = nullptr;
+}
+
+void PhysicsWorldImpl::SetSettings(const PhysicsSettings& settings) {
+    settings_ = settings;
+    btContactSolverInfo& info = dynamics_->getSolverInfo();
+    info.m_numIterations = std::max(1, settings.solverIterations);
+    // Resolve every penetration by split impulses: pushing thin boxes apart through their velocity
+    // makes piles jitter and never rest.
+    info.m_splitImpulse = true;
+    info.m_splitImpulsePenetrationThreshold = 0;
+    dynamics_->setGravity(ToBt(settings.gravity));
+    for (auto& b : bodies_) b->ApplyMode(settings_, fixedDeltaTime_);
+    for (auto& c : colliders_) MarkCollider(*c);
+}
+
+void PhysicsWorldImpl::SetLayerCollision(int a, int b, bool collide) {
+    a &= 31;
+    b &= 31;
+    uint32_t before = layers_[a];
+    if (collide) {
+        layers_[a] |= 1u << b;
+        layers_[b] |= 1u << a;
+    } else {
+        layers_[a] &= ~(1u << b);
+        layers_[b] &= ~(1u << a);
+    }
+    if (layers_[a] != before) layersChanged_ = true;
+}
+
+// --- registration -------------------------------------------------------------------------------
+
+void PhysicsWorldImpl::Register(Rigidbody& rb) {
+    auto owned = std::make_unique<BodyState>(rb, *this);
+    BodyState& b = *owned;
+    btRigidBody::btRigidBodyConstructionInfo info(rb.mass(), nullptr, emptyShape_.get());
+    b.body = std::make_unique<btRigidBody>(info);
+    b.body->setUserPointer(&b);
+    b.index = bodies_.size();
+    bodies_.push_back(std::move(owned));
+    rb.state_ = &b;
+    MarkBody(b);
+    MarkCollidersBelow(rb.gameObject());
+}
+
+void PhysicsWorldImpl::Unregister(Rigidbody& rb) {
+    BodyState& b = *rb.state_;
+    rb.velocity_ = FromBt(b.body->getLinearVelocity());
+    rb.angularVelocity_ = FromBt(b.body->getAngularVelocity());
+    RemoveBody(b);
+    for (auto* list : {&b.solids, &b.triggers})
+        for (ColliderState* c : *list) {
+            c->owner = nullptr;
+            c->childIndex = -1;
+            MarkCollider(*c);
+        }
+    std::erase(pendingBodies_, &b);
+    rb.state_ = nullptr;
+    SwapRemove(bodies_, b);
+}
+
+void PhysicsWorldImpl::Register(Collider& collider) {
+    auto owned = std::make_unique<ColliderState>(collider, *this, nextOrder_++);
+    ColliderState& c = *owned;
+    c.index = colliders_.size();
+    colliders_.push_back(std::move(owned));
+    collider.state_ = &c;
+    MarkCollider(c);
+}
+
+void PhysicsWorldImpl::Unregister(Collider& collider, bool deliverExits) {
+    ColliderState& c = *collider.state_;
+    triggers_.Remove(c, deliverExits);
+    DetachCollider(c);
+    std::erase(pendingColliders_, &c);
+    collider.state_ = nullptr;
+    SwapRemove(colliders_, c);
+}
+
+void PhysicsWorldImpl::Register(SpringJoint& joint) { joints_.push_back(&joint); }
+
+void PhysicsWorldImpl::Unregister(SpringJoint& joint) { std::erase(joints_, &joint); }
+
+void PhysicsWorldImpl::ColliderChanged(ColliderState& c) { MarkCollider(c); }
+
+void PhysicsWorldImpl::BodyChanged(BodyState& b) {
+    if (b.frozen && b.rigidbody->isKinematic()) Thaw(b);  // kinematic bodies never freeze
+    b.ApplyMode(settings_, fixedDeltaTime_);
+    if (!b.immovable()) b.body->activate(true);
+}
+
+void PhysicsWorldImpl::Thaw(BodyState& b) {
+    const bool wasFrozen = b.frozen;
+    b.Thaw(settings_, fixedDeltaTime_);
+    if (!wasFrozen) return;
+    b.resting = false;
+    if (b.inWorld) dynamics_->refreshBroadphaseProxy(b.body.get());  // finds its resting neighbours again
+}
+
+void PhysicsWorldImpl::Freeze(BodyState& b) {
+    if (b.frozen || !b.dynamic()) return;
+    b.Freeze(settings_, fixedDeltaTime_);
+    b.resting = true;
+    btBroadphaseProxy* proxy = b.body->getBroadphaseHandle();
+    if (!b.inWorld || !proxy) return;
+    // Drop the pairs (and contact manifolds) with other resting objects.
+    auto& partners = b.partners;
+    for (std::size_t i = 0; i < partners.size();) {
+        btBroadphaseProxy* other = partners[i];
+        const std::size_t before = partners.size();
+        if (WorldObject::Of(static_cast<btCollisionObject*>(other->m_clientObject))->resting)
+            pairCache_->removeOverlappingPair(proxy, other, dispatcher_.get());
+        if (partners.size() == before) ++i;
+    }
+}
+
+void PhysicsWorldImpl::MarkCollider(ColliderState& c) {
+    if (c.pending) return;
+    c.pending = true;
+    pendingColliders_.push_back(&c);
+}
+
+void PhysicsWorldImpl::MarkBody(BodyState& b) {
+    if (b.pending) return;
+    b.pending = true;
+    pendingBodies_.push_back(&b);
+}
+
+void PhysicsWorldImpl::MarkCollidersBelow(GameObject& object) {
+    object.ForEachInHierarchy([this](GameObject& g) {
+        for (auto& component : g.components())
+            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->state_) MarkCollider(*c->state_);
+    });
+}
+
+BodyState* PhysicsWorldImpl::FindBody(const GameObject& object) const {
+    for (const GameObject* g = &object; g; g = g->parent())
+        for (auto& component : g->components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->state_ && rb->state_->physics == this)
+                return rb->state_;
+    return nullptr;
+}
+
+// --- building -----------------------------------------------------------------------------------
+
+void PhysicsWorldImpl::Flush() {
+    if (layersChanged_) RefreshLayers();
+    std::vector<ColliderState*> colliders;
+    std::vector<BodyState*> bodies;
+    while (!pendingColliders_.empty() || !pendingBodies_.empty()) {
+        colliders.swap(pendingColliders_);
+        for (ColliderState* c : colliders) {
+            c->pending = false;
+            ResolveCollider(*c);
+        }
+        colliders.clear();
+        bodies.swap(pendingBodies_);
+        for (BodyState* b : bodies) {
+            b->pending = false;
+            RebuildBody(*b);
+        }
+        bodies.clear();
+    }
+}
+
+void PhysicsWorldImpl::ResolveCollider(ColliderState& c) {
+    Collider& collider = *c.collider;
+    GameObject& object = collider.gameObject();
+    BodyState* target = FindBody(object);
+    DetachCollider(c);
+
+    Transform& t = object.transform();
+    c.isTrigger = collider.isTrigger();
+    c.layer = object.layer();
+    c.scale = t.lossyScale();
+    ShapeGeometry own = collider.LocalGeometry(c.scale);
+    c.world = own.Placed(t.position(), t.rotation());
+    c.owner = target;
+    if (target) {
+        const Transform& bt = target->rigidbody->transform();
+        c.local = c.world.RelativeTo(bt.position(), bt.rotation());
+        c.key = TransformKey::Of(object, &target->rigidbody->gameObject());
+    } else {
+        c.local = own;
+        c.key = TransformKey::Of(object);
+    }
+    c.BuildShape(settings_);
+    if (target && !c.isTrigger) {
+        target->solids.push_back(&c);
+        MarkBody(*target);
+    } else {
+        if (target) target->triggers.push_back(&c);
+        AddOwnObject(c);
+    }
+}
+
+void PhysicsWorldImpl::DetachCollider(ColliderState& c) {
+    RemoveOwnObject(c);
+    BodyState* b = c.owner;
+    if (!b) return;
+    if (std::erase(b->solids, &c) > 0) {
+        // The body's shape uses this collider's: take it out of the world until rebuilt.
+        RemoveBody(*b);
+        b->body->setCollisionShape(emptyShape_.get());
+        b->compound.reset();
+        MarkBody(*b);
+    }
+    std::erase(b->triggers, &c);
+    c.owner = nullptr;
+    c.childIndex = -1;
+}
+
+void PhysicsWorldImpl::RebuildBody(BodyState& b) {
+    RemoveBody(b);
+    Rigidbody& rb = *b.rigidbody;
+    GameObject& object = rb.gameObject();
+    const Transform& t = object.transform();
+
+    b.compound.reset();
+    btCollisionShape* shape = emptyShape_.get();
+    if (b.solids.size() == 1 && IsIdentityPose(b.solids[0]->local)) {
+        shape = b.solids[0]->shape.get();
+        b.solids[0]->childIndex = 0;
+    } else if (!b.solids.empty()) {
+        b.compound = std::make_unique<btCompoundShape>(b.solids.size() > 8, static_cast<int>(b.solids.size()));
+        for (std::size_t i = 0; i < b.solids.size(); ++i) {
+            ColliderState& c = *b.solids[i];
+            b.compound->addChildShape(ToBt(c.local.position, c.local.rotation), c.shape.get());
+            c.childIndex = static_cast<int>(i);
+        }
+        shape = b.compound.get();
+    }
+    b.body->setCollisionShape(shape);
+    const Collider* material = b.solids.empty() ? nullptr : b.solids[0]->collider;
+    b.body->setFriction(material ? material->friction() : 0.6f);
+    b.body->setRestitution(material ? material->bounciness() : 0.0f);
+    b.layer = object.layer();
+    b.key = TransformKey::Of(object);
+    b.Teleport(ToBt(t.position(), t.rotation()));
+    b.ApplyMode(settings_, fixedDeltaTime_);
+    if (!b.built && !b.immovable()) {
+        // Start with the velocities set before the body existed.
+        b.body->setLinearVelocity(ToBt(rb.velocity_));
+        b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
+    }
+    b.built = true;
+    dynamics_->addRigidBody(b.body.get());
+    b.inWorld = true;
+    UpdateGeometry(b);
+}
+
+void PhysicsWorldImpl::RemoveBody(BodyState& b) {
+    if (!b.inWorld) return;
+    ThawNeighbours(*b.body);
+    dynamics_->removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+void PhysicsWorldImpl::AddOwnObject(ColliderState& c) {
+    if (!c.object) c.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *c.object;
+    o.setUserPointer(&c);
+    o.setCollisionShape(c.shape.get());
+    o.setWorldTransform(c.ObjectTransform());
+    o.setFriction(c.collider->friction());
+    o.setRestitution(c.collider->bounciness());
+    if (c.isTrigger) {
+        // Always active, so that it sees sleeping and frozen bodies too.
+        o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        o.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        o.forceActivationState(ISLAND_SLEEPING);
+    }
+    c.resting = !c.isTrigger;
+    dynamics_->addCollisionObject(&o);
+    c.inWorld = true;
+}
+
+void PhysicsWorldImpl::RemoveOwnObject(ColliderState& c) {
+    if (!c.inWorld) return;
+    if (!c.isTrigger) ThawNeighbours(*c.object);
+    dynamics_->removeCollisionObject(c.object.get());
+    c.inWorld = false;
+}
+
+void PhysicsWorldImpl::ThawNeighbours(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    const BodyState* self = WorldObject::Of(&object)->owner;
+    nearby_.clear();
+    queries_.BodiesInBox(*broadphase_, FromBt(proxy->m_aabbMin), FromBt(proxy->m_aabbMax), nearby_);
+    for (BodyState* b : nearby_)
+        if (b != self && b->dynamic()) Thaw(*b);
+}
+
+void PhysicsWorldImpl::RefreshLayers() {
+    layersChanged_ = false;
+    auto& objects = dynamics_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) dynamics_->refreshBroadphaseProxy(objects[i]);
+}
+
+void PhysicsWorldImpl::UpdateGeometry(BodyState& b) {
+    const btTransform& pose = b.body->getWorldTransform();
+    Vector3 p = FromBt(pose.getOrigin());
+    Quaternion q = FromBt(pose.getRotation());
+    for (ColliderState* c : b.solids) c->world = c->local.Placed(p, q);
+    for (ColliderState* c : b.triggers) {
+        c->world = c->local.Placed(p, q);
+        c->object->setWorldTransform(c->ObjectTransform());
+    }
+}
+
+// --- stepping -----------------------------------------------------------------------------------
+
+void PhysicsWorldImpl::SyncTransforms() {
+    Flush();
+    ReadTransforms();
+}
+
+void PhysicsWorldImpl::Step(float dt) {
+    if (!(dt > 0)) return;
+    if (dt != fixedDeltaTime_) {
+        fixedDeltaTime_ = dt;
+        for (auto& b : bodies_) b->ApplyMode(settings_, fixedDeltaTime_);
+    }
+    SyncTransforms();
+    ApplySprings(dt);
+    {
+        DeactivationTimeScope scope(settings_.sleepTime);
+        dynamics_->stepSimulation(dt, 0, dt);
+    }
+    WriteBack();
+    ScanContacts();
+}
+
+void PhysicsWorldImpl::ReadTransforms() {
+    for (auto& owned : bodies_) {
+        BodyState& b = *owned;
+        if (!b.inWorld) continue;
+        GameObject& object = b.rigidbody->gameObject();
+        if (object.layer() != b.layer) {
+            b.layer = object.layer();
+            dynamics_->refreshBroadphaseProxy(b.body.get());
+        }
+        TransformKey key = TransformKey::Of(object);
+        if (key != b.key) {
+            b.key = key;
+            const Transform& t = object.transform();
+            for (auto* list : {&b.solids, &b.triggers})
+                for (ColliderState* c : *list)
+                    if (c->collider->transform().lossyScale() != c->scale) MarkCollider(*c);
+            btTransform pose = ToBt(t.position(), t.rotation());
+            if (b.rigidbody->isKinematic()) {
+                b.body->setWorldTransform(pose);  // a kinematic move: Bullet derives its velocity
+            } else {
+                b.Teleport(pose);
+                Thaw(b);
+                dynamics_->updateSingleAabb(b.body.get());
+            }
+            UpdateGeometry(b);
+        }
+        b.wasActive = b.body->isActive() && !b.frozen;
+        b.velocityBefore = b.body->getLinearVelocity();
+        b.angularVelocityBefore = b.body->getAngularVelocity();
+    }
+    for (auto& owned : colliders_) {
+        ColliderState& c = *owned;
+        GameObject& object = c.collider->gameObject();
+        if (object.layer() != c.layer) {
+            c.layer = object.layer();
+            if (c.inWorld) dynamics_->refreshBroadphaseProxy(c.object.get());
+        }
+        if (c.pending) continue;
+        if (c.owner) {
+            const GameObject& bodyObject = c.owner->rigidbody->gameObject();
+            if (&object != &bodyObject && TransformKey::Of(object, &bodyObject) != c.key) MarkCollider(c);
+            continue;
+        }
+        TransformKey key = TransformKey::Of(object);
+        if (key == c.key) continue;
+        c.key = key;
+        const Transform& t = object.transform();
+        if (t.lossyScale() != c.scale) {
+            MarkCollider(c);
+            continue;
+        }
+        c.world = c.local.Placed(t.position(), t.rotation());
+        c.object->setWorldTransform(c.ObjectTransform());
+        dynamics_->updateSingleAabb(c.object.get());
+        if (!c.isTrigger) ThawNeighbours(*c.object);
+    }
+    Flush();
+}
+
+void PhysicsWorldImpl::ApplySprings(float dt) {
+    for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->Apply(dt);
+}
+
+void PhysicsWorldImpl::WriteBack() {
+    moved_.clear();
+    bool nested = false;
+    for (auto& owned : bodies_) {
+        BodyState& b = *owned;
+        if (!b.inWorld || !b.dynamic() || (!b.wasActive && !b.awake())) continue;
+        moved_.push_back(&b);
+        nested = nested || b.rigidbody->gameObject().parent();
+    }
+    // Parents first: writing a parent drags its children's transforms along.
+    if (nested) {
+        auto depth = [](const BodyState* b) {
+            int d = 0;
+            for (const GameObject* g = b->rigidbody->gameObject().parent(); g; g = g->parent()) ++d;
+            return d;
+        };
+        std::stable_sort(moved_.begin(), moved_.end(),
+                         [&](const BodyState* x, const BodyState* y) { return depth(x) < depth(y); });
+    }
+    for (BodyState* b : moved_) {
+        const btTransform& pose = b->body->getWorldTransform();
+        b->rigidbody->transform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+    }
+    for (BodyState* b : moved_) {
+        b->key = TransformKey::Of(b->rigidbody->gameObject());
+        UpdateGeometry(*b);
+        bool settled = b->body->getActivationState() == ISLAND_SLEEPING ||
+                       b->body->getDeactivationTime() >= settings_.sleepTime;
+        if (settled && b->rigidbody->freezeWhenSettled()) Freeze(*b);
+    }
+}
+
+void PhysicsWorldImpl::ScanContacts() {
+    triggers_.BeginStep();
+    thawed_.clear();
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
+        WorldObject* w0 = WorldObject::Of(m->getBody0());
+        WorldObject* w1 = WorldObject::Of(m->getBody1());
+        ColliderState* c0 = w0->AsCollider();
+        ColliderState* c1 = w1->AsCollider();
+        if ((c0 && c0->isTrigger) || (c1 && c1->isTrigger)) {
+            for (int j = 0; j < points; ++j) {
+                const btManifoldPoint& pt = m->getContactPoint(j);
+                if (pt.getDistance() > 0) continue;
+                ColliderState* a = c0 ? c0 : SolidAt(w0->AsBody(), pt.m_index0);
+                ColliderState* b = c1 ? c1 : SolidAt(w1->AsBody(), pt.m_index1);
+                if (a && b) triggers_.Report(*a, *b);
+            }
+            continue;
+        }
+        // A frozen body thaws when the body touching it moves fast, or came in fast and was stopped
+        // by it. Resting weight does not count, so light notes under heavy ones stay frozen.
+        BodyState* b0 = w0->AsBody();
+        BodyState* b1 = w1->AsBody();
+        if (!b0 || !b1 || b0->frozen == b1->frozen) continue;
+        BodyState& frozen = b0->frozen ? *b0 : *b1;
+        const BodyState& mover = b0->frozen ? *b1 : *b0;
+        if (!mover.body->isActive()) continue;
+        const bool moverIsA = &mover == b0;
+        const float limit = settings_.wakeSpeed * settings_.wakeSpeed;
+        for (int j = 0; j < points; ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            btVector3 at = (moverIsA ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB()) -
+                           mover.body->getCenterOfMassPosition();
+            btVector3 before = mover.velocityBefore + mover.angularVelocityBefore.cross(at);
+            if (before.length2() > limit || mover.body->getVelocityInLocalPoint(at).length2() > limit) {
+                thawed_.push_back(&frozen);
+                break;
+            }
+        }
+    }
+    for (BodyState* b : thawed_) Thaw(*b);
+    triggers_.Deliver();
+}
+
+int PhysicsWorldImpl::awakeBodyCount() const {
+    int n = 0;
+    for (auto& b : bodies_)
+        if (b->inWorld && b->dynamic() && b->awake()) ++n;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include "engine/physics/BodyState.h"
+#include "engine/physics/ColliderState.h"
+#include "engine/physics/PairCache.h"
+#include "engine/physics/PairFilter.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/WorldQueries.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class SpringJoint;
+
+// The Bullet side of PhysicsWorld: owns the Bullet world and the state of every registered
+// component. Components register when enabled and unregister when disabled; what they need in
+// Bullet is (re)built lazily by Flush, before each step and each query.
+class PhysicsWorldImpl {
+public:
+    explicit PhysicsWorldImpl(const PhysicsSettings& settings);
+    ~PhysicsWorldImpl();
+
+    void Register(Rigidbody& rb);
+    void Unregister(Rigidbody& rb);
+    void Register(Collider& c);
+    // Without callbacks only when the component is being destroyed without having been disabled.
+    void Unregister(Collider& c, bool deliverExits = true);
+    void Register(SpringJoint& joint);
+    void Unregister(SpringJoint& joint);
+    // The collider's shape, trigger flag or material changed.
+    void ColliderChanged(ColliderState& c);
+    // Mass, drag, kinematic, gravity or rotation settings of the body changed.
+    void BodyChanged(BodyState& b);
+    void Thaw(BodyState& b);
+    void Freeze(BodyState& b);
+
+    void Flush();
+    void SyncTransforms();
+    void Step(float dt);
+
+    const PhysicsSettings& settings() const { return settings_; }
+    void SetSettings(const PhysicsSettings& settings);
+    void SetLayerCollision(int a, int b, bool collide);
+    bool GetLayerCollision(int a, int b) const { return (layers_[a & 31] >> (b & 31)) & 1u; }
+
+    WorldQueries& queries() { return queries_; }
+    btDbvtBroadphase& broadphase() { return *broadphase_; }
+    btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+    float fixedDeltaTime() const { return fixedDeltaTime_; }
+    int bodyCount() const { return static_cast<int>(bodies_.size()); }
+    int awakeBodyCount() const;
+
+private:
+    void ResolveCollider(ColliderState& c);
+    void DetachCollider(ColliderState& c);
+    void RebuildBody(BodyState& b);
+    void RemoveBody(BodyState& b);
+    void AddOwnObject(ColliderState& c);
+    void RemoveOwnObject(ColliderState& c);
+    void MarkCollider(ColliderState& c);
+    void MarkBody(BodyState& b);
+    void MarkCollidersBelow(GameObject& object);
+    // Thaws the bodies around an object that leaves or moves, so that nothing stays frozen in the air.
+    void ThawNeighbours(const btCollisionObject& object);
+    void RefreshLayers();
+    void UpdateGeometry(BodyState& b);
+    void ReadTransforms();
+    void ApplySprings(float dt);
+    void WriteBack();
+    void ScanContacts();
+    BodyState* FindBody(const GameObject& object) const;
+
+    PhysicsSettings settings_;
+    float fixedDeltaTime_ = 0.02f;
+    uint32_t layers_[32];
+    bool layersChanged_ = false;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<PairCache> pairCache_;
+    std::unique_ptr<PairFilter> filter_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    std::unique_ptr<btEmptyShape> emptyShape_;  // shape of a body without colliders
+
+    std::vector<std::unique_ptr<BodyState>> bodies_;
+    std::vector<std::unique_ptr<ColliderState>> colliders_;
+    std::vector<SpringJoint*> joints_;
+    std::vector<ColliderState*> pendingColliders_;
+    std::vector<BodyState*> pendingBodies_;
+    std::vector<BodyState*> thawed_;  // scratch of ScanContacts
+    std::vector<BodyState*> moved_;   // scratch of WriteBack
+    std::vector<BodyState*> nearby_;  // scratch of ThawNeighbours
+    uint64_t nextOrder_ = 1;
+    TriggerTracker triggers_;
+    WorldQueries queries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BodyState.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/ColliderState.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace engine {
+
+Rigidbody::Rigidbody(const Rigidbody& other)
+    : ComponentT<Rigidbody>(other),
+      mass_(other.mass_),
+      drag_(other.drag_),
+      angularDrag_(other.angularDrag_),
+      isKinematic_(other.isKinematic_),
+      useGravity_(other.useGravity_),
+      freezeRotation_(other.freezeRotation_),
+      freezeWhenSettled_(other.freezeWhenSettled_) {}
+
+Rigidbody::~Rigidbody() {
+    if (state_) state_->physics->Unregister(*this);
+}
+
+void Rigidbody::OnEnable() {
+    if (!state_ && PhysicsWorld::HasCurrent()) PhysicsWorld::Current().impl().Register(*this);
+}
+
+void Rigidbody::OnDisable() {
+    if (state_) state_->physics->Unregister(*this);
+}
+
+BodyState* Rigidbody::Live() const {
+    if (state_ && state_->pending) state_->physics->Flush();
+    return state_;
+}
+
+void Rigidbody::SetMass(float mass) {
+    mass_ = mass > 1e-7f ? mass : 1e-7f;
+    if (state_) state_->physics->BodyChanged(*state_);
+}
+
+void Rigidbody::SetDrag(float drag) {
+    drag_ = drag;
+    if (state_) state_->physics->BodyChanged(*state_);
+}
+
+void Rigidbody::SetAngularDrag(float angularDrag) {
+    angularDrag_ = angularDrag;
+    if (state_) state_->physics->BodyChanged(*state_);
+}
+
+void Rigidbody::SetIsKinematic(bool kinematic) {
+    if (isKinematic_ == kinematic) return;
+    isKinematic_ = kinematic;
+    if (state_) state_->physics->BodyChanged(*state_);
+}
+
+void Rigidbody::SetUseGravity(bool useGravity) {
+    useGravity_ = useGravity;
+    if (state_) state_->physics->BodyChanged(*state_);
+}
+
+void Rigidbody::SetFreezeRotation(bool freeze) {
+    freezeRotation_ = freeze;
+    if (state_) state_->physics->BodyChanged(*state_);
+}
+
+void Rigidbody::SetFreezeWhenSettled(bool freeze) { freezeWhenSettled_ = freeze; }
+
+Vector3 Rigidbody::velocity() const {
+    if (BodyState* b = Live()) return FromBt(b->body->getLinearVelocity());
+    return velocity_;
+}
+
+void Rigidbody::SetVelocity(Vector3 v) {
+    BodyState* b = Live();
+    if (!b) {
+        velocity_ = v;
+        return;
+    }
+    if (b->rigidbody->isKinematic()) return;
+    b->physics->Thaw(*b);
+    b->body->setLinearVelocity(ToBt(v));
+}
+
+Vector3 Rigidbody::angularVelocity() const {
+    if (BodyState* b = Live()) return FromBt(b->body->getAngularVelocity());
+    return angularVelocity_;
+}
+
+void Rigidbody::SetAngularVelocity(Vector3 w) {
+    BodyState* b = Live();
+    if (!b) {
+        angularVelocity_ = w;
+        return;
+    }
+    if (b->rigidbody->isKinematic()) return;
+    b->physics->Thaw(*b);
+    b->body->setAngularVelocity(ToBt(w));
+}
+
+Vector3 Rigidbody::position() const {
+    if (BodyState* b = Live()) return FromBt(b->body->getWorldTransform().getOrigin());
+    return transform().position();
+}
+
+Quaternion Rigidbody::rotation() const {
+    if (BodyState* b = Live()) return FromBt(b->body->getWorldTransform().getRotation());
+    return transform().rotation();
+}
+
+void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    BodyState* b = Live();
+    if (!b || isKinematic_) return;
+    b->physics->Thaw(*b);
+    btRigidBody& body = *b->body;
+    switch (mode) {
+        case ForceMode::Force:
+            body.applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            body.applyCentralForce(ToBt(force * mass_));
+            break;
+        case ForceMode::Impulse:
+            body.applyCentralImpulse(ToBt(force));
+            break;
+        case ForceMode::VelocityChange:
+            body.setLinearVelocity(body.getLinearVelocity() + ToBt(force) * body.getLinearFactor());
+            break;
+    }
+}
+
+void Rigidbody::AddExplosionForce(float explosionForce, Vector3 position, float radius, float upwardsModifier,
+                                  ForceMode mode) {
+    BodyState* b = Live();
+    if (!b || isKinematic_) return;
+    Vector3 centre = FromBt(b->body->getWorldTransform().getOrigin());
+    float distance = (centre - position).Magnitude();
+    if (!b->solids.empty()) {
+        distance = std::numeric_limits<float>::infinity();
+        for (const ColliderState* c : b->solids)
+            distance = std::min(distance, (c->world.ClosestPoint(position) - position).Magnitude());
+    }
+    if (radius > 0 && distance > radius) return;
+    float falloff = radius > 0 ? 1 - distance / radius : 1;
+    Vector3 direction = (centre - (position - Vector3::up() * upwardsModifier)).Normalized();
+    if (direction == Vector3{}) direction = Vector3::up();
+    AddForce(direction * (explosionForce * falloff), mode);
+}
+
+bool Rigidbody::IsSleeping() const {
+    BodyState* b = Live();
+    return b && (b->frozen || b->body->getActivationState() == ISLAND_SLEEPING);
+}
+
+void Rigidbody::Sleep() {
+    BodyState* b = Live();
+    if (!b || isKinematic_ || b->frozen) return;
+    b->body->setLinearVelocity(btVector3(0, 0, 0));
+    b->body->setAngularVelocity(btVector3(0, 0, 0));
+    b->body->setActivationState(ISLAND_SLEEPING);
+}
+
+void Rigidbody::WakeUp() {
+    if (BodyState* b = Live(); b && !isKinematic_) b->physics->Thaw(*b);
+}
+
+void Rigidbody::Freeze() {
+    if (BodyState* b = Live()) b->physics->Freeze(*b);
+}
+
+bool Rigidbody::IsFrozen() const { return state_ && state_->frozen; }
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/ForceMode.h"
+
+namespace engine {
+
+struct BodyState;
+
+// A simulated body. Its colliders are the solid colliders on its object and on children that have
+// no body of their own. The body exists in the world while the component is enabled in the live
+// scene; copies (Instantiate) start without one and get their own when enabled.
+// The centre of mass is the object's origin.
+class Rigidbody final : public ComponentT<Rigidbody> {
+public:
+    Rigidbody() = default;
+    Rigidbody(const Rigidbody& other);
+    Rigidbody& operator=(const Rigidbody&) = delete;
+    ~Rigidbody() override;
+
+    float mass() const { return mass_; }
+    void SetMass(float mass);
+    float drag() const { return drag_; }
+    void SetDrag(float drag);
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float angularDrag);
+    bool isKinematic() const { return isKinematic_; }
+    void SetIsKinematic(bool kinematic);
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool useGravity);
+    bool freezeRotation() const { return freezeRotation_; }
+    void SetFreezeRotation(bool freeze);
+    // Settled bodies with this flag freeze by themselves (see Freeze).
+    bool freezeWhenSettled() const { return freezeWhenSettled_; }
+    void SetFreezeWhenSettled(bool freeze);
+
+    Vector3 velocity() const;
+    void SetVelocity(Vector3 v);
+    Vector3 angularVelocity() const;  // radians per second
+    void SetAngularVelocity(Vector3 w);
+    // The pose in the simulation (equal to the transform's after each step).
+    Vector3 position() const;
+    Quaternion rotation() const;
+
+    void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    // Pushes the body away from `position` (moved down by upwardsModifier for the direction) with
+    // force × (1 − d / radius), d measured to the body's closest collider point; nothing beyond
+    // the radius. A radius of 0 applies the full force at any distance.
+    void AddExplosionForce(float explosionForce, Vector3 position, float radius, float upwardsModifier = 0,
+                           ForceMode mode = ForceMode::Force);
+
+    bool IsSleeping() const;  // asleep or frozen
+    void Sleep();
+    void WakeUp();  // also ends a freeze
+    // Takes a dynamic body out of the simulation until something disturbs it: it then costs nothing
+    // and does not wake the bodies it touches. Contact with a fast body, a spring joint attaching,
+    // an explosion force, any force or velocity change, WakeUp or a move of its transform thaw it.
+    void Freeze();
+    bool IsFrozen() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorldImpl;
+    friend class SpringJoint;
+
+    BodyState* Live() const;  // the body in the world, built on demand; null when not registered
+
+    float mass_ = 1;
+    float drag_ = 0;
+    float angularDrag_ = 0.05f;
+    bool isKinematic_ = false;
+    bool useGravity_ = true;
+    bool freezeRotation_ = false;
+    bool freezeWhenSettled_ = false;
+    Vector3 velocity_;         // kept while there is no body in the world
+    Vector3 angularVelocity_;  // likewise
+    BodyState* state_ = nullptr;
+};
+
+}  // namespace engine

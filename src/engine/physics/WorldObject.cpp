@@ -1,0 +1,20 @@
+#include "engine/physics/WorldObject.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include "engine/physics/BodyState.h"
+#include "engine/physics/ColliderState.h"
+
+namespace engine {
+
+BodyState* WorldObject::AsBody() { return kind == Kind::Body ? static_cast<BodyState*>(this) : nullptr; }
+
+ColliderState* WorldObject::AsCollider() {
+    return kind == Kind::Collider ? static_cast<ColliderState*>(this) : nullptr;
+}
+
+WorldObject* WorldObject::Of(const btCollisionObject* object) {
+    return static_cast<WorldObject*>(object->getUserPointer());
+}
+
+}  // namespace engine

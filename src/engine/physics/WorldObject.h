@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class btBroadphaseProxy;
+class btCollisionObject;
+
+namespace engine {
+
+struct BodyState;
+struct ColliderState;
+
+// What the user pointer of each Bullet collision object in our world refers to: a body (a
+// btRigidBody) or a collider with an object of its own (static colliders and triggers).
+struct WorldObject {
+    enum class Kind : uint8_t { Body, Collider };
+
+    explicit WorldObject(Kind k) : kind(k) {}
+    WorldObject(const WorldObject&) = delete;
+    WorldObject& operator=(const WorldObject&) = delete;
+
+    BodyState* AsBody();
+    ColliderState* AsCollider();
+
+    Kind kind;
+    int layer = 0;
+    BodyState* owner = nullptr;  // the body this object is or follows; null for static colliders
+    // Static or frozen. Two resting objects keep no broadphase pair, so that a frozen pile costs
+    // nothing per step; a thawing body looks for its pairs again.
+    bool resting = false;
+    // Broadphase pairs of this object, kept by PairCache so that removing an object does not scan
+    // every pair of the world.
+    std::vector<btBroadphaseProxy*> partners;
+
+    static WorldObject* Of(const btCollisionObject* object);
+};
+
+}  // namespace engine

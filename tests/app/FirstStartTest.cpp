@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+#include "engine/json/JsonReader.h"
+#include "game/flow/IconPanel.h"
+#include "game/save/SaveManager.h"
+
+namespace splurge {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the game headless on `dataDir` with a script, as `splurge --headless --script FILE` does.
+int RunGame(const fs::path& dataDir, const std::string& script) {
+    IconPanel::alreadyShow = false;  // each run is a new process
+    SaveManager::saveCount = 0;
+    fs::create_directories(dataDir.parent_path());
+    fs::path file = dataDir.parent_path() / "script.txt";
+    std::ofstream(file) << script;
+    auto cl = ParseCommandLine({"--headless", "--data-dir", dataDir.string(), "--clock", "1767225600", "--script",
+                                file.string()});
+    EXPECT_TRUE(cl) << cl.error();
+    return RunHeadless(*cl);
+}
+
+engine::JsonValue ReadPrefs(const fs::path& dataDir) {
+    std::ifstream f(dataDir / "prefs.json");
+    std::stringstream ss;
+    ss << f.rdbuf();
+    auto json = engine::ParseJson(ss.str());
+    EXPECT_TRUE(json) << json.error();
+    return json ? *json : engine::JsonValue();
+}
+
+std::string Member(const engine::JsonValue& prefs, const char* key) {
+    const engine::JsonValue* v = prefs.isObject() ? prefs.asObject().Find(key) : nullptr;
+    return v && v->isString() ? v->asString() : "<missing>";
+}
+
+TEST(FirstStart, PrefsFileHoldsTheIndexAndTheDefaultSettingsAndASecondStartReadsThem) {
+    fs::path root = fs::temp_directory_path() / ("splurge-first-start-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::path data = root / "data";
+    ASSERT_EQ(RunGame(data, "wait 1\nquit\n"), 0);
+
+    engine::JsonValue prefs = ReadPrefs(data);
+    EXPECT_EQ(Member(prefs, "AllFileName_First"), R"({"GameSetting":null,"saveCount":1})");
+    const std::string defaults =
+        R"({"soundVolume":0.5,"musicVolume":0.5,"language":"cn","resolution":2,"targetFps":60,)"
+        R"("openScreenEffect":true,"shake":false,"inputTransparent":0.800000011920929,"inputSize":0.5,)"
+        R"("inputPosition":0.5,"alreadySetLanguage":false,"OnRefreshSettingEvent":null})";
+    EXPECT_EQ(Member(prefs, "GameSetting_First"), R"({"Data":)" + defaults + R"(,"saveCount":2})");
+
+    // The second start reads both copies and saves the record over the copy it read.
+    ASSERT_EQ(RunGame(data, "frames 1\n"), 0);
+    prefs = ReadPrefs(data);
+    EXPECT_EQ(Member(prefs, "AllFileName_First"), R"({"GameSetting":null,"saveCount":1})");
+    EXPECT_EQ(Member(prefs, "GameSetting_First"), R"({"Data":)" + defaults + R"(,"saveCount":3})");
+    EXPECT_EQ(Member(prefs, "GameSetting_Second"), "<missing>");
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace splurge

@@ -1,0 +1,185 @@
+#include "PhysicsFixture.h"
+
+#include "engine/physics/SpringJoint.h"
+
+namespace engine::test {
+namespace {
+
+class RigidbodyTest : public PhysicsFixture {};
+
+TEST_F(RigidbodyTest, FallsUnderGravityAndWritesItsPoseBack) {
+    Rigidbody& rb = Crate("c", {0, 10, 0});
+    Frames(50);
+    // Semi-implicit Euler: after n steps the body fell g dt² n(n+1)/2.
+    float fallen = 9.81f * kStep * kStep * 50 * 51 / 2;
+    EXPECT_NEAR(rb.transform().position().y, 10 - fallen, 1e-3f);
+    EXPECT_NEAR(rb.velocity().y, -9.81f, 1e-3f);
+    EXPECT_EQ(rb.transform().position(), rb.position());
+}
+
+TEST_F(RigidbodyTest, ForceModes) {
+    struct Case {
+        ForceMode mode;
+        float expectedSpeed;  // after one step, mass 2, vector 4 along x
+    };
+    for (Case c : {Case{ForceMode::Force, 4.0f / 2 * kStep}, Case{ForceMode::Acceleration, 4 * kStep},
+                   Case{ForceMode::Impulse, 4.0f / 2}, Case{ForceMode::VelocityChange, 4}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Rigidbody& rb = Crate("c", {0, 0, 0}, 2);
+        rb.SetUseGravity(false);
+        rb.AddForce({4, 0, 0}, c.mode);
+        world.Step(kStep);
+        EXPECT_NEAR(rb.velocity().x, c.expectedSpeed, 1e-4f);
+        world.Step(kStep);  // a force lasts one step; the other modes act once
+        EXPECT_NEAR(rb.velocity().x, c.expectedSpeed, 1e-4f);
+        scene.Destroy(rb.gameObject());
+        scene.FlushDestroyed();
+    }
+}
+
+TEST_F(RigidbodyTest, ExplosionFallsOffToTheRadiusAndStopsThere) {
+    struct Case {
+        Vector3 centre;   // sphere of radius 0.5 here; explosion at the origin, radius 5
+        float upwards;
+        float expectedSpeed;
+        Vector3 expectedDirection;
+    };
+    const Case cases[] = {
+        {{2.5f, 0, 0}, 0, 100 * (1 - 2.0f / 5), {1, 0, 0}},   // measured to the closest point
+        {{0, 0, -4}, 0, 100 * (1 - 3.5f / 5), {0, 0, -1}},
+        {{3, 0, 0}, 1, 100 * (1 - 2.5f / 5), Vector3{3, 1, 0}.Normalized()},  // centre moved down
+        {{5.6f, 0, 0}, 0, 0, {}},                             // beyond the radius
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.centre.x + c.centre.z);
+        GameObject& g = Object("s", c.centre);
+        g.AddComponent<SphereCollider>().SetRadius(0.5f);
+        Rigidbody& rb = Body(g);
+        rb.SetUseGravity(false);
+        rb.Freeze();
+        rb.AddExplosionForce(100, {0, 0, 0}, 5, c.upwards, ForceMode::VelocityChange);
+        Vector3 v = rb.velocity();
+        EXPECT_NEAR(v.Magnitude(), c.expectedSpeed, 1e-3f);
+        if (c.expectedSpeed > 0) {
+            EXPECT_NEAR(Vector3::Dot(v.Normalized(), c.expectedDirection), 1, 1e-5f);
+        }
+        EXPECT_EQ(rb.IsFrozen(), c.expectedSpeed == 0);  // a blast out of reach does not even wake it
+        scene.Destroy(g);
+        scene.FlushDestroyed();
+    }
+}
+
+TEST_F(RigidbodyTest, KinematicSwitchHoldsTheBodyWhereItIs) {
+    Rigidbody& rb = Crate("c", {0, 5, 0});
+    Frames(10);
+    rb.SetIsKinematic(true);
+    Vector3 held = rb.transform().position();
+    rb.AddForce({100, 0, 0}, ForceMode::Impulse);
+    Frames(25);
+    EXPECT_EQ(rb.transform().position(), held);
+
+    // Its transform moves it, and a dynamic body in the way gets pushed.
+    Rigidbody& other = Crate("o", held + Vector3{1.2f, 0, 0});
+    other.SetUseGravity(false);
+    for (int i = 0; i < 10; ++i) {
+        rb.transform().Translate({0.05f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_NEAR(rb.position().x, 0.5f, 1e-5f);
+    EXPECT_GT(other.transform().position().x, held.x + 1.2f + 0.1f);
+
+    rb.SetIsKinematic(false);
+    Frames(10);
+    EXPECT_LT(rb.transform().position().y, held.y - 0.1f);
+}
+
+TEST_F(RigidbodyTest, RestingBodiesFallAsleepAndWakeOnAForce) {
+    Floor();
+    Rigidbody& rb = Crate("c", {0, 0.6f, 0});
+    Seconds(2);
+    EXPECT_TRUE(rb.IsSleeping());
+    EXPECT_EQ(world.awakeBodyCount(), 0);
+    rb.AddForce({0, 300, 0});
+    EXPECT_FALSE(rb.IsSleeping());
+    Frames(1);
+    EXPECT_GT(rb.velocity().y, 0);
+}
+
+TEST_F(RigidbodyTest, SettledNotesFreezeAndThawWhenDisturbed) {
+    Floor();
+    std::vector<Rigidbody*> notes;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& g = Object("note", {0, 0.011f + 0.0205f * i, 0});
+        Box(g, {0.32f, 0.02f, 0.14f});
+        Rigidbody& rb = Body(g, 0.01f);
+        rb.SetFreezeWhenSettled(true);
+        notes.push_back(&rb);
+    }
+    Seconds(1.5f);
+    for (Rigidbody* n : notes) EXPECT_TRUE(n->IsFrozen());
+    float top = notes[2]->transform().position().y;
+    EXPECT_NEAR(top, 0.05f, 0.003f);  // the stack kept its shape
+
+    // A box dropped onto the stack thaws the top note it hits.
+    Crate("hammer", {0, 1, 0}, 0.5f);
+    Seconds(0.4f);
+    EXPECT_FALSE(notes[2]->IsFrozen());
+
+    // Removing a support thaws what rested on it.
+    Seconds(2);
+    ASSERT_TRUE(notes[0]->IsFrozen());
+    scene.Destroy(notes[0]->gameObject());
+    Frames(1);
+    EXPECT_FALSE(notes[1]->IsFrozen());
+
+    // Forces, velocity changes, joints and explicit wake-ups all thaw.
+    Seconds(2);
+    ASSERT_TRUE(notes[1]->IsFrozen());
+    notes[1]->SetVelocity({0, 0.1f, 0});
+    EXPECT_FALSE(notes[1]->IsFrozen());
+    notes[1]->Freeze();
+    GameObject& hand = Object("hand", {0, 1, 0});
+    hand.AddComponent<SpringJoint>().SetConnectedBody(notes[1]);
+    EXPECT_FALSE(notes[1]->IsFrozen());
+}
+
+TEST_F(RigidbodyTest, MovingTheTransformTeleportsADynamicBody) {
+    Rigidbody& rb = Crate("c", {0, 0, 0});
+    rb.SetUseGravity(false);
+    rb.SetVelocity({0, 0, -1});
+    Frames(5);
+    rb.transform().Translate({0, 0, 2});  // knock-back
+    Frames(1);
+    EXPECT_NEAR(rb.transform().position().z, -0.1f + 2 - 0.02f, 1e-4f);
+    EXPECT_NEAR(rb.velocity().z, -1, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, InstantiateGivesAnIndependentBody) {
+    GameObject& prefab = scene.CreateTemplate("note");
+    prefab.AddComponent<BoxCollider>().SetSize({0.3f, 0.02f, 0.1f});
+    Rigidbody& original = prefab.AddComponent<Rigidbody>();
+    original.SetMass(0.01f);
+    original.SetUseGravity(false);
+    EXPECT_EQ(world.bodyCount(), 0);  // templates stay out of the world
+
+    Rigidbody& a = scene.Instantiate(original, Vector3{0, 0, 0}, Quaternion::identity());
+    Rigidbody& b = scene.Instantiate(a, Vector3{5, 0, 0}, Quaternion::identity());
+    EXPECT_EQ(world.bodyCount(), 2);
+    EXPECT_EQ(b.mass(), 0.01f);
+    EXPECT_FALSE(b.useGravity());
+    a.SetVelocity({1, 0, 0});
+    Frames(10);
+    EXPECT_NEAR(a.transform().position().x, 0.2f, 1e-4f);
+    EXPECT_EQ(b.transform().position(), (Vector3{5, 0, 0}));
+    EXPECT_EQ(b.velocity(), Vector3{});
+
+    scene.Destroy(a.gameObject());
+    Frames(1);
+    EXPECT_EQ(world.bodyCount(), 1);
+    RaycastHit hit;
+    EXPECT_TRUE(world.Raycast({5, 5, 0}, {0, -1, 0}, 10, kAllLayers, hit));
+    EXPECT_EQ(hit.rigidbody(), &b);
+}
+
+}  // namespace
+}  // namespace engine::test
