@@ -63,10 +63,16 @@ void BM_DeskNotes_Tuned(benchmark::State& state) {
     GameObject& desk = scene.CreateGameObject("desk");
     desk.transform().SetPosition({0, -kDeskHalf.y, 0});
     desk.AddComponent<BoxCollider>().SetSize(kDeskHalf * 2);
-    for (int i = 0; i < kSettledNotes; ++i) SpawnNote(scene, {PilePosition(i), Quaternion::identity()});
+    // Layer by layer, each stepped until it has frozen, as a pile grows in the game.
     int settle = 0;
-    do world.Step(kStep);
-    while (world.awakeBodyCount() > 0 && ++settle < 1000);
+    for (int layer = 0; layer < kSettledNotes / 100; ++layer) {
+        for (int i = layer * 100; i < layer * 100 + 100; ++i) SpawnNote(scene, {PilePosition(i), Quaternion::identity()});
+        for (int n = 0; n < 200; ++n) {
+            world.Step(kStep);
+            ++settle;
+            if (world.awakeBodyCount() == 0) break;
+        }
+    }
 
     std::vector<Pose> drops = DropPoses();
     std::vector<Rigidbody*> falling;
@@ -120,6 +126,7 @@ void BM_DeskNotes_PlainBullet(benchmark::State& state) {
         for (auto& b : bodies) n += b->getInvMass() > 0 && b->isActive();
         return n;
     };
+    // All at once: without freezing the pile never sleeps, so it gets a fixed three seconds.
     int settle = 0;
     do world->stepSimulation(kStep, 0, kStep);
     while (awakeCount() > 0 && ++settle < 150);

@@ -1,8 +1,43 @@
 #include "app/GameDump.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/IconPanel.h"
+#include "game/flow/MainUI.h"
+#include "game/flow/SelectMode.h"
+#include "game/flow/TitlePanel.h"
+#include "game/ui/TextTipPanel.h"
+#include "game/ui/UIPanelBase.h"
 
 namespace splurge {
+namespace {
+
+// A panel is an object carrying a UIPanelBase (the panels loaded by name and the scene's own) or
+// one of the scene panel components that are not UIPanelBase.
+bool IsPanel(const engine::GameObject& g) {
+    return g.GetComponent<UIPanelBase>() || g.GetComponent<SelectMode>() || g.GetComponent<TitlePanel>() ||
+           g.GetComponent<MainUI>() || g.GetComponent<IconPanel>();
+}
+
+// `panels`: names of the panels active in the hierarchy, in scene order. `tips`: the messages of
+// the tips on screen, from every tip panel in scene order, each panel's oldest first.
+void FillPanels(engine::JsonObject& dump) {
+    engine::JsonArray panels, tips;
+    for (engine::GameObject* root : engine::Engine::Current().scene().roots()) {
+        root->ForEachInHierarchy([&](engine::GameObject& g) {
+            if (!g.activeInHierarchy()) return;
+            if (IsPanel(g)) panels.emplace_back(g.name());
+            if (auto* tipPanel = g.GetComponent<TextTipPanel>())
+                for (std::string& tip : tipPanel->VisibleTips()) tips.emplace_back(std::move(tip));
+        });
+    }
+    dump.Set("panels", engine::JsonValue(std::move(panels)));
+    dump.Set("tips", engine::JsonValue(std::move(tips)));
+}
+
+}  // namespace
 
 void FillGameDump(engine::JsonObject& dump) {
     GameManager* gm = GameManager::instance;
@@ -10,6 +45,7 @@ void FillGameDump(engine::JsonObject& dump) {
     dump.Set("state", engine::JsonValue(GameStateName(gm->currentGameState)));
     dump.Set("gameMode", engine::JsonValue(static_cast<int32_t>(gm->gameMode)));
     dump.Set("clickCount", engine::JsonValue(static_cast<int32_t>(gm->clickCount)));
+    FillPanels(dump);
 }
 
 }  // namespace splurge

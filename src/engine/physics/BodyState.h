@@ -43,8 +43,13 @@ struct BodyState : WorldObject {
     bool frozen = false;
     bool wasActive = false;  // active before the current step
     bool built = false;      // has been in the world once
-    btVector3 velocityBefore{0, 0, 0};         // linear and angular velocity before the current step,
-    btVector3 angularVelocityBefore{0, 0, 0};  // to see how fast it came into a contact
+    uint64_t heldStep = 0;   // last step a spring pulled it
+    // Poses before the current and the previous step, and velocities before the current one: how
+    // it came into a contact (found a step after the move that made it).
+    btTransform poseEarlier = btTransform::getIdentity();
+    btTransform poseBefore = btTransform::getIdentity();
+    btVector3 velocityBefore{0, 0, 0};
+    btVector3 angularVelocityBefore{0, 0, 0};
 };
 
 }  // namespace engine

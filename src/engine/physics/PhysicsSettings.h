@@ -14,9 +14,9 @@ struct PhysicsSettings {
     float sleepLinearSpeed = 0.12f;   // m/s
     float sleepAngularSpeed = 0.6f;   // rad/s
     float sleepTime = 0.4f;           // s
-    // A frozen body wakes when a body touching it moves faster than this at the contact, before or
-    // after the step (so an impact counts although the impact stopped it).
-    float wakeSpeed = 1.0f;  // m/s
+    // A frozen body thaws when a body touching it moves (or came in) fast enough to give it this
+    // speed in a plastic collision: a note must hit a frozen note at 5 m/s, a heavy bundle at 2.5.
+    float wakeSpeed = 2.5f;  // m/s
     // Collision margin of boxes: at most this, and never more than a fifth of the thinnest half
     // extent, so that 1 cm thick notes keep their shape.
     float maxMargin = 0.04f;

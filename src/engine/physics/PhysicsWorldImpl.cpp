@@ -55,7 +55,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& settings) : settings_(
     pairCache_->setOverlapFilterCallback(filter_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+    dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           configuration_.get());
     // Sleeping and frozen bodies keep their boxes; only moving ones need new ones each step.
     dynamics_->setForceUpdateAllAabbs(false);
@@ -394,6 +394,7 @@ void PhysicsWorldImpl::Step(float dt) {
         fixedDeltaTime_ = dt;
         for (auto& b : bodies_) b->ApplyMode(settings_, fixedDeltaTime_);
     }
+    ++stepCount_;
     SyncTransforms();
     ApplySprings(dt);
     {
@@ -426,11 +427,13 @@ void PhysicsWorldImpl::ReadTransforms() {
             } else {
                 b.Teleport(pose);
                 Thaw(b);
-                dynamics_->updateSingleAabb(b.body.get());
+                dynamics_->UpdateAabb(*b.body);
             }
             UpdateGeometry(b);
         }
         b.wasActive = b.body->isActive() && !b.frozen;
+        b.poseEarlier = b.poseBefore;
+        b.poseBefore = b.body->getWorldTransform();
         b.velocityBefore = b.body->getLinearVelocity();
         b.angularVelocityBefore = b.body->getAngularVelocity();
     }
@@ -457,15 +460,25 @@ void PhysicsWorldImpl::ReadTransforms() {
         }
         c.world = c.local.Placed(t.position(), t.rotation());
         c.object->setWorldTransform(c.ObjectTransform());
-        dynamics_->updateSingleAabb(c.object.get());
+        dynamics_->UpdateAabb(*c.object);
         if (!c.isTrigger) ThawNeighbours(*c.object);
     }
     Flush();
 }
 
+void PhysicsWorldImpl::Place(BodyState& b, const btTransform& pose) {
+    b.Teleport(pose);
+    dynamics_->UpdateAabb(*b.body);
+    b.rigidbody->transform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+    b.key = TransformKey::Of(b.rigidbody->gameObject());
+    UpdateGeometry(b);
+}
+
 void PhysicsWorldImpl::ApplySprings(float dt) {
     for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->Apply(dt);
 }
+
+void PhysicsWorldImpl::MarkHeld(BodyState& b) { b.heldStep = stepCount_; }
 
 void PhysicsWorldImpl::WriteBack() {
     moved_.clear();
@@ -501,7 +514,7 @@ void PhysicsWorldImpl::WriteBack() {
 
 void PhysicsWorldImpl::ScanContacts() {
     triggers_.BeginStep();
-    thawed_.clear();
+    frozenContacts_.Begin();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -521,28 +534,14 @@ void PhysicsWorldImpl::ScanContacts() {
             }
             continue;
         }
-        // A frozen body thaws when the body touching it moves fast, or came in fast and was stopped
-        // by it. Resting weight does not count, so light notes under heavy ones stay frozen.
         BodyState* b0 = w0->AsBody();
         BodyState* b1 = w1->AsBody();
         if (!b0 || !b1 || b0->frozen == b1->frozen) continue;
         BodyState& frozen = b0->frozen ? *b0 : *b1;
-        const BodyState& mover = b0->frozen ? *b1 : *b0;
-        if (!mover.body->isActive()) continue;
-        const bool moverIsA = &mover == b0;
-        const float limit = settings_.wakeSpeed * settings_.wakeSpeed;
-        for (int j = 0; j < points; ++j) {
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            btVector3 at = (moverIsA ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB()) -
-                           mover.body->getCenterOfMassPosition();
-            btVector3 before = mover.velocityBefore + mover.angularVelocityBefore.cross(at);
-            if (before.length2() > limit || mover.body->getVelocityInLocalPoint(at).length2() > limit) {
-                thawed_.push_back(&frozen);
-                break;
-            }
-        }
+        BodyState& mover = b0->frozen ? *b1 : *b0;
+        if (mover.body->isActive()) frozenContacts_.Check(mover, frozen, *m, &mover == b0, *this);
     }
-    for (BodyState* b : thawed_) Thaw(*b);
+    frozenContacts_.Resolve(*this);
     triggers_.Deliver();
 }
 

@@ -9,10 +9,11 @@
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
-#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include "engine/physics/BodyState.h"
 #include "engine/physics/ColliderState.h"
+#include "engine/physics/DynamicsWorld.h"
+#include "engine/physics/FrozenContacts.h"
 #include "engine/physics/PairCache.h"
 #include "engine/physics/PairFilter.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -45,6 +46,8 @@ public:
     // Mass, drag, kinematic, gravity or rotation settings of the body changed.
     void BodyChanged(BodyState& b);
     void Thaw(BodyState& b);
+    // A spring pulls the body this step: whatever frozen it touches thaws.
+    void MarkHeld(BodyState& b);
     void Freeze(BodyState& b);
 
     void Flush();
@@ -57,8 +60,11 @@ public:
     bool GetLayerCollision(int a, int b) const { return (layers_[a & 31] >> (b & 31)) & 1u; }
 
     WorldQueries& queries() { return queries_; }
+    DynamicsWorld& dynamics() { return *dynamics_; }
+    uint64_t stepCount() const { return stepCount_; }
+    // Moves a body and its transform to a pose now, as a step would have left it.
+    void Place(BodyState& b, const btTransform& pose);
     btDbvtBroadphase& broadphase() { return *broadphase_; }
-    btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int awakeBodyCount() const;
@@ -94,7 +100,7 @@ private:
     std::unique_ptr<PairFilter> filter_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    std::unique_ptr<DynamicsWorld> dynamics_;
     std::unique_ptr<btEmptyShape> emptyShape_;  // shape of a body without colliders
 
     std::vector<std::unique_ptr<BodyState>> bodies_;
@@ -102,10 +108,11 @@ private:
     std::vector<SpringJoint*> joints_;
     std::vector<ColliderState*> pendingColliders_;
     std::vector<BodyState*> pendingBodies_;
-    std::vector<BodyState*> thawed_;  // scratch of ScanContacts
+    FrozenContacts frozenContacts_;
     std::vector<BodyState*> moved_;   // scratch of WriteBack
     std::vector<BodyState*> nearby_;  // scratch of ThawNeighbours
     uint64_t nextOrder_ = 1;
+    uint64_t stepCount_ = 0;
     TriggerTracker triggers_;
     WorldQueries queries_;
 };

@@ -89,6 +89,7 @@ void SpringJoint::Apply(float dt) {
     Vector3 f = n * force;
 
     b->physics->Thaw(*b);
+    b->physics->MarkHeld(*b);
     b->body->applyForce(ToBt(f), at);
     if (ownDynamic) {
         own->physics->Thaw(*own);

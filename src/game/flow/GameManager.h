@@ -24,6 +24,7 @@ class UIManager;
 class PoolManager;
 class PoolManagerForClassList;
 class ADManagerBase;
+class TextTipPanel;
 class MinGanCiManager;
 class ShootMode;
 class AntiManager;
@@ -52,6 +53,7 @@ public:
     std::unique_ptr<PoolManager> poolManager;
     std::unique_ptr<PoolManagerForClassList> poolManagerForClassList;
     std::unique_ptr<ADManagerBase> adManager;
+    engine::Handle<TextTipPanel> textTipPanel;  // the scene's tip panel, called by the money-scatter mode
     VoidNullFunction OnUpdate;
     VoidNullFunction OnGameStateChange;
     std::vector<PayData> systemPayDatas;

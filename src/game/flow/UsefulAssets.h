@@ -4,15 +4,18 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Handle.h"
+#include "game/audio/AudioObject.h"
 #include "game/flow/IconPanel.h"
 
 namespace splurge {
 
-// Shared assets of the game manager: language table, splash panel, sensitive-word list.
+// Shared assets of the game manager: language table, splash panel, sensitive-word list, common
+// button click sound.
 struct UsefulAssets {
     std::shared_ptr<engine::TextAsset> langAsset;
     engine::Handle<IconPanel> iconPanel;
     std::shared_ptr<engine::TextAsset> minganci;
+    AudioObject buttonClickCommon;
 };
 
 }  // namespace splurge

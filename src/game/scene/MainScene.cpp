@@ -1,8 +1,12 @@
 #include "game/scene/MainScene.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "game/flow/IconPanel.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/SelectMode.h"
@@ -10,7 +14,12 @@
 #include "game/scatter/Behavior.h"
 #include "game/scene/SceneData.h"
 #include "game/shoot/ShootMode.h"
+#include "game/ui/CanvasFixer.h"
+#include "game/ui/QuitConfirm.h"
+#include "game/ui/TextTipPanel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/panels/PanelTemplates.h"
+#include "game/ui/panels/UiParts.h"
 
 namespace splurge {
 namespace {
@@ -21,6 +30,25 @@ OfferData DefaultOffers() {
     d.systemPayDatas.push_back({"头发", 1, "根"});
     d.baipiaoData = {"白嫖！没有任何代价", 0, ""};
     return d;
+}
+
+// The black bands above and below the 16:9 interface on a narrower screen, sized for the screen at
+// start-up (the canvas is 1080 units high; the fitted interface is as wide as the canvas). They are
+// drawn after the interface root and fade with the game state (CanvasFixer).
+void AddMasks(engine::GameObject& canvas, CanvasFixer& fixer, const engine::Screen& screen) {
+    const float canvasWidth = 1080.0f * static_cast<float>(screen.width()) / static_cast<float>(screen.height());
+    const float band = std::max(0.0f, (1080.0f - canvasWidth * 9 / 16) / 2);
+    for (bool top : {true, false}) {
+        engine::GameObject& mask = uiparts::Child(canvas, top ? "MaskTop" : "MaskBottom");
+        auto& rect = engine::RectTransform::Ensure(mask);
+        const float edge = top ? 1.0f : 0.0f;
+        rect.SetAnchors({0, edge}, {1, edge});
+        rect.SetPivot({0.5f, edge});
+        rect.SetAnchoredPosition({0, 0});
+        rect.SetSizeDelta({0, band});
+        fixer.masks.emplace_back(uiparts::Fill(mask, engine::Color::black(), true));
+        mask.SetActive(false);
+    }
 }
 
 }  // namespace
@@ -35,20 +63,32 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
 
     engine::GameObject& ui = scene.CreateGameObject("UIManager", &root.transform());
     auto& uiManager = ui.AddComponent<UIManager>();
-    engine::GameObject& canvas = scene.CreateGameObject("MainCanvas");
+    auto& loader = engine.assets();
+    RegisterPanelTemplates(loader);
+    uiManager.selectImagePrefab = BuildSelectFrame(scene);
 
-    engine::GameObject& splash = scene.CreateGameObject("IconPanel", &canvas.transform());
+    // Every scene panel sits under one stretched interface root, which the fixer keeps 16:9; panels
+    // loaded by name go straight under the canvas, above the masks.
+    engine::GameObject& canvas = scene.CreateGameObject("MainCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& interfaceRoot = uiparts::Child(canvas, "InterfaceRoot");
+    auto& fixer = canvas.AddComponent<CanvasFixer>();
+    fixer.canvasRoot = uiparts::Stretch(interfaceRoot);
+    AddMasks(canvas, fixer, engine.screen());
+    uiManager.CanvasFixer = fixer;
+
+    engine::GameObject& splash = scene.CreateGameObject("IconPanel", &interfaceRoot.transform());
     splash.SetActive(false);
     auto& iconPanel = splash.AddComponent<IconPanel>();
 
-    engine::GameObject& select = scene.CreateGameObject("SelectMode", &canvas.transform());
+    engine::GameObject& select = scene.CreateGameObject("SelectMode", &interfaceRoot.transform());
     select.SetActive(false);
     auto& selectMode = select.AddComponent<SelectMode>();
 
-    engine::GameObject& title = scene.CreateGameObject("TitlePanel", &canvas.transform());
+    engine::GameObject& title = scene.CreateGameObject("TitlePanel", &interfaceRoot.transform());
     auto& titlePanel = title.AddComponent<TitlePanel>();
 
-    engine::GameObject& counter = scene.CreateGameObject("MainUI", &canvas.transform());
+    engine::GameObject& counter = scene.CreateGameObject("MainUI", &interfaceRoot.transform());
     counter.SetActive(false);
     auto& mainUI = counter.AddComponent<MainUI>();
 
@@ -57,14 +97,25 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
 
     engine::GameObject& shoot = scene.CreateGameObject("ShootMode");
     auto& shootMode = shoot.AddComponent<ShootMode>();
-    engine::GameObject& shootUI = scene.CreateGameObject("ShootUI", &canvas.transform());
+    engine::GameObject& shootUI = scene.CreateGameObject("ShootUI", &interfaceRoot.transform());
     shootMode.shootUIGo = engine::Handle<engine::GameObject>(shootUI);
+
+    // The money-scatter mode's own tip panel, a copy of the loaded one that is part of the scene; it
+    // switches itself on with its first tip.
+    TextTipPanel* sceneTips = nullptr;
+    if (auto tips = loader.LoadNow<engine::Prefab>(UIManager::PanelPath("TextTipPanel")); tips && (*tips)->gameObject()) {
+        engine::GameObject& copy = scene.Instantiate(*(*tips)->gameObject(), &interfaceRoot.transform());
+        copy.SetName("SceneTextTipPanel");
+        copy.SetActive(false);
+        sceneTips = copy.GetComponent<TextTipPanel>();
+    }
+
+    scene.CreateGameObject("QuitConfirm", &root.transform()).AddComponent<QuitConfirm>();
 
     auto offers = LoadOfferData(assetsDir);
     if (!offers) engine::Log::Error(offers.error());
     OfferData data = offers ? *offers : DefaultOffers();
 
-    auto& loader = engine.assets();
     // The game's addresses and the folders of the assets directory that hold them.
     for (auto [address, folder] : {std::pair{"Assets/Art/", "textures/"}, std::pair{"Assets/Audio/", "audio/"},
                                    std::pair{"Assets/Lang/", "lang/"}, std::pair{"Assets/Words/", "words/"},
@@ -86,6 +137,11 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     gm.usefulAssets.iconPanel = iconPanel;
     gm.usefulAssets.langAsset = text("Assets/Lang/lang.json");
     gm.usefulAssets.minganci = text("Assets/Words/minganci.txt");
+    if (auto click = loader.LoadNow<engine::AudioClip>("Assets/Audio/click.wav"))
+        gm.usefulAssets.buttonClickCommon.audioClip = *click;
+    else
+        engine::Log::Error(click.error());
+    gm.textTipPanel = sceneTips;
     gm.selectModePanel = selectMode;
     gm.titlePanel = titlePanel;
     gm.mainUI = mainUI;

@@ -105,42 +105,76 @@ TEST_F(RigidbodyTest, RestingBodiesFallAsleepAndWakeOnAForce) {
     EXPECT_GT(rb.velocity().y, 0);
 }
 
-TEST_F(RigidbodyTest, SettledNotesFreezeAndThawWhenDisturbed) {
-    Floor();
-    std::vector<Rigidbody*> notes;
-    for (int i = 0; i < 3; ++i) {
-        GameObject& g = Object("note", {0, 0.011f + 0.0205f * i, 0});
+class RigidbodyFrozenPileTest : public RigidbodyTest {
+protected:
+    // Three notes stacked flat on the floor, stepped until frozen.
+    void SetUp() override {
+        Floor();
+        for (int i = 0; i < 3; ++i) notes.push_back(&Note({0, 0.011f + 0.0205f * i, 0}));
+        Seconds(1.5f);
+        for (Rigidbody* n : notes) ASSERT_TRUE(n->IsFrozen());
+    }
+    Rigidbody& Note(Vector3 at) {
+        GameObject& g = Object("note", at);
         Box(g, {0.32f, 0.02f, 0.14f});
         Rigidbody& rb = Body(g, 0.01f);
         rb.SetFreezeWhenSettled(true);
-        notes.push_back(&rb);
+        return rb;
     }
-    Seconds(1.5f);
+    std::vector<Rigidbody*> notes;
+};
+
+TEST_F(RigidbodyFrozenPileTest, OnlyAHardHitThawsIt) {
+    EXPECT_NEAR(notes[2]->transform().position().y, 0.05f, 0.003f);  // the stack kept its shape
+    EXPECT_EQ(world.awakeBodyCount(), 0);
+
+    // A note landing on it is stopped as by the desk.
+    Rigidbody& light = Note({0, 0.4f, 0});
+    Seconds(1);
     for (Rigidbody* n : notes) EXPECT_TRUE(n->IsFrozen());
-    float top = notes[2]->transform().position().y;
-    EXPECT_NEAR(top, 0.05f, 0.003f);  // the stack kept its shape
+    EXPECT_NEAR(light.transform().position().y, 0.07f, 0.005f);
 
-    // A box dropped onto the stack thaws the top note it hits.
-    Crate("hammer", {0, 1, 0}, 0.5f);
-    Seconds(0.4f);
-    EXPECT_FALSE(notes[2]->IsFrozen());
+    // A heavy box dropped onto it thaws the note it hits.
+    Crate("hammer", {0, 2, 0}, 0.5f);
+    Seconds(0.7f);
+    EXPECT_FALSE(light.IsFrozen());
+}
 
-    // Removing a support thaws what rested on it.
-    Seconds(2);
-    ASSERT_TRUE(notes[0]->IsFrozen());
+TEST_F(RigidbodyFrozenPileTest, ThawsWhenItsSupportGoesOrOnAnyPush) {
     scene.Destroy(notes[0]->gameObject());
     Frames(1);
     EXPECT_FALSE(notes[1]->IsFrozen());
+    Seconds(0.2f);
+    EXPECT_NEAR(notes[2]->transform().position().y, 0.03f, 0.003f);  // both fell onto the floor
 
-    // Forces, velocity changes, joints and explicit wake-ups all thaw.
     Seconds(2);
     ASSERT_TRUE(notes[1]->IsFrozen());
     notes[1]->SetVelocity({0, 0.1f, 0});
     EXPECT_FALSE(notes[1]->IsFrozen());
     notes[1]->Freeze();
-    GameObject& hand = Object("hand", {0, 1, 0});
-    hand.AddComponent<SpringJoint>().SetConnectedBody(notes[1]);
+    notes[1]->AddForce({0, 0.001f, 0});
     EXPECT_FALSE(notes[1]->IsFrozen());
+    notes[1]->Freeze();
+    notes[1]->transform().Translate({0, 0, 0.001f});
+    Frames(1);
+    EXPECT_FALSE(notes[1]->IsFrozen());
+}
+
+TEST_F(RigidbodyFrozenPileTest, PullingANoteOutThawsTheNotesOnIt) {
+    GameObject& hand = Object("hand", notes[1]->transform().position());
+    auto& joint = hand.AddComponent<SpringJoint>();
+    joint.SetSpring(5);
+    joint.SetDamper(0.05f);
+    joint.SetConnectedBody(notes[1]);
+    EXPECT_FALSE(notes[1]->IsFrozen());
+    for (int i = 0; i < 20; ++i) {
+        hand.transform().Translate({0.05f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_FALSE(notes[2]->IsFrozen());
+    EXPECT_GT(notes[1]->transform().position().x, 0.3f);
+    Seconds(1);
+    EXPECT_NEAR(notes[2]->transform().position().y, 0.03f, 0.01f);  // it dropped onto the bottom note
 }
 
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsADynamicBody) {
