@@ -16,9 +16,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/json/FieldTable.h"
+#include "engine/json/FieldAccess.h"
+#include "game/flow/SettingData.h"
 #include "game/save/SaveManager.h"
 #include "MemorySave.h"
+
+namespace splurge {
+// Records are equal when their stored data is.
+inline bool operator==(const SettingData& a, const SettingData& b) {
+    return engine::ToJsonValue(a) == engine::ToJsonValue(b);
+}
+}  // namespace splurge
 
 namespace splurge::test {
 
@@ -86,38 +94,8 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// The settings record's fields, defaults and field table.
-struct SettingsLike {
-    double soundVolume = 0.5;
-    double musicVolume = 0.5;
-    std::string language = "cn";
-    int32_t resolution = 2;
-    int32_t targetFps = 60;
-    bool openScreenEffect = true;
-    bool shake = false;
-    double inputTransparent = static_cast<double>(0.8f);
-    double inputSize = 0.5;
-    double inputPosition = 0.5;
-    bool alreadySetLanguage = false;
-
-    static const engine::FieldTable& Fields() {
-        static const engine::FieldTable table = engine::FieldTable::For<SettingsLike>()
-                                                    .Add<&SettingsLike::soundVolume>("soundVolume")
-                                                    .Add<&SettingsLike::musicVolume>("musicVolume")
-                                                    .Add<&SettingsLike::language>("language")
-                                                    .Add<&SettingsLike::resolution>("resolution")
-                                                    .Add<&SettingsLike::targetFps>("targetFps")
-                                                    .Add<&SettingsLike::openScreenEffect>("openScreenEffect")
-                                                    .Add<&SettingsLike::shake>("shake")
-                                                    .Add<&SettingsLike::inputTransparent>("inputTransparent")
-                                                    .Add<&SettingsLike::inputSize>("inputSize")
-                                                    .Add<&SettingsLike::inputPosition>("inputPosition")
-                                                    .Add<&SettingsLike::alreadySetLanguage>("alreadySetLanguage")
-                                                    .AddNull("OnRefreshSettingEvent");
-        return table;
-    }
-    bool operator==(const SettingsLike&) const = default;
-};
+// The game's settings record: the main user of the save manager.
+using SettingsLike = SettingData;
 
 inline const std::string kDefaultSettingsJson =
     R"({"soundVolume":0.5,"musicVolume":0.5,"language":"cn","resolution":2,"targetFps":60,)"
