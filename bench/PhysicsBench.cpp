@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -63,15 +63,23 @@ void BM_DeskNotes_Tuned(benchmark::State& state) {
     GameObject& desk = scene.CreateGameObject("desk");
     desk.transform().SetPosition({0, -kDeskHalf.y, 0});
     desk.AddComponent<BoxCollider>().SetSize(kDeskHalf * 2);
-    // Layer by layer, each stepped until it has frozen, as a pile grows in the game.
+    // Layer by layer, each laid just above the one below as it settled and stepped until it has
+    // frozen, as a pile grows in the game.
     int settle = 0;
+    float top = 0;  // of the layer below
     for (int layer = 0; layer < kSettledNotes / 100; ++layer) {
-        for (int i = layer * 100; i < layer * 100 + 100; ++i) SpawnNote(scene, {PilePosition(i), Quaternion::identity()});
+        std::vector<Rigidbody*> notes;
+        for (int i = layer * 100; i < layer * 100 + 100; ++i) {
+            Vector3 p = PilePosition(i);
+            p.y = top + kNoteHalf.y + 0.0002f;
+            notes.push_back(&SpawnNote(scene, {p, Quaternion::identity()}));
+        }
         for (int n = 0; n < 200; ++n) {
             world.Step(kStep);
             ++settle;
             if (world.awakeBodyCount() == 0) break;
         }
+        for (Rigidbody* note : notes) top = std::max(top, note->transform().position().y + kNoteHalf.y);
     }
 
     std::vector<Pose> drops = DropPoses();
@@ -111,10 +119,11 @@ void BM_DeskNotes_PlainBullet(benchmark::State& state) {
 
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     auto add = [&](float mass, btCollisionShape* shape, const Pose& pose) {
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, mass > 0 ? inertia : btVector3(0, 0, 0));
-        info.m_startWorldTransform = btTransform(btQuaternion(pose.rotation.x, pose.rotation.y, pose.rotation.z,
-                                                              pose.rotation.w),
-                                                 btVector3(pose.position.x, pose.position.y, pose.position.z));
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape,
+                                                      mass > 0 ? inertia : btVector3(0, 0, 0));
+        info.m_startWorldTransform =
+            btTransform(btQuaternion(pose.rotation.x, pose.rotation.y, pose.rotation.z, pose.rotation.w),
+                        btVector3(pose.position.x, pose.position.y, pose.position.z));
         bodies.push_back(std::make_unique<btRigidBody>(info));
         world->addRigidBody(bodies.back().get());
         return bodies.back().get();
@@ -142,9 +151,9 @@ void BM_DeskNotes_PlainBullet(benchmark::State& state) {
             state.PauseTiming();
             for (int i = 0; i < kFallingNotes; ++i) {
                 const Pose& p = drops[i];
-                falling[i]->setWorldTransform(btTransform(
-                    btQuaternion(p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w),
-                    btVector3(p.position.x, p.position.y, p.position.z)));
+                falling[i]->setWorldTransform(
+                    btTransform(btQuaternion(p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w),
+                                btVector3(p.position.x, p.position.y, p.position.z)));
                 falling[i]->setLinearVelocity(btVector3(0, 0, 0));
                 falling[i]->setAngularVelocity(btVector3(0, 0, 0));
                 falling[i]->activate(true);
@@ -156,7 +165,10 @@ void BM_DeskNotes_PlainBullet(benchmark::State& state) {
     state.counters["awakeBodies"] = static_cast<double>(awake) / steps;
     for (auto& b : bodies) world->removeRigidBody(b.get());
 }
-BENCHMARK(BM_DeskNotes_PlainBullet)->Name("DeskNotes_PlainBullet")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeskNotes_PlainBullet)
+    ->Name("DeskNotes_PlainBullet")
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Raycast1000_300Bodies(benchmark::State& state) {
     Engine engine;
@@ -168,9 +180,15 @@ void BM_Raycast1000_300Bodies(benchmark::State& state) {
         GameObject& g = scene.CreateGameObject("body");
         g.transform().SetPosition({u(rng), h(rng), u(rng)});
         switch (i % 3) {
-            case 0: g.AddComponent<BoxCollider>().SetSize({size(rng), size(rng), size(rng)}); break;
-            case 1: g.AddComponent<SphereCollider>().SetRadius(size(rng) / 2); break;
-            default: g.AddComponent<CapsuleCollider>().SetRadius(size(rng) / 3); break;
+            case 0:
+                g.AddComponent<BoxCollider>().SetSize({size(rng), size(rng), size(rng)});
+                break;
+            case 1:
+                g.AddComponent<SphereCollider>().SetRadius(size(rng) / 2);
+                break;
+            default:
+                g.AddComponent<CapsuleCollider>().SetRadius(size(rng) / 3);
+                break;
         }
         g.AddComponent<Rigidbody>().SetUseGravity(false);
     }

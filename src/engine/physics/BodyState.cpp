@@ -17,17 +17,15 @@ float BulletDamping(float drag, float dt) {
 
 }  // namespace
 
-BodyState::BodyState(Rigidbody& rb, PhysicsWorldImpl& w) : WorldObject(Kind::Body), rigidbody(&rb), physics(&w) {
+BodyState::BodyState(Rigidbody& rb, PhysicsWorldImpl& w)
+    : WorldObject(Kind::Body), rigidbody(&rb), physics(&w) {
     owner = this;
 }
 
-bool BodyState::immovable() const { return frozen || rigidbody->isKinematic(); }
-
-bool BodyState::dynamic() const { return !rigidbody->isKinematic(); }
-
 void BodyState::ApplyMode(const PhysicsSettings& settings, float fixedDeltaTime) {
     btRigidBody& b = *body;
-    int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int flags = b.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (immovable()) {
         // Bullet treats a kinematic object as immovable only with zero inverse mass.
         b.setMassProps(0, btVector3(0, 0, 0));
@@ -45,7 +43,8 @@ void BodyState::ApplyMode(const PhysicsSettings& settings, float fixedDeltaTime)
     b.updateInertiaTensor();
     b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     b.setGravity(rigidbody->useGravity() && !immovable() ? ToBt(settings.gravity) : btVector3(0, 0, 0));
-    b.setDamping(BulletDamping(rigidbody->drag(), fixedDeltaTime), BulletDamping(rigidbody->angularDrag(), fixedDeltaTime));
+    b.setDamping(BulletDamping(rigidbody->drag(), fixedDeltaTime),
+                 BulletDamping(rigidbody->angularDrag(), fixedDeltaTime));
     b.setSleepingThresholds(settings.sleepLinearSpeed, settings.sleepAngularSpeed);
     b.setAngularFactor(rigidbody->freezeRotation() ? 0.0f : 1.0f);
     if (rigidbody->isKinematic()) {

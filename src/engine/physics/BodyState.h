@@ -1,17 +1,17 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/TransformKey.h"
 #include "engine/physics/WorldObject.h"
 
 namespace engine {
 
-class Rigidbody;
 class PhysicsWorldImpl;
 struct ColliderState;
 struct PhysicsSettings;
@@ -21,8 +21,10 @@ struct PhysicsSettings;
 struct BodyState : WorldObject {
     BodyState(Rigidbody& rb, PhysicsWorldImpl& w);
 
-    bool immovable() const;  // kinematic or frozen: infinite mass, moved only from outside
-    bool dynamic() const;    // simulated, possibly asleep or frozen
+    bool immovable() const {
+        return frozen || rigidbody->isKinematic();
+    }                                                           // infinite mass, moved from outside
+    bool dynamic() const { return !rigidbody->isKinematic(); }  // simulated, maybe asleep or frozen
     bool awake() const { return body->isActive() && !frozen; }
     // Mass, inertia, collision flags, gravity, damping, sleeping from the component and settings.
     void ApplyMode(const PhysicsSettings& settings, float fixedDeltaTime);
@@ -36,7 +38,7 @@ struct BodyState : WorldObject {
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderState*> solids;
     std::vector<ColliderState*> triggers;
-    TransformKey key;  // of the transform as last written or read
+    TransformKey key;       // of the transform as last written or read
     std::size_t index = 0;  // in the world's body list
     bool inWorld = false;
     bool pending = false;

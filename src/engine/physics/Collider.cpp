@@ -63,8 +63,12 @@ ShapeGeometry Collider::worldGeometry() const {
     return LocalGeometry(t.lossyScale()).Placed(t.position(), t.rotation());
 }
 
-Vector3 Collider::ClosestPoint(Vector3 position) const { return worldGeometry().ClosestPoint(position); }
+Vector3 Collider::ClosestPoint(Vector3 position) const {
+    return worldGeometry().ClosestPoint(position);
+}
 
-Bounds Collider::bounds() const { return worldGeometry().bounds(); }
+Bounds Collider::bounds() const {
+    return worldGeometry().bounds();
+}
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/physics/ColliderState.h"
 
-#include <algorithm>
-
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <algorithm>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -45,6 +45,8 @@ void ColliderState::BuildShape(const PhysicsSettings& settings) {
     shape->setUserPointer(this);
 }
 
-btTransform ColliderState::ObjectTransform() const { return ToBt(world.position, world.rotation); }
+btTransform ColliderState::ObjectTransform() const {
+    return ToBt(world.position, world.rotation);
+}
 
 }  // namespace engine

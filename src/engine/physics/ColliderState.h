@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include <memory>
 
 #include "engine/physics/ShapeGeometry.h"
 #include "engine/physics/TransformKey.h"
@@ -30,19 +30,19 @@ struct ColliderState : WorldObject {
 
     Collider* collider;
     PhysicsWorldImpl* physics;  // the world it is registered with
-    uint64_t order;  // creation order: stable ordering of trigger pairs
+    uint64_t order;             // creation order: stable ordering of trigger pairs
     bool isTrigger = false;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // own object: static colliders and triggers
     bool inWorld = false;
-    int childIndex = -1;   // index in the owner's compound shape
-    ShapeGeometry local;   // relative to the owner body's frame, or to its own object's frame
-    ShapeGeometry world;   // cached world geometry for queries
-    Vector3 scale{1, 1, 1};  // world scale the shape was built for
-    TransformKey key;        // of its object (own object), or relative to the owner (solid on a child)
-    bool pending = false;    // listed for a rebuild at the next flush
-    uint32_t queryStamp = 0; // lets a query report each collider once without a set
-    std::size_t index = 0;   // in the world's collider list
+    int childIndex = -1;      // index in the owner's compound shape
+    ShapeGeometry local;      // relative to the owner body's frame, or to its own object's frame
+    ShapeGeometry world;      // cached world geometry for queries
+    Vector3 scale{1, 1, 1};   // world scale the shape was built for
+    TransformKey key;         // of its object (own object), or relative to the owner (solid on a child)
+    bool pending = false;     // listed for a rebuild at the next flush
+    uint32_t queryStamp = 0;  // lets a query report each collider once without a set
+    std::size_t index = 0;    // in the world's collider list
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/physics/PairCache.h"
 
-#include <algorithm>
-
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include <algorithm>
 
 #include "engine/physics/WorldObject.h"
 

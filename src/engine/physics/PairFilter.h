@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+#include <cstdint>
 
 namespace engine {
 

@@ -23,8 +23,8 @@ public:
     static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = kInfinity,
                                uint32_t layerMask = kDefaultRaycastLayers,
                                QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore) {
-        return PhysicsWorld::Current().RaycastNonAlloc(ray.origin, ray.direction, results, maxDistance, layerMask,
-                                                       triggers);
+        return PhysicsWorld::Current().RaycastNonAlloc(ray.origin, ray.direction, results, maxDistance,
+                                                       layerMask, triggers);
     }
     static void OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results,
                               uint32_t layerMask = kAllLayers,

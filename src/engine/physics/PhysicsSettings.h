@@ -11,9 +11,9 @@ struct PhysicsSettings {
     int solverIterations = 10;
     // A body rests while both speeds stay below these; after sleepTime of rest it sleeps, or
     // freezes when it may (Rigidbody::SetFreezeWhenSettled).
-    float sleepLinearSpeed = 0.12f;   // m/s
-    float sleepAngularSpeed = 0.6f;   // rad/s
-    float sleepTime = 0.4f;           // s
+    float sleepLinearSpeed = 0.12f;  // m/s
+    float sleepAngularSpeed = 0.6f;  // rad/s
+    float sleepTime = 0.4f;          // s
     // A frozen body thaws when a body touching it moves (or came in) fast enough to give it this
     // speed in a plastic collision: a note must hit a frozen note at 5 m/s, a heavy bundle at 2.5.
     float wakeSpeed = 2.5f;  // m/s

@@ -47,7 +47,8 @@ public:
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     // The nearest hits, up to results.size(), ordered by distance; returns their number.
     int RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results, float maxDistance,
-                        uint32_t layerMask, QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+                        uint32_t layerMask,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     // Colliders touching the sphere, each once, in no particular order. The vector is cleared and
     // refilled: reuse it and the query stops allocating once it has grown.
     void OverlapSphere(Vector3 center, float radius, uint32_t layerMask, std::vector<Collider*>& results,

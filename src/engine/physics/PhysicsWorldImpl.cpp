@@ -56,7 +56,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& settings) : settings_(
     broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          configuration_.get());
+                                                configuration_.get());
     // Sleeping and frozen bodies keep their boxes; only moving ones need new ones each step.
     dynamics_->setForceUpdateAllAabbs(false);
     emptyShape_ = std::make_unique<btEmptyShape>();
@@ -97,8 +97,6 @@ void PhysicsWorldImpl::SetLayerCollision(int a, int b, bool collide) {
     }
     if (layers_[a] != before) layersChanged_ = true;
 }
-
-// --- registration -------------------------------------------------------------------------------
 
 void PhysicsWorldImpl::Register(Rigidbody& rb) {
     auto owned = std::make_unique<BodyState>(rb, *this);
@@ -147,11 +145,17 @@ void PhysicsWorldImpl::Unregister(Collider& collider, bool deliverExits) {
     SwapRemove(colliders_, c);
 }
 
-void PhysicsWorldImpl::Register(SpringJoint& joint) { joints_.push_back(&joint); }
+void PhysicsWorldImpl::Register(SpringJoint& joint) {
+    joints_.push_back(&joint);
+}
 
-void PhysicsWorldImpl::Unregister(SpringJoint& joint) { std::erase(joints_, &joint); }
+void PhysicsWorldImpl::Unregister(SpringJoint& joint) {
+    std::erase(joints_, &joint);
+}
 
-void PhysicsWorldImpl::ColliderChanged(ColliderState& c) { MarkCollider(c); }
+void PhysicsWorldImpl::ColliderChanged(ColliderState& c) {
+    MarkCollider(c);
+}
 
 void PhysicsWorldImpl::BodyChanged(BodyState& b) {
     if (b.frozen && b.rigidbody->isKinematic()) Thaw(b);  // kinematic bodies never freeze
@@ -206,30 +210,29 @@ void PhysicsWorldImpl::MarkCollidersBelow(GameObject& object) {
 BodyState* PhysicsWorldImpl::FindBody(const GameObject& object) const {
     for (const GameObject* g = &object; g; g = g->parent())
         for (auto& component : g->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->state_ && rb->state_->physics == this)
+            if (auto* rb = dynamic_cast<Rigidbody*>(component.get());
+                rb && rb->state_ && rb->state_->physics == this)
                 return rb->state_;
     return nullptr;
 }
 
-// --- building -----------------------------------------------------------------------------------
-
 void PhysicsWorldImpl::Flush() {
     if (layersChanged_) RefreshLayers();
-    std::vector<ColliderState*> colliders;
-    std::vector<BodyState*> bodies;
+    // Colliders first: they decide which bodies need new shapes. The lists swap with scratch ones
+    // so that their buffers are kept.
     while (!pendingColliders_.empty() || !pendingBodies_.empty()) {
-        colliders.swap(pendingColliders_);
-        for (ColliderState* c : colliders) {
+        flushColliders_.swap(pendingColliders_);
+        for (ColliderState* c : flushColliders_) {
             c->pending = false;
             ResolveCollider(*c);
         }
-        colliders.clear();
-        bodies.swap(pendingBodies_);
-        for (BodyState* b : bodies) {
+        flushColliders_.clear();
+        flushBodies_.swap(pendingBodies_);
+        for (BodyState* b : flushBodies_) {
             b->pending = false;
             RebuildBody(*b);
         }
-        bodies.clear();
+        flushBodies_.clear();
     }
 }
 
@@ -292,7 +295,8 @@ void PhysicsWorldImpl::RebuildBody(BodyState& b) {
         shape = b.solids[0]->shape.get();
         b.solids[0]->childIndex = 0;
     } else if (!b.solids.empty()) {
-        b.compound = std::make_unique<btCompoundShape>(b.solids.size() > 8, static_cast<int>(b.solids.size()));
+        b.compound =
+            std::make_unique<btCompoundShape>(b.solids.size() > 8, static_cast<int>(b.solids.size()));
         for (std::size_t i = 0; i < b.solids.size(); ++i) {
             ColliderState& c = *b.solids[i];
             b.compound->addChildShape(ToBt(c.local.position, c.local.rotation), c.shape.get());
@@ -336,7 +340,8 @@ void PhysicsWorldImpl::AddOwnObject(ColliderState& c) {
     o.setRestitution(c.collider->bounciness());
     if (c.isTrigger) {
         // Always active, so that it sees sleeping and frozen bodies too.
-        o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                            btCollisionObject::CF_NO_CONTACT_RESPONSE);
         o.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
@@ -380,8 +385,6 @@ void PhysicsWorldImpl::UpdateGeometry(BodyState& b) {
         c->object->setWorldTransform(c->ObjectTransform());
     }
 }
-
-// --- stepping -----------------------------------------------------------------------------------
 
 void PhysicsWorldImpl::SyncTransforms() {
     Flush();
@@ -458,6 +461,8 @@ void PhysicsWorldImpl::ReadTransforms() {
             MarkCollider(c);
             continue;
         }
+        // A static collider moved: what rested on it, where it was or is now, must not hang frozen.
+        if (!c.isTrigger) ThawNeighbours(*c.object);
         c.world = c.local.Placed(t.position(), t.rotation());
         c.object->setWorldTransform(c.ObjectTransform());
         dynamics_->UpdateAabb(*c.object);
@@ -474,11 +479,19 @@ void PhysicsWorldImpl::Place(BodyState& b, const btTransform& pose) {
     UpdateGeometry(b);
 }
 
+void PhysicsWorldImpl::ForgetPair(btCollisionObject& a, btCollisionObject& b) {
+    if (a.getBroadphaseHandle() && b.getBroadphaseHandle())
+        pairCache_->removeOverlappingPair(a.getBroadphaseHandle(), b.getBroadphaseHandle(),
+                                          dispatcher_.get());
+}
+
 void PhysicsWorldImpl::ApplySprings(float dt) {
     for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->Apply(dt);
 }
 
-void PhysicsWorldImpl::MarkHeld(BodyState& b) { b.heldStep = stepCount_; }
+void PhysicsWorldImpl::MarkHeld(BodyState& b) {
+    b.heldStep = stepCount_;
+}
 
 void PhysicsWorldImpl::WriteBack() {
     moved_.clear();
@@ -501,7 +514,8 @@ void PhysicsWorldImpl::WriteBack() {
     }
     for (BodyState* b : moved_) {
         const btTransform& pose = b->body->getWorldTransform();
-        b->rigidbody->transform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        b->rigidbody->transform().SetPositionAndRotation(FromBt(pose.getOrigin()),
+                                                         FromBt(pose.getRotation()));
     }
     for (BodyState* b : moved_) {
         b->key = TransformKey::Of(b->rigidbody->gameObject());

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/physics/BodyState.h"
 #include "engine/physics/ColliderState.h"
@@ -64,6 +64,8 @@ public:
     uint64_t stepCount() const { return stepCount_; }
     // Moves a body and its transform to a pose now, as a step would have left it.
     void Place(BodyState& b, const btTransform& pose);
+    // Drops the pair and its contacts; the broadphase finds the pair again when one of them moves.
+    void ForgetPair(btCollisionObject& a, btCollisionObject& b);
     btDbvtBroadphase& broadphase() { return *broadphase_; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
@@ -108,6 +110,8 @@ private:
     std::vector<SpringJoint*> joints_;
     std::vector<ColliderState*> pendingColliders_;
     std::vector<BodyState*> pendingBodies_;
+    std::vector<ColliderState*> flushColliders_;  // scratch of Flush
+    std::vector<BodyState*> flushBodies_;
     FrozenContacts frozenContacts_;
     std::vector<BodyState*> moved_;   // scratch of WriteBack
     std::vector<BodyState*> nearby_;  // scratch of ThawNeighbours

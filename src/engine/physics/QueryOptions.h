@@ -8,7 +8,9 @@ namespace engine {
 constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 constexpr uint32_t kIgnoreRaycastLayer = 2;
 constexpr uint32_t kDefaultRaycastLayers = ~(1u << kIgnoreRaycastLayer);
-constexpr uint32_t LayerBit(int layer) { return 1u << (layer & 31); }
+constexpr uint32_t LayerBit(int layer) {
+    return 1u << (layer & 31);
+}
 
 // Whether a query reports trigger colliders.
 enum class QueryTriggerInteraction { Ignore, Collide };

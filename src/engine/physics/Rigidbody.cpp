@@ -70,7 +70,9 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
     if (state_) state_->physics->BodyChanged(*state_);
 }
 
-void Rigidbody::SetFreezeWhenSettled(bool freeze) { freezeWhenSettled_ = freeze; }
+void Rigidbody::SetFreezeWhenSettled(bool freeze) {
+    freezeWhenSettled_ = freeze;
+}
 
 Vector3 Rigidbody::velocity() const {
     if (BodyState* b = Live()) return FromBt(b->body->getLinearVelocity());
@@ -174,6 +176,8 @@ void Rigidbody::Freeze() {
     if (BodyState* b = Live()) b->physics->Freeze(*b);
 }
 
-bool Rigidbody::IsFrozen() const { return state_ && state_->frozen; }
+bool Rigidbody::IsFrozen() const {
+    return state_ && state_->frozen;
+}
 
 }  // namespace engine

@@ -11,11 +11,17 @@ Vector3 AxisVector(int axis) {
     return axis == 0 ? Vector3::right() : axis == 1 ? Vector3::up() : Vector3::forward();
 }
 
-Vector3 Abs(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
 
-float Get(Vector3 v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
+float Get(Vector3 v, int i) {
+    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
 
-void Set(Vector3& v, int i, float value) { (i == 0 ? v.x : i == 1 ? v.y : v.z) = value; }
+void Set(Vector3& v, int i, float value) {
+    (i == 0 ? v.x : i == 1 ? v.y : v.z) = value;
+}
 
 // Entry distance of a ray starting outside a sphere at the origin of its frame; negative on a miss.
 float RaySphereEntry(Vector3 origin, Vector3 direction, float radius) {
@@ -157,14 +163,16 @@ bool ShapeGeometry::Raycast(Vector3 origin, Vector3 direction, float maxDistance
 Bounds ShapeGeometry::bounds() const {
     switch (kind) {
         case Kind::Box: {
-            Vector3 e = Abs(rotation * Vector3::right()) * halfExtents.x + Abs(rotation * Vector3::up()) * halfExtents.y +
+            Vector3 e = Abs(rotation * Vector3::right()) * halfExtents.x +
+                        Abs(rotation * Vector3::up()) * halfExtents.y +
                         Abs(rotation * Vector3::forward()) * halfExtents.z;
             return {position, e};
         }
         case Kind::Sphere:
             return {position, {radius, radius, radius}};
         case Kind::Capsule:
-            return {position, Abs(rotation * AxisVector(axis)) * halfLength + Vector3{radius, radius, radius}};
+            return {position,
+                    Abs(rotation * AxisVector(axis)) * halfLength + Vector3{radius, radius, radius}};
     }
     return {position, {}};
 }

@@ -17,10 +17,10 @@ struct ShapeGeometry {
     Kind kind = Kind::Box;
     Vector3 position;
     Quaternion rotation;
-    Vector3 halfExtents;    // box
-    float radius = 0;       // sphere, capsule
-    float halfLength = 0;   // capsule: half the distance between the centres of its caps
-    int axis = 1;           // capsule: 0 = x, 1 = y, 2 = z of its own frame
+    Vector3 halfExtents;   // box
+    float radius = 0;      // sphere, capsule
+    float halfLength = 0;  // capsule: half the distance between the centres of its caps
+    int axis = 1;          // capsule: 0 = x, 1 = y, 2 = z of its own frame
 
     // The same shape with its pose taken as relative to a frame at (framePosition, frameRotation).
     ShapeGeometry Placed(Vector3 framePosition, Quaternion frameRotation) const;
@@ -30,7 +30,8 @@ struct ShapeGeometry {
     // The point itself when it lies inside.
     Vector3 ClosestPoint(Vector3 point) const;
     // A ray starting inside the shape does not hit it. `direction` has unit length.
-    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, float& distance, Vector3& normal) const;
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, float& distance,
+                 Vector3& normal) const;
     Bounds bounds() const;
 };
 

@@ -37,7 +37,9 @@ void SpringJoint::OnDisable() {
     world_ = nullptr;
 }
 
-void SpringJoint::OnCloned(const CloneMap& map) { map.Remap(connectedBody_); }
+void SpringJoint::OnCloned(const CloneMap& map) {
+    map.Remap(connectedBody_);
+}
 
 void SpringJoint::SetConnectedBody(Rigidbody* body) {
     connectedBody_ = body;
@@ -69,7 +71,9 @@ void SpringJoint::Apply(float dt) {
     float distance = axis.Magnitude();
     if (distance < 1e-6f) return;
     Vector3 n = axis / distance;
-    float stretch = distance > maxDistance_ ? distance - maxDistance_ : distance < minDistance_ ? distance - minDistance_ : 0;
+    float stretch = distance > maxDistance_   ? distance - maxDistance_
+                    : distance < minDistance_ ? distance - minDistance_
+                                              : 0;
     btVector3 at = ToBt(point) - b->body->getCenterOfMassPosition();
     float approach = Vector3::Dot(FromBt(b->body->getVelocityInLocalPoint(at)) - anchorVelocity, n);
 
@@ -77,10 +81,12 @@ void SpringJoint::Apply(float dt) {
     // given the other forces on the bodies (gravity above all) and their (reduced) mass.
     const bool ownDynamic = own && !own->immovable();
     float mass = target->mass();
-    float relativeAccel = Vector3::Dot(FromBt(b->body->getTotalForce()) / mass + FromBt(b->body->getGravity()), n);
+    float relativeAccel =
+        Vector3::Dot(FromBt(b->body->getTotalForce()) / mass + FromBt(b->body->getGravity()), n);
     if (ownDynamic) {
         float ownMass = ownBody->mass();
-        relativeAccel -= Vector3::Dot(FromBt(own->body->getTotalForce()) / ownMass + FromBt(own->body->getGravity()), n);
+        relativeAccel -=
+            Vector3::Dot(FromBt(own->body->getTotalForce()) / ownMass + FromBt(own->body->getGravity()), n);
         mass = mass * ownMass / (mass + ownMass);
     }
     float k = stretch != 0 ? spring_ : 0;

@@ -18,7 +18,8 @@ struct TransformKey {
     // `stop` ends the walk (exclusive): the key then covers the pose relative to that ancestor.
     static TransformKey Of(const GameObject& object, const GameObject* stop = nullptr) {
         TransformKey key{0, object.parent()};
-        for (const GameObject* g = &object; g && g != stop; g = g->parent()) key.versions += g->transform().version();
+        for (const GameObject* g = &object; g && g != stop; g = g->parent())
+            key.versions += g->transform().version();
         return key;
     }
 };

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-bool KeyLess(uint64_t f0, uint64_t s0, uint64_t f1, uint64_t s1) { return f0 != f1 ? f0 < f1 : s0 < s1; }
+bool KeyLess(uint64_t f0, uint64_t s0, uint64_t f1, uint64_t s1) {
+    return f0 != f1 ? f0 < f1 : s0 < s1;
+}
 
 void CallAll(GameObject& object, void (Component::*hook)(Collider&), Collider& other) {
     const auto& components = object.components();
@@ -36,9 +38,10 @@ bool TriggerTracker::Contains(uint64_t first, uint64_t second) const {
 void TriggerTracker::Deliver() {
     auto less = [](const Pair& x, const Pair& y) { return KeyLess(x.first, x.second, y.first, y.second); };
     std::sort(current_.begin(), current_.end(), less);
-    current_.erase(std::unique(current_.begin(), current_.end(),
-                               [](const Pair& x, const Pair& y) { return x.first == y.first && x.second == y.second; }),
-                   current_.end());
+    current_.erase(
+        std::unique(current_.begin(), current_.end(),
+                    [](const Pair& x, const Pair& y) { return x.first == y.first && x.second == y.second; }),
+        current_.end());
 
     // Merge the old pairs with this step's overlaps.
     next_.clear();

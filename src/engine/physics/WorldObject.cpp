@@ -7,7 +7,9 @@
 
 namespace engine {
 
-BodyState* WorldObject::AsBody() { return kind == Kind::Body ? static_cast<BodyState*>(this) : nullptr; }
+BodyState* WorldObject::AsBody() {
+    return kind == Kind::Body ? static_cast<BodyState*>(this) : nullptr;
+}
 
 ColliderState* WorldObject::AsCollider() {
     return kind == Kind::Collider ? static_cast<ColliderState*>(this) : nullptr;

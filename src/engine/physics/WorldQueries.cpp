@@ -1,9 +1,9 @@
 #include "engine/physics/WorldQueries.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BulletMath.h"
@@ -104,7 +104,8 @@ bool QueryAccepts(const ColliderState& c, uint32_t layerMask, QueryTriggerIntera
 }
 
 int WorldQueries::Raycast(btDbvtBroadphase& broadphase, Vector3 origin, Vector3 direction, float maxDistance,
-                          uint32_t layerMask, QueryTriggerInteraction triggers, std::span<RaycastHit> results) {
+                          uint32_t layerMask, QueryTriggerInteraction triggers,
+                          std::span<RaycastHit> results) {
     Vector3 dir = direction.Normalized();
     if (results.empty() || dir == Vector3{} || !(maxDistance > 0)) return 0;
     float length = std::min(maxDistance, kMaxRayLength);
@@ -126,9 +127,9 @@ int WorldQueries::Raycast(btDbvtBroadphase& broadphase, Vector3 origin, Vector3 
     return collector.count;
 }
 
-int WorldQueries::OverlapSphere(btDbvtBroadphase& broadphase, Vector3 center, float radius, uint32_t layerMask,
-                                QueryTriggerInteraction triggers, Collider** out, int capacity,
-                                std::vector<Collider*>* grow) {
+int WorldQueries::OverlapSphere(btDbvtBroadphase& broadphase, Vector3 center, float radius,
+                                uint32_t layerMask, QueryTriggerInteraction triggers, Collider** out,
+                                int capacity, std::vector<Collider*>* grow) {
     if (!(radius >= 0)) return 0;
     if (++stamp_ == 0) stamp_ = 1;
     SphereCollector collector;
@@ -146,7 +147,8 @@ int WorldQueries::OverlapSphere(btDbvtBroadphase& broadphase, Vector3 center, fl
     return collector.count;
 }
 
-void WorldQueries::BodiesInBox(btDbvtBroadphase& broadphase, Vector3 min, Vector3 max, std::vector<BodyState*>& out) {
+void WorldQueries::BodiesInBox(btDbvtBroadphase& broadphase, Vector3 min, Vector3 max,
+                               std::vector<BodyState*>& out) {
     BodyCollector collector;
     collector.out = &out;
     btDbvtVolume volume = btDbvtVolume::FromMM(ToBt(min), ToBt(max));

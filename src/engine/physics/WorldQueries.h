@@ -1,10 +1,10 @@
 #pragma once
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "engine/math/Vector.h"
 #include "engine/physics/QueryOptions.h"
@@ -27,7 +27,8 @@ public:
     void BodiesInBox(btDbvtBroadphase& broadphase, Vector3 min, Vector3 max, std::vector<BodyState*>& out);
     // Stores up to `capacity` colliders in `out`, or appends all to `grow` when given.
     int OverlapSphere(btDbvtBroadphase& broadphase, Vector3 center, float radius, uint32_t layerMask,
-                      QueryTriggerInteraction triggers, Collider** out, int capacity, std::vector<Collider*>* grow);
+                      QueryTriggerInteraction triggers, Collider** out, int capacity,
+                      std::vector<Collider*>* grow);
 
 private:
     btAlignedObjectArray<const btDbvtNode*> stack_;

@@ -36,7 +36,8 @@ OfferData DefaultOffers() {
 // start-up (the canvas is 1080 units high; the fitted interface is as wide as the canvas). They are
 // drawn after the interface root and fade with the game state (CanvasFixer).
 void AddMasks(engine::GameObject& canvas, CanvasFixer& fixer, const engine::Screen& screen) {
-    const float canvasWidth = 1080.0f * static_cast<float>(screen.width()) / static_cast<float>(screen.height());
+    const float canvasWidth =
+        1080.0f * static_cast<float>(screen.width()) / static_cast<float>(screen.height());
     const float band = std::max(0.0f, (1080.0f - canvasWidth * 9 / 16) / 2);
     for (bool top : {true, false}) {
         engine::GameObject& mask = uiparts::Child(canvas, top ? "MaskTop" : "MaskBottom");
@@ -103,7 +104,8 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     // The money-scatter mode's own tip panel, a copy of the loaded one that is part of the scene; it
     // switches itself on with its first tip.
     TextTipPanel* sceneTips = nullptr;
-    if (auto tips = loader.LoadNow<engine::Prefab>(UIManager::PanelPath("TextTipPanel")); tips && (*tips)->gameObject()) {
+    if (auto tips = loader.LoadNow<engine::Prefab>(UIManager::PanelPath("TextTipPanel"));
+        tips && (*tips)->gameObject()) {
         engine::GameObject& copy = scene.Instantiate(*(*tips)->gameObject(), &interfaceRoot.transform());
         copy.SetName("SceneTextTipPanel");
         copy.SetActive(false);

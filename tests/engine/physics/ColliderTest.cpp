@@ -1,6 +1,6 @@
-#include "PhysicsFixture.h"
-
 #include <cmath>
+
+#include "PhysicsFixture.h"
 
 namespace engine::test {
 namespace {
@@ -37,7 +37,8 @@ TEST(ColliderGeometryTest, ClosestPoints) {
     };
     for (const Case& c : cases) {
         Vector3 p = c.shape->ClosestPoint(c.query);
-        EXPECT_NEAR((p - c.expected).Magnitude(), 0, 1e-5f) << c.query.x << "," << c.query.y << "," << c.query.z;
+        EXPECT_NEAR((p - c.expected).Magnitude(), 0, 1e-5f)
+            << c.query.x << "," << c.query.y << "," << c.query.z;
     }
 }
 

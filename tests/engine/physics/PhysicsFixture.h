@@ -70,10 +70,10 @@ protected:
     TriggerLog& Listen(GameObject& g) { return g.AddComponent<TriggerLog>(&log); }
     std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
 
+    std::vector<std::string> log;  // before the engine: its teardown still reports exits
     Engine engine;
     Scene& scene = engine.scene();
     PhysicsWorld& world = engine.physics();
-    std::vector<std::string> log;
 };
 
 }  // namespace engine::test

@@ -1,9 +1,8 @@
-#include "PhysicsFixture.h"
-
 #include <array>
 #include <cstdlib>
 #include <new>
 
+#include "PhysicsFixture.h"
 #include "engine/physics/Physics.h"
 
 namespace engine::test {
@@ -70,7 +69,8 @@ TEST_F(RaycastTest, MasksTriggersAndDistanceDecideWhatIsHit) {
 
 TEST_F(RaycastTest, NonAllocReturnsTheNearestInOrder) {
     std::array<RaycastHit, 2> hits;
-    int n = Physics::RaycastNonAlloc(Ray{{0, 0, 0}, {0, 0, 1}}, hits, 100, kAllLayers, QueryTriggerInteraction::Collide);
+    int n = Physics::RaycastNonAlloc(Ray{{0, 0, 0}, {0, 0, 1}}, hits, 100, kAllLayers,
+                                     QueryTriggerInteraction::Collide);
     ASSERT_EQ(n, 2);
     EXPECT_EQ(hits[0].collider, near);
     EXPECT_EQ(hits[1].collider, trigger);
@@ -162,6 +162,10 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #endif

@@ -1,5 +1,4 @@
 #include "PhysicsFixture.h"
-
 #include "engine/physics/SpringJoint.h"
 
 namespace engine::test {
@@ -39,16 +38,16 @@ TEST_F(RigidbodyTest, ForceModes) {
 
 TEST_F(RigidbodyTest, ExplosionFallsOffToTheRadiusAndStopsThere) {
     struct Case {
-        Vector3 centre;   // sphere of radius 0.5 here; explosion at the origin, radius 5
+        Vector3 centre;  // sphere of radius 0.5 here; explosion at the origin, radius 5
         float upwards;
         float expectedSpeed;
         Vector3 expectedDirection;
     };
     const Case cases[] = {
-        {{2.5f, 0, 0}, 0, 100 * (1 - 2.0f / 5), {1, 0, 0}},   // measured to the closest point
+        {{2.5f, 0, 0}, 0, 100 * (1 - 2.0f / 5), {1, 0, 0}},  // measured to the closest point
         {{0, 0, -4}, 0, 100 * (1 - 3.5f / 5), {0, 0, -1}},
         {{3, 0, 0}, 1, 100 * (1 - 2.5f / 5), Vector3{3, 1, 0}.Normalized()},  // centre moved down
-        {{5.6f, 0, 0}, 0, 0, {}},                             // beyond the radius
+        {{5.6f, 0, 0}, 0, 0, {}},                                             // beyond the radius
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.centre.x + c.centre.z);

@@ -1,5 +1,4 @@
 #include "PhysicsFixture.h"
-
 #include "engine/physics/SpringJoint.h"
 
 namespace engine::test {

@@ -47,16 +47,26 @@ TEST_F(TriggerTest, EnterStayExitReachBothSidesInPairOrder) {
 
 TEST_F(TriggerTest, SwitchingOffOrDestroyingEndsContactsAtOnce) {
     enum class End { DisableCollider, DeactivateObject, DestroyObject, DisableZoneCollider };
-    for (End end : {End::DisableCollider, End::DeactivateObject, End::DestroyObject, End::DisableZoneCollider}) {
+    for (End end :
+         {End::DisableCollider, End::DeactivateObject, End::DestroyObject, End::DisableZoneCollider}) {
         SCOPED_TRACE(static_cast<int>(end));
         GameObject& a = Probe("a", {0, 0, 0});
         Frames(2);
         TakeLog();
         switch (end) {
-            case End::DisableCollider: a.GetComponent<BoxCollider>()->SetEnabled(false); break;
-            case End::DeactivateObject: a.SetActive(false); break;
-            case End::DestroyObject: scene.Destroy(a); scene.FlushDestroyed(); break;
-            case End::DisableZoneCollider: zone->GetComponent<BoxCollider>()->SetEnabled(false); break;
+            case End::DisableCollider:
+                a.GetComponent<BoxCollider>()->SetEnabled(false);
+                break;
+            case End::DeactivateObject:
+                a.SetActive(false);
+                break;
+            case End::DestroyObject:
+                scene.Destroy(a);
+                scene.FlushDestroyed();
+                break;
+            case End::DisableZoneCollider:
+                zone->GetComponent<BoxCollider>()->SetEnabled(false);
+                break;
         }
         EXPECT_EQ(TakeLog(), (Log{"zone exit a", "a exit zone"}));
         Frames(2);
