@@ -36,6 +36,7 @@ GameManager::GameManager(const GameManager& o)
       usefulAssets(o.usefulAssets),
       uiManager(o.uiManager),
       mainCanvas(o.mainCanvas),
+      textTipPanel(o.textTipPanel),
       systemPayDatas(o.systemPayDatas),
       baipiaoData(o.baipiaoData),
       shootMode(o.shootMode),

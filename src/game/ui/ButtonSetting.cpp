@@ -1,0 +1,42 @@
+#include "game/ui/ButtonSetting.h"
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
+#include "game/flow/GameManager.h"
+#include "game/ui/UIPanelBase.h"
+
+namespace splurge {
+
+void ButtonSetting::OnClick() {
+    switch (buttonAudioType) {
+        case ButtonAudioType::common:
+        case ButtonAudioType::close:
+            if (GameManager::instance) GameManager::instance->usefulAssets.buttonClickCommon.Play();
+            break;
+        case ButtonAudioType::custom:
+            customAudio.Play();
+            break;
+    }
+}
+
+UIPanelBase* ButtonSetting::PanelParent() const {
+    return panelParent.get();
+}
+
+void ButtonSetting::Awake() {
+    // A setting made without a button takes the one on its own object.
+    if (!button) button = gameObject().GetComponent<engine::Button>();
+}
+
+void ButtonSetting::Start() {
+    panelParent = gameObject().GetComponentInParent<UIPanelBase>();
+}
+
+void ButtonSetting::OnCloned(const engine::CloneMap& map) {
+    map.Remap(button);
+    map.Remap(text);
+    map.Remap(panelParent);
+    customAudio.OnCloned(map);
+}
+
+}  // namespace splurge

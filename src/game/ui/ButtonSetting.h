@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioObject.h"
+
+namespace splurge {
+
+class UIPanelBase;
+
+// Gives a button its click sound; OnClick is wired to the button's clicks in the template.
+class ButtonSetting final : public engine::ComponentT<ButtonSetting> {
+public:
+    enum class ButtonAudioType { common = 0, close = 1, custom = 2 };
+
+    ButtonAudioType buttonAudioType = ButtonAudioType::common;
+    engine::Handle<engine::Button> button;
+    bool shake = true;                  // kept with the button's settings; nothing depends on it
+    engine::Handle<engine::Text> text;  // the label
+    AudioObject customAudio;            // the sound of the custom type
+
+    // A per-show set-up hook that panels call on their buttons; these buttons need none.
+    void InitSetting() {}
+    // common and close play the shared click sound, custom plays customAudio.
+    void OnClick();
+    // The nearest panel among the button's object and its parents, found before the first frame.
+    UIPanelBase* PanelParent() const;
+
+    void Awake() override;
+    void Start() override;
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    engine::Handle<UIPanelBase> panelParent;
+};
+
+}  // namespace splurge

@@ -1,0 +1,51 @@
+#include "game/ui/QuitConfirm.h"
+
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Handle.h"
+#include "engine/input/Input.h"
+#include "game/flow/GameManager.h"
+#include "game/lang/MutilangManager.h"
+#include "game/ui/CommonConfirmPanel.h"
+#include "game/ui/UIManager.h"
+
+namespace splurge {
+namespace {
+
+const std::string kConfirmPanel = "CommonConfirmPanel";
+
+}  // namespace
+
+void QuitConfirm::Update() {
+    if (engine::Input::Current().GetKeyDown(engine::KeyCode::Escape)) Request();
+}
+
+void QuitConfirm::Request() {
+    UIManager* ui = UIManager::instance;
+    if (quitting || !ui || ui->panelDic.contains(kConfirmPanel)) return;
+    engine::Handle<QuitConfirm> self(this);
+    ui->ShowUIPanel(kConfirmPanel,
+                    [self](UIPanelBase& panel) {
+                        auto* confirm = dynamic_cast<CommonConfirmPanel*>(&panel);
+                        if (!confirm) return;
+                        confirm->OpenButton(CommonConfirmPanel::ButtonType::WrongButton, "", nullptr);
+                        confirm->OpenButton(CommonConfirmPanel::ButtonType::RightButton, "", [self] {
+                            if (self) self->Quit();
+                        });
+                    },
+                    {MutilangManager::GetMuti("确定退出游戏吗？")});
+}
+
+void QuitConfirm::Quit() {
+    quitting = true;
+    if (UIManager::instance)
+        UIManager::instance->ShowUIPanel("TextTipPanel", nullptr, {MutilangManager::GetMuti("再见！")});
+    if (GameManager::instance)
+        GameManager::instance->Invoke({kFarewellSeconds, true},
+                                      [] { engine::Application::Current().Quit(); });
+    else
+        engine::Application::Current().Quit();
+}
+
+}  // namespace splurge

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "game/ui/CommonUIItem.h"
+#include "game/ui/UIPanelBase.h"
+
+namespace splurge {
+
+// Short text tips that pop up and leave on their own, several at a time. Each tip is a pooled copy
+// of textItemPrefab under this panel and lives 2 s of game time, so tips stay while the game is
+// paused.
+class TextTipPanel final : public engine::ComponentT<TextTipPanel, UIPanelBase> {
+public:
+    static constexpr float kTipSeconds = 2;
+
+    engine::Handle<engine::GameObject> textItemPrefab;  // carries a CommonUIItem
+    std::vector<engine::Handle<CommonUIItem>> items;
+
+    // args: [0] the message, [1] an optional picture (std::shared_ptr<engine::Texture2D>).
+    void Show(bool isFirstOpen, const std::vector<std::any>& args) override;
+    // Destroys the panel and forgets it.
+    void Close() override;
+
+    // Messages of the tips on screen, oldest first.
+    std::vector<std::string> VisibleTips() const;
+
+    void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace splurge

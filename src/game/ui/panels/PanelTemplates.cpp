@@ -1,0 +1,22 @@
+#include "game/ui/panels/PanelTemplates.h"
+
+#include "game/ui/UIManager.h"
+#include "game/ui/panels/CommonConfirmPanelTemplate.h"
+#include "game/ui/panels/TextTipPanelTemplate.h"
+#include "game/ui/panels/UiParts.h"
+
+namespace splurge {
+
+void RegisterPanelTemplates(engine::AssetLoader& loader) {
+    loader.RegisterPrefab(UIManager::PanelPath("TextTipPanel"), BuildTextTipPanel);
+    loader.RegisterPrefab(UIManager::PanelPath("CommonConfirmPanel"), BuildCommonConfirmPanel);
+}
+
+engine::GameObject& BuildSelectFrame(engine::Scene& scene) {
+    engine::GameObject& frame = scene.CreateTemplate("SelectFrame");
+    uiparts::Stretch(frame);
+    uiparts::Fill(frame, {1, 0.85f, 0.2f, 0.35f});
+    return frame;
+}
+
+}  // namespace splurge

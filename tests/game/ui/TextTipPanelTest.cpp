@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/assets/Texture2D.h"
+#include "engine/ui/TextMetrics.h"
+#include "game/ui/TextTipPanel.h"
+#include "game/ui/UIManager.h"
+#include "support/GameFixture.h"
+
+namespace splurge {
+namespace {
+
+using Tips = std::vector<std::string>;
+
+class TextTipPanelTest : public testing::GameFixture {
+protected:
+    void Tip(const std::string& message, std::vector<std::any> more = {}) {
+        more.insert(more.begin(), message);
+        UIManager::instance->ShowUIPanel("TextTipPanel", nullptr, more);
+    }
+    TextTipPanel* panel() { return UIManager::instance->GetUIPanel<TextTipPanel>("TextTipPanel"); }
+    Tips Visible() { return panel() ? panel()->VisibleTips() : Tips{}; }
+    CommonUIItem& Newest() { return *panel()->gameObject().children().back()->GetComponent<CommonUIItem>(); }
+};
+
+TEST_F(TextTipPanelTest, TipsLiveTogetherAndEachLeavesTwoSecondsAfterItsStart) {
+    Tip("一");
+    Frames(1);  // the panel loads and shows the first tip
+    Frames(30);
+    Tip("二");
+    Frames(30);
+    Tip("三");
+    EXPECT_EQ(Visible(), (Tips{"一", "二", "三"}));
+    EXPECT_EQ(Newest().animators[0]->currentStateName(), "TextTipPanelAnim");
+
+    Frames(55);  // 115 frames after the first tip
+    EXPECT_EQ(Visible(), (Tips{"一", "二", "三"}));
+    Frames(10);
+    EXPECT_EQ(Visible(), (Tips{"二", "三"}));
+    Frames(30);
+    EXPECT_EQ(Visible(), (Tips{"三"}));
+    Frames(30);
+    EXPECT_EQ(Visible(), Tips{});
+}
+
+TEST_F(TextTipPanelTest, TipsStayWhileTheGameIsPaused) {
+    gm().ChangeGameState(GameState::Pause);
+    Tip("暂停");
+    Seconds(5);
+    EXPECT_EQ(Visible(), (Tips{"暂停"}));
+    EXPECT_FLOAT_EQ(Newest().transform().localScale().x, 1) << "the pop plays in real time";
+
+    gm().ChangeGameState(GameState::Gaming);
+    Seconds(1.9);
+    EXPECT_EQ(Visible(), (Tips{"暂停"}));
+    Seconds(0.2);
+    EXPECT_EQ(Visible(), Tips{});
+}
+
+TEST_F(TextTipPanelTest, TheSecondArgumentShowsAPictureOnlyWhenItIsOne) {
+    auto picture = std::make_shared<engine::Texture2D>(1, 1, std::vector<std::uint8_t>(4, 255));
+    struct Case {
+        const char* name;
+        std::vector<std::any> more;
+        bool shown;
+    };
+    // Each tip reuses the item of the one before, so a picture must not stay behind.
+    const Case cases[] = {{"picture", {picture}, true},
+                          {"none", {}, false},
+                          {"picture again", {picture}, true},
+                          {"a number", {7}, false},
+                          {"a text", {std::string("图")}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tip(c.name, c.more);
+        Frames(1);
+        engine::Image& image = *Newest().images[0];
+        EXPECT_EQ(image.gameObject().activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(image.picture(), picture);
+        }
+        EXPECT_EQ(Visible(), (Tips{c.name}));
+        Seconds(2.1);
+    }
+}
+
+TEST_F(TextTipPanelTest, AnItemFitsItsMessageInTheFrameItIsShown) {
+    Tip("短");
+    Frames(1);
+    const std::string message = "一条相当长的提示信息";
+    Tip(message);
+    const float padding = 40 + 40;
+    EXPECT_FLOAT_EQ(Newest().rectTransform().rect().width,
+                    padding + engine::TextMetrics::Measure(message, 40).x);
+}
+
+TEST_F(TextTipPanelTest, TipsStackDownwardsFromTheTopCentre) {
+    Tip("一");
+    Frames(1);
+    Tip("二");
+    Frames(1);
+    const auto& children = panel()->gameObject().children();
+    ASSERT_EQ(children.size(), 2u);
+    const engine::Rect first = engine::RectTransform::Ensure(*children[0]).screenRect();
+    const engine::Rect second = engine::RectTransform::Ensure(*children[1]).screenRect();
+    EXPECT_FLOAT_EQ(first.center().x, 960);
+    EXPECT_FLOAT_EQ(second.center().x, 960);
+    EXPECT_GT(first.yMin(), 1080 * 0.75f) << "near the top";
+    EXPECT_LE(second.yMax(), first.yMin()) << "the newer below the older, not overlapping";
+}
+
+TEST_F(TextTipPanelTest, TheScenePanelShowsTipsWithoutThePanelManager) {
+    ASSERT_TRUE(gm().textTipPanel);
+    TextTipPanel& scenePanel = *gm().textTipPanel;
+    EXPECT_FALSE(scenePanel.IsOpen());
+    scenePanel.Show(true, {std::string("桌面")});
+    EXPECT_TRUE(scenePanel.IsOpen());
+    EXPECT_EQ(scenePanel.VisibleTips(), (Tips{"桌面"}));
+    EXPECT_TRUE(UIManager::instance->panelDic.empty());
+}
+
+}  // namespace
+}  // namespace splurge
