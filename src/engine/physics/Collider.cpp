@@ -1,10 +1,10 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/ColliderState.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/ColliderState.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
 

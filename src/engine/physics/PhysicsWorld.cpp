@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
 namespace {

@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BodyState.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ColliderState.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderState.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
 

@@ -55,8 +55,9 @@ public:
     void Sleep();
     void WakeUp();  // also ends a freeze
     // Takes a dynamic body out of the simulation until something disturbs it: it then costs nothing
-    // and does not wake the bodies it touches. Contact with a fast body, a spring joint attaching,
-    // an explosion force, any force or velocity change, WakeUp or a move of its transform thaw it.
+    // and does not wake the bodies it touches. It thaws on a hard hit, a spring joint pulling it or
+    // what it touches, an explosion force, any force or velocity change, WakeUp, a move of its
+    // transform, or when what it rests on goes away or moves off.
     void Freeze();
     bool IsFrozen() const;
 

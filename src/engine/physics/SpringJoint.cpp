@@ -2,11 +2,11 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BodyState.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "engine/physics/WorldQueries.h"
+#include "engine/physics/internal/WorldQueries.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/BodyState.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ColliderState.h"
+#include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderState.h"
 
 namespace engine {
 namespace {

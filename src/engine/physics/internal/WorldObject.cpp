@@ -1,9 +1,9 @@
-#include "engine/physics/WorldObject.h"
+#include "engine/physics/internal/WorldObject.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
-#include "engine/physics/BodyState.h"
-#include "engine/physics/ColliderState.h"
+#include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/ColliderState.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/physics/internal/BulletMath.h"
 
 namespace engine {
 namespace {

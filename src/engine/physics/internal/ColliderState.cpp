@@ -1,4 +1,4 @@
-#include "engine/physics/ColliderState.h"
+#include "engine/physics/internal/ColliderState.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/internal/BulletMath.h"
 
 namespace engine {
 namespace {

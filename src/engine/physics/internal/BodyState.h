@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/TransformKey.h"
-#include "engine/physics/WorldObject.h"
+#include "engine/physics/internal/TransformKey.h"
+#include "engine/physics/internal/WorldObject.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/physics/PairFilter.h"
+#include "engine/physics/internal/PairFilter.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
-#include "engine/physics/WorldObject.h"
+#include "engine/physics/internal/WorldObject.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/physics/ShapeGeometry.h"
-#include "engine/physics/TransformKey.h"
-#include "engine/physics/WorldObject.h"
+#include "engine/physics/internal/TransformKey.h"
+#include "engine/physics/internal/WorldObject.h"
 
 namespace engine {
 

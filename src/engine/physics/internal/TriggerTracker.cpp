@@ -1,11 +1,11 @@
-#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/internal/TriggerTracker.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ColliderState.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/ColliderState.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/physics/PairCache.h"
+#include "engine/physics/internal/PairCache.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include <algorithm>
 
-#include "engine/physics/WorldObject.h"
+#include "engine/physics/internal/WorldObject.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/physics/BodyState.h"
+#include "engine/physics/internal/BodyState.h"
 
 #include <cmath>
 
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BulletMath.h"
 
 namespace engine {
 namespace {

@@ -10,15 +10,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/BodyState.h"
-#include "engine/physics/ColliderState.h"
-#include "engine/physics/DynamicsWorld.h"
-#include "engine/physics/FrozenContacts.h"
-#include "engine/physics/PairCache.h"
-#include "engine/physics/PairFilter.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/TriggerTracker.h"
-#include "engine/physics/WorldQueries.h"
+#include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/ColliderState.h"
+#include "engine/physics/internal/DynamicsWorld.h"
+#include "engine/physics/internal/FrozenContacts.h"
+#include "engine/physics/internal/PairCache.h"
+#include "engine/physics/internal/PairFilter.h"
+#include "engine/physics/internal/TriggerTracker.h"
+#include "engine/physics/internal/WorldQueries.h"
 
 namespace engine {
 
