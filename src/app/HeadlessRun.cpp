@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
@@ -17,6 +16,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ReadWholeFile.h"
 #include "game/scene/MainScene.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -57,8 +57,9 @@ int RunHeadless(const CommandLine& cl) {
         if (fileName == "-") {
             ok = ReadAll(std::cin, text);
         } else {
-            std::ifstream f(fileName, std::ios::binary);
-            ok = f && ReadAll(f, text);
+            auto read = engine::ReadWholeFile(fileName);
+            ok = read.ok();
+            if (ok) text = std::move(*read);
         }
         if (!ok) {
             std::fprintf(stderr, "%s: cannot read the script\n", fileName.c_str());

@@ -5,10 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
 
 int main(int argc, char** argv) {
@@ -27,13 +26,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "json-check: %s is not a regular file\n", path);
         return 2;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-        std::fprintf(stderr, "json-check: cannot read %s\n", path);
+    const auto text = engine::ReadWholeFile(path);
+    if (!text) {
+        std::fprintf(stderr, "json-check: %s\n", text.error().c_str());
         return 2;
     }
-    const auto parsed = engine::ParseJson(text);
+    const auto parsed = engine::ParseJson(*text);
     if (!parsed) {
         std::fprintf(stderr, "%s: %s\n", path, parsed.error().c_str());
         return 1;

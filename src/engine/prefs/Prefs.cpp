@@ -1,8 +1,5 @@
 #include "engine/prefs/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -12,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/prefs/AtomicFile.h"
@@ -41,33 +39,6 @@ std::string LocalTimeStamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
-}
-
-enum class ReadOutcome { Missing, Read, Failed };
-
-ReadOutcome ReadWholeFile(const std::string& path, std::string& out, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadOutcome::Missing;
-        error = std::strerror(errno);
-        return ReadOutcome::Failed;
-    }
-    char buffer[16384];
-    ReadOutcome outcome = ReadOutcome::Read;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            out.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            error = std::strerror(errno);
-            outcome = ReadOutcome::Failed;
-            break;
-        }
-    }
-    ::close(fd);
-    return outcome;
 }
 
 bool PathTaken(const std::string& path) {
@@ -127,17 +98,10 @@ bool Prefs::Save() {
 }
 
 void Prefs::Load() {
-    std::string text, error;
-    switch (ReadWholeFile(path_, text, error)) {
-        case ReadOutcome::Missing:
-            return;
-        case ReadOutcome::Failed:
-            SetAside(error);
-            return;
-        case ReadOutcome::Read:
-            break;
-    }
-    auto parsed = ParseJson(text);
+    auto read = ReadFileIfExists(path_);
+    if (!read) return SetAside(read.error());
+    if (!*read) return;
+    auto parsed = ParseJson(**read);
     if (!parsed) return SetAside(parsed.error());
     JsonObject* stored = parsed->objectPtr();
     if (!stored) return SetAside(std::string("a JSON ") + JsonKindName(parsed->kind()) + ", not an object");

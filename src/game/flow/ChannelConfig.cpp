@@ -2,10 +2,9 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
 
 namespace splurge {
@@ -13,14 +12,6 @@ namespace {
 
 using engine::JsonKind;
 using engine::JsonValue;
-
-std::string ReadFile(const std::string& path, bool& ok) {
-    std::ifstream f(path, std::ios::binary);
-    ok = static_cast<bool>(f);
-    std::ostringstream ss;
-    if (ok) ss << f.rdbuf();
-    return ss.str();
-}
 
 std::string CredentialsPath() {
     if (const char* p = std::getenv("SPLURGE_CREDENTIALS"); p && *p) return p;
@@ -85,10 +76,9 @@ void ChannelConfig::ApplyCredentials() {
     if (fromEnv || channelId.empty()) return;
     std::string path = CredentialsPath();
     if (path.empty()) return;
-    bool ok;
-    std::string text = ReadFile(path, ok);
-    if (!ok) return;
-    auto json = engine::ParseJson(text);
+    auto text = engine::ReadFileIfExists(path);
+    if (!text || !*text) return;
+    auto json = engine::ParseJson(**text);
     if (!json || !json->isObject()) {
         engine::Log::Error("credentials file " + path + " is not a JSON object; no credentials used");
         return;
@@ -106,10 +96,9 @@ engine::Result<ChannelConfig> LoadChannelConfig(const std::string& assetsDir, co
         if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_'))
             return R::Failure("channel names are letters, digits, '-' and '_'");
     std::string path = assetsDir + "/channels/" + name + ".json";
-    bool ok;
-    std::string text = ReadFile(path, ok);
-    if (!ok) return R::Failure("no channel record " + path);
-    auto json = engine::ParseJson(text);
+    auto text = engine::ReadWholeFile(path);
+    if (!text) return R::Failure("no channel record " + path);
+    auto json = engine::ParseJson(*text);
     if (!json) return R::Failure(path + ": " + json.error());
     auto config = ChannelConfig::FromJson(*json);
     if (!config) return R::Failure(path + ": " + config.error());

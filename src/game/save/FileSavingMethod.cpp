@@ -6,7 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
-#include "game/save/ReadWholeFile.h"
+#include "engine/core/ReadWholeFile.h"
 
 namespace splurge {
 namespace fs = std::filesystem;
@@ -61,7 +61,7 @@ engine::Result<std::optional<std::string>> FileSavingMethod::Load(const std::str
     if (engine::Status folder = CreateFolder(filePath); !folder) return Answer::Failure(folder.error());
     const std::string path = filePath + file;
     if (!Exists(path)) return std::optional<std::string>();
-    engine::Result<std::string> text = ReadWholeFile(path);
+    engine::Result<std::string> text = engine::ReadWholeFile(path);
     if (!text) return Answer::Failure(text.error());
     if (text->starts_with(kUtf8Bom)) text->erase(0, kUtf8Bom.size());
     return std::optional<std::string>(std::move(*text));

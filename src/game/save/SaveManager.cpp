@@ -13,7 +13,7 @@
 #include "engine/prefs/AtomicFile.h"
 #include "game/save/FileSavingMethod.h"
 #include "game/save/PlayerPrefsSaveMethod.h"
-#include "game/save/ReadWholeFile.h"
+#include "engine/core/ReadWholeFile.h"
 #include "game/save/SaveValue_Class.h"
 
 namespace splurge {
@@ -261,7 +261,7 @@ engine::Result<std::string> SaveManager::ExportData(const std::string& path) {
 
 engine::Status SaveManager::ImportData(const std::string& path) {
     Lock lock(obj_Lock);
-    engine::Result<std::string> text = ReadWholeFile(path);
+    engine::Result<std::string> text = engine::ReadWholeFile(path);
     if (!text) {
         engine::Log::Error(path + " 路径的文件有问题！");
         return engine::Status::Failure(text.error());

@@ -1,8 +1,6 @@
 #include "game/scene/SceneData.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
 
 namespace splurge {
@@ -25,11 +23,9 @@ engine::Result<PayData> ReadPay(const engine::JsonValue& v) {
 engine::Result<OfferData> LoadOfferData(const std::string& assetsDir) {
     using R = engine::Result<OfferData>;
     std::string path = assetsDir + "/data/offers.json";
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return R::Failure("cannot read " + path);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    auto json = engine::ParseJson(ss.str());
+    auto text = engine::ReadWholeFile(path);
+    if (!text) return R::Failure(text.error());
+    auto json = engine::ParseJson(*text);
     if (!json) return R::Failure(path + ": " + json.error());
     const engine::JsonObject* o = json->objectPtr();
     const engine::JsonValue* list = o ? o->Find("systemPayDatas") : nullptr;
