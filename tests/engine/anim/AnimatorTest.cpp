@@ -66,7 +66,7 @@ TEST_F(AnimatorTest, UnknownStateOrLayerChangesNothing) {
     engine::testing::LogCapture log;
     anim.Play("Nope");
     anim.Play("Idle", 1);
-    EXPECT_EQ(log.warnings.size(), 2u);
+    EXPECT_EQ(log.Texts(LogType::Warning).size(), 2u);
     EXPECT_EQ(anim.currentStateName(), "Open");
     EXPECT_FLOAT_EQ(anim.normalizedTime(), 0.25f);
 }

@@ -71,8 +71,8 @@ TEST_F(AssetLoaderTest, FailuresPassNullAndWarn) {
     loader.Load<TextAsset>("Assets/lang", expectNull);                            // a directory
     Frame();
     EXPECT_EQ(failures, 9);
-    ASSERT_EQ(log.warnings.size(), 9u);
-    EXPECT_NE(log.warnings[0].find("Assets/Art/missing.png"), std::string::npos) << log.warnings[0];
+    ASSERT_EQ(log.Texts(LogType::Warning).size(), 9u);
+    EXPECT_NE(log.Texts(LogType::Warning)[0].find("Assets/Art/missing.png"), std::string::npos) << log.Texts(LogType::Warning)[0];
 }
 
 TEST_F(AssetLoaderTest, LoadNowReportsErrorsAsValues) {

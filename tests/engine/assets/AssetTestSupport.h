@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine::testing {
 
@@ -45,20 +46,7 @@ private:
     std::filesystem::path path_;
 };
 
-// Collects warnings while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Log::SetSink([this](LogType type, const std::string& text) {
-            if (type == LogType::Warning) warnings.push_back(text);
-        });
-    }
-    ~LogCapture() { Log::SetSink(previous_); }
-    std::vector<std::string> warnings;
-
-private:
-    Log::Sink previous_;
-};
+using testsupport::LogCapture;
 
 inline Bytes Png(int w, int h, int components, const std::vector<std::uint8_t>& pixels) {
     Bytes out;

@@ -101,7 +101,7 @@ TEST_F(AudioSystemTest, DisablingStopsAndUnregisters) {
     engine::testing::LogCapture log;
     s.Play();  // a disabled source does not start
     EXPECT_FALSE(s.isPlaying());
-    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_EQ(log.Texts(LogType::Warning).size(), 1u);
     s.gameObject().SetActive(true);
     engine.scene().Destroy(s.gameObject());
     engine.RunFrame(0.02);

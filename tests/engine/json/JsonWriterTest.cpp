@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -65,14 +66,10 @@ TEST(JsonWriter, NumbersAreExact) {
 }
 
 TEST(JsonWriter, NonFiniteNumbersBecomeNullWithAnError) {
-    std::vector<std::string> errors;
-    auto previous = Log::SetSink([&](LogType type, const std::string& text) {
-        if (type == LogType::Error) errors.push_back(text);
-    });
+    testsupport::LogCapture log;
     const std::string text = ToJson(JsonArray{std::nan(""), std::numeric_limits<double>::infinity(), 1});
-    Log::SetSink(previous);
     EXPECT_EQ(text, "[null,null,1]");
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(log.Errors(), 2);
 }
 
 TEST(JsonWriter, ContainersAreCompactAndNamesEscaped) {

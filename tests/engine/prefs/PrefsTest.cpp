@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -21,18 +23,8 @@ namespace {
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        previousSink_ = Log::SetSink([this](LogType type, const std::string& text) {
-            if (type == LogType::Error) errors_.push_back(text);
-        });
-    }
-    void TearDown() override {
-        Log::SetSink(previousSink_);
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()); }
+    std::vector<std::string> errors() const { return log_.Texts(LogType::Error); }
 
     fs::path file() const { return dir_ / "prefs.json"; }
     static std::string Read(const fs::path& path) {
@@ -47,9 +39,9 @@ protected:
         return out;
     }
 
-    fs::path dir_;
-    std::vector<std::string> errors_;
-    Log::Sink previousSink_;
+    testsupport::TempDir temp_{"prefs"};
+    fs::path dir_ = temp_.path();
+    testsupport::LogCapture log_;
 };
 
 }  // namespace
@@ -69,7 +61,7 @@ TEST_F(PrefsTest, ValuesSurviveSaveAndReload) {
     EXPECT_EQ(p.GetFloat("volume"), 0.8f);
     EXPECT_EQ(p.GetString("GameSetting_First"), "{\"a\":\"中\"}");
     EXPECT_EQ(Entries(), std::vector<fs::path>{"prefs.json"});
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(PrefsTest, FloatsAreWrittenFromTheirOwnShortestText) {
@@ -118,7 +110,7 @@ TEST_F(PrefsTest, NonFiniteFloatsAreRefused) {
     p.SetFloat("g", std::nanf(""));
     EXPECT_EQ(p.GetFloat("f"), 1);
     EXPECT_FALSE(p.HasKey("g"));
-    EXPECT_EQ(errors_.size(), 2u);
+    EXPECT_EQ(errors().size(), 2u);
 }
 
 TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
@@ -149,7 +141,7 @@ TEST_F(PrefsTest, AnUnreadableFileIsSetAsideWithItsBytesIntact) {
         SCOPED_TRACE(bytes);
         fs::remove_all(dir_);
         fs::create_directory(dir_);
-        errors_.clear();
+        log_.Clear();
         Write(bytes);
         Prefs p(dir_.string());
         EXPECT_FALSE(p.HasKey("a"));
@@ -157,8 +149,8 @@ TEST_F(PrefsTest, AnUnreadableFileIsSetAsideWithItsBytesIntact) {
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_TRUE(std::regex_match(entries[0].string(), asideName)) << entries[0];
         EXPECT_EQ(Read(dir_ / entries[0]), bytes);
-        ASSERT_EQ(errors_.size(), 1u);
-        EXPECT_NE(errors_[0].find(entries[0].string()), std::string::npos) << errors_[0];
+        ASSERT_EQ(errors().size(), 1u);
+        EXPECT_NE(errors()[0].find(entries[0].string()), std::string::npos) << errors()[0];
     }
 }
 
@@ -186,7 +178,7 @@ TEST_F(PrefsTest, LoadedFloatsAreNormalisedAndMissingFilesAreEmptyStores) {
     EXPECT_EQ(p.GetString("s"), "é");
     ASSERT_TRUE(p.Save());
     EXPECT_EQ(Read(file()), R"({"f":0.8,"i":7,"s":"\u00E9"})");
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(PrefsTest, SaveCreatesTheDirectoryAndMemoryStoresWriteNothing) {
@@ -210,7 +202,7 @@ TEST_F(PrefsTest, AFailedSaveIsLoggedAndLeavesNoTemporaryFile) {
     fs::create_directory(file());
     std::ofstream(file() / "keep") << "kept";
     EXPECT_FALSE(p.Save());
-    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors().size(), 1u);
     EXPECT_EQ(Entries(), std::vector<fs::path>{"prefs.json"});
     EXPECT_EQ(Read(file() / "keep"), "kept");
 

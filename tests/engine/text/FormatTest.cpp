@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -113,14 +114,10 @@ TEST(TextFormat, UnsupportedPatternsAreFailures) {
     }
     EXPECT_EQ(*FormatNumber(1.5, ""), "1.5");
 
-    std::vector<std::string> errors;
-    auto previous = Log::SetSink([&](LogType type, const std::string& text) {
-        if (type == LogType::Error) errors.push_back(text);
-    });
+    testsupport::LogCapture log;
     const std::string text = ToString(1.5, "N2");
-    Log::SetSink(previous);
     EXPECT_EQ(text, "1.5");
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(log.Errors(), 1);
 }
 
 TEST(TextFormat, CompositeFormatting) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -138,10 +139,7 @@ TEST_F(TweenSequenceTest, NestedSequencePlaysInsideTheOuterTimeline) {
 }
 
 TEST_F(TweenSequenceTest, MembersAreRefusedOnceItStartedOrWhenTakenElsewhere) {
-    std::vector<std::string> errors;
-    Log::Sink previous = Log::SetSink([&](LogType type, const std::string& text) {
-        if (type == LogType::Error) errors.push_back(text);
-    });
+    testsupport::LogCapture capture;
     float v = 0, w = 0;
     Tween taken = Linear(w, 1, 0.1f);
     Sequence first = tweens.CreateSequence().Append(taken);
@@ -150,8 +148,7 @@ TEST_F(TweenSequenceTest, MembersAreRefusedOnceItStartedOrWhenTakenElsewhere) {
     Frames(2, 0.05f);
     s.Append(Linear(v, 1, 0.1f));  // too late: stays a tween of its own
     Frames(3, 0.05f);
-    Log::SetSink(previous);
-    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_EQ(capture.Errors(), 3);
     EXPECT_EQ(log, (std::vector<std::string>{"sequence@3"})) << "the refused tweens are not in it";
     EXPECT_EQ(v, 1);
     EXPECT_EQ(w, 1);

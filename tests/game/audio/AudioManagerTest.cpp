@@ -5,7 +5,7 @@
 #include "audio/AudioTestSupport.h"
 #include "engine/core/Scene.h"
 #include "game/audio/AudioManager.h"
-#include "util/RecordedLog.h"
+#include "support/LogCapture.h"
 
 namespace splurge {
 namespace {
@@ -170,7 +170,7 @@ TEST_F(AudioTest, ADestroyedPooledSourceIsLoggedAndReplaced) {
     a.Stop();
     engine->scene().Destroy(*first);
     Frames(1);
-    utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     a.Play();
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"audioSource不应为null 但为null"}));
     ASSERT_TRUE(a.audioSource);
@@ -209,7 +209,7 @@ TEST_F(AudioTest, PlayByPathLoadsTheClipStartsItAndCallsBack) {
 }
 
 TEST_F(AudioTest, PlayByPathOfAMissingClipCallsBackAndReleasesTheSource) {
-    utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     AudioObject a;
     int calls = 0;
     audio().Play(a, "Assets/Audio/none.wav", [&] { ++calls; });

@@ -2,7 +2,7 @@
 
 #include "game/lang/MutilangManager.h"
 #include "support/GameFixture.h"
-#include "util/RecordedLog.h"
+#include "support/LogCapture.h"
 
 namespace splurge {
 namespace {
@@ -11,9 +11,9 @@ class MutilangGameTest : public testing::GameFixture {};
 
 TEST_F(MutilangGameTest, StoredLanguageSelectsItsColumnAfterTheNextStart) {
     {
-        utiltest::RecordedLog log;
+        testsupport::LogCapture log;
         EXPECT_EQ(MutilangManager::GetMuti("但代价是"), "但代价是");
-        EXPECT_TRUE(log.lines.empty());
+        EXPECT_TRUE(log.lines().empty());
     }
     gm().settingData.language = "en";
     gm().settingData.ApplySetting(true);

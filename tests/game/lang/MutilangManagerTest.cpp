@@ -6,7 +6,7 @@
 
 #include "game/lang/MutilangManager.h"
 #include "lang/StandInGame.h"
-#include "util/RecordedLog.h"
+#include "support/LogCapture.h"
 
 namespace splurge {
 namespace {
@@ -35,15 +35,10 @@ class MutilangManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { game.UseTable(kTable); }
 
-    std::vector<std::string> Lines(LogType type) const {
-        std::vector<std::string> out;
-        for (const auto& line : log.lines)
-            if (line.type == type) out.push_back(line.text);
-        return out;
-    }
+    std::vector<std::string> Lines(LogType type) const { return log.Texts(type); }
 
     langtest::StandInGame game;
-    utiltest::RecordedLog log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(MutilangManagerTest, FoundTextsWithArgumentsAndReferences) {
@@ -58,12 +53,12 @@ TEST_F(MutilangManagerTest, FoundTextsWithArgumentsAndReferences) {
         {"twice", {}, "单位和单位"},   {"closeOnly", {}, "a*/b"},
     };
     for (const Case& c : cases) EXPECT_EQ(MutilangManager::GetMuti(c.key, c.args), c.text) << c.key;
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(MutilangManagerTest, MissingKeyIsAnsweredWithTheKeyAndLoggedInCyan) {
     EXPECT_EQ(MutilangManager::GetMuti("没有{0}", {"x"}), "没有{0}");
-    EXPECT_EQ(log.lines, (std::vector<utiltest::RecordedLog::Line>{
+    EXPECT_EQ(log.lines(), (std::vector<testsupport::LogCapture::Line>{
                              {LogType::Log, "<color=#00FFFF>不存在的key[没有{0}]</color>"}}));
 }
 
@@ -75,7 +70,7 @@ TEST_F(MutilangManagerTest, MissingEmbeddedKeyBecomesItsOwnText) {
 TEST_F(MutilangManagerTest, EmptyKeyGivesEmptyTextWithoutLoadingTheTable) {
     EXPECT_EQ(MutilangManager::GetMuti("", {"x"}), "");
     EXPECT_TRUE(MutilangManager::LangConfigDic.empty());
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(MutilangManagerTest, TextEmbeddingItselfStopsAtTheDepthGuard) {
@@ -85,7 +80,7 @@ TEST_F(MutilangManagerTest, TextEmbeddingItselfStopsAtTheDepthGuard) {
         const char* text;
     } cases[] = {{"self", "xxxxxxxxxself"}, {"pingA", "ababababapingB"}};
     for (const Case& c : cases) {
-        log.lines.clear();
+        log.Clear();
         EXPECT_EQ(MutilangManager::GetMuti(c.key), c.text);
         ASSERT_EQ(Lines(LogType::Error).size(), 1u) << c.key;
         EXPECT_NE(Lines(LogType::Error)[0].find("deeper than 8"), std::string::npos);
@@ -148,10 +143,10 @@ TEST(MutilangManagerTableTest, BadTableInputIsLoggedAndSkipped) {
     for (const Case& c : cases) {
         langtest::StandInGame game;
         game.UseTable(c.table);
-        utiltest::RecordedLog log;
+        testsupport::LogCapture log;
         EXPECT_EQ(MutilangManager::GetMuti(c.key), c.text) << c.table;
         std::vector<std::string> errors;
-        for (const auto& line : log.lines)
+        for (const auto& line : log.lines())
             if (line.type == LogType::Error) errors.push_back(line.text);
         if (*c.error == '\0') {
             EXPECT_TRUE(errors.empty()) << c.table;
@@ -164,10 +159,10 @@ TEST(MutilangManagerTableTest, BadTableInputIsLoggedAndSkipped) {
 
 TEST(MutilangManagerTableTest, NoGameMeansNoTable) {
     MutilangManager::ForceReload();
-    utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     EXPECT_EQ(MutilangManager::GetMuti("但代价是"), "但代价是");
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_EQ(log.lines[0].type, LogType::Error);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines()[0].type, LogType::Error);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "lang/StandInGame.h"
-#include "util/RecordedLog.h"
+#include "support/LogCapture.h"
 
 namespace splurge {
 namespace {
@@ -32,10 +32,10 @@ TEST(MutilangTableFileTest, EveryLookedUpKeyHasChineseAndEnglish) {
         langtest::StandInGame game;
         game.UseTable(table.str());
         game.gm.settingData.language = language;
-        utiltest::RecordedLog log;
+        testsupport::LogCapture log;
         for (const Row& row : rows)
             EXPECT_EQ(MutilangManager::GetMuti(row.key), std::string(language) == "cn" ? row.key : row.en);
-        EXPECT_TRUE(log.lines.empty()) << language;
+        EXPECT_TRUE(log.lines().empty()) << language;
     }
 }
 

@@ -6,7 +6,8 @@
 #include "engine/core/Engine.h"
 #include "game/pool/AssetsManager.h"
 #include "support/GameFixture.h"
-#include "util/RecordedLog.h"
+#include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 namespace splurge {
 namespace {
@@ -16,10 +17,10 @@ class AssetsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AssetsManager::UnloadCache();
-        std::ofstream(dir.path() + "/note.txt") << "hello";
+        std::ofstream(dir.path() / "note.txt") << "hello";
         engine::EngineConfig config;
-        config.dataDir = dir.path();
-        config.assetsDir = dir.path();
+        config.dataDir = dir.str();
+        config.assetsDir = dir.str();
         engine = std::make_unique<engine::Engine>(std::move(config));
     }
     void TearDown() override {
@@ -37,7 +38,7 @@ protected:
         return synchronous;
     }
 
-    testing::TempDir dir;
+    testsupport::TempDir dir;
     std::unique_ptr<engine::Engine> engine;
     std::optional<std::shared_ptr<engine::TextAsset>> result;
 };
@@ -63,7 +64,7 @@ TEST_F(AssetsManagerTest, UncachedLoadsLeaveTheCacheEmpty) {
 }
 
 TEST_F(AssetsManagerTest, AFailedCachedLoadIsCachedAsEmpty) {
-    utiltest::RecordedLog log;  // the loader's warning
+    testsupport::LogCapture log;  // the loader's warning
     EXPECT_FALSE(LoadIsSynchronous("Assets/missing.txt", true));
     EXPECT_EQ(*result, nullptr);
     EXPECT_TRUE(LoadIsSynchronous("Assets/missing.txt", true));

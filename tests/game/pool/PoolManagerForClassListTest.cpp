@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/pool/PoolManagerForClassList.h"
-#include "util/RecordedLog.h"
+#include "support/LogCapture.h"
 
 namespace splurge {
 namespace {
@@ -53,7 +53,7 @@ TEST(PoolManagerForClassListTest, ColliderArraysFollowTheSameRuleAndComeBackClea
 TEST(PoolManagerForClassListTest, RecyclingAMissingArrayLogsNullPointer) {
     PoolManagerForClassList pools;
     pools.Init();
-    utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     pools.Recycle_RaycastHit(nullptr);
     pools.Recycle_Collider(nullptr);
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"null pointer", "null pointer"}));

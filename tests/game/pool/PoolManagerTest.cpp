@@ -7,7 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/pool/PoolManager.h"
 #include "support/GameFixture.h"
-#include "util/RecordedLog.h"
+#include "support/LogCapture.h"
 
 namespace splurge {
 namespace {
@@ -27,7 +27,7 @@ protected:
     PoolManager& pool() { return *gm().poolManager; }
     GameObject* Get(engine::Vector3 at = {}) { return pool().Get(tpl, &parent->transform(), at); }
     bool Pooled(const GameObject* go) { return go->transform().parent() == pool().poolContainer.get(); }
-    bool Logged(const utiltest::RecordedLog& log, const std::string& text) {
+    bool Logged(const testsupport::LogCapture& log, const std::string& text) {
         auto texts = log.Texts();
         return std::count(texts.begin(), texts.end(), text) == 1;
     }
@@ -91,7 +91,7 @@ TEST_F(PoolManagerTest, DestroyedPooledObjectIsSkippedWithItsLogLine) {
     pool().Recycle(tpl, b);
     engine->scene().Destroy(*b);
     Frames(1);
-    utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     EXPECT_EQ(Get(), a);
     EXPECT_TRUE(Logged(log, "出现bug!!!为啥存进来一个空的东西?Enemy"));
 }
@@ -118,7 +118,7 @@ TEST_F(PoolManagerTest, BadRequestsLogAndStoreNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* copy = Get();
-        utiltest::RecordedLog log;
+        testsupport::LogCapture log;
         c.act(copy);
         EXPECT_TRUE(Logged(log, c.line));
         EXPECT_EQ(Pooled(copy), c.stored);
@@ -154,10 +154,10 @@ TEST_F(PoolManagerTest, ComponentsOfOneTypeShareOneStackAcrossTemplates) {
     EXPECT_EQ(first->transform().parent(), &parent->transform());
     EXPECT_EQ(first->transform().localPosition(), (engine::Vector3{0, 1, 0}));
 
-    utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     pool().RecycleCompont(probeA, first);
     pool().RecycleCompont(probeA, first);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
     EXPECT_TRUE(Pooled(&first->gameObject()));
     EXPECT_EQ(pool().GetGameObjectWithCompont(probeB, nullptr), first);
     EXPECT_NE(pool().GetGameObjectWithCompont(probeB, nullptr), first);
@@ -173,10 +173,10 @@ TEST_F(PoolManagerTest, ComponentRecycleOfAnUnseenTypeIsStoredWithAnInformation)
     struct OtherProbe final : engine::ComponentT<OtherProbe> {};
     engine::Handle<OtherProbe> probe(engine->scene().CreateTemplate("Hand").AddComponent<OtherProbe>());
     OtherProbe& copy = engine->scene().Instantiate(*probe);
-    utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     pool().RecycleCompont(probe, &copy);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], (utiltest::RecordedLog::Line{engine::LogType::Log, "存入不存在的物体Hand"}));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], (testsupport::LogCapture::Line{engine::LogType::Log, "存入不存在的物体Hand"}));
     EXPECT_EQ(pool().GetGameObjectWithCompont(probe, nullptr), &copy);
 }
 
@@ -189,9 +189,9 @@ TEST_F(PoolManagerTest, ClearSomePrefabCatchDestroysThePooledCopies) {
     Frames(1);
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
-    utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     EXPECT_NE(Get(), nullptr);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

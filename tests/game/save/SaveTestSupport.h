@@ -20,6 +20,8 @@
 #include "game/flow/SettingData.h"
 #include "game/save/SaveManager.h"
 #include "MemorySave.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace splurge {
 // Records are equal when their stored data is.
@@ -30,54 +32,8 @@ inline bool operator==(const SettingData& a, const SettingData& b) {
 
 namespace splurge::test {
 
-// Collects log lines from every thread while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::Log::SetSink([this](engine::LogType type, const std::string& text) {
-            std::lock_guard lock(mutex_);
-            lines_.emplace_back(type, text);
-        });
-    }
-    ~LogCapture() { engine::Log::SetSink(previous_); }
-
-    // Lines of this type that start with `prefix`.
-    int Count(engine::LogType type, const std::string& prefix) const {
-        std::lock_guard lock(mutex_);
-        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& line) {
-            return line.first == type && line.second.starts_with(prefix);
-        }));
-    }
-    bool Has(engine::LogType type, const std::string& prefix) const { return Count(type, prefix) > 0; }
-    int Errors() const {
-        std::lock_guard lock(mutex_);
-        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                              [](const auto& line) { return line.first == engine::LogType::Error; }));
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::pair<engine::LogType, std::string>> lines_;
-    engine::Log::Sink previous_;
-};
-
-// A fresh directory, removed with its content at the end.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::path(::testing::TempDir()) / "save-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using testsupport::LogCapture;
+using testsupport::TempDir;
 
 inline engine::EngineConfig DataDirConfig(const std::string& dataDir) {
     engine::EngineConfig config;

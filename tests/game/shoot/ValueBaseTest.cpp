@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "../util/RecordedLog.h"
+#include "support/LogCapture.h"
 #include "TestValues.h"
 #include "game/shoot/ValueBase.h"
 
 using splurge::ValueBase;
 using splurge::ValueChangeCommand;
 using splurge::ValueChangeType;
-using splurge::utiltest::RecordedLog;
+using testsupport::LogCapture;
 using splurge::shoottest::TestValues;
 
 namespace {
@@ -90,7 +90,7 @@ TEST_F(ValueBaseTest, DontRevertListKeepsAccumulatingExceptNotChangeNames) {
 }
 
 TEST_F(ValueBaseTest, UnsupportedOperationsLogAndLeaveTheFieldAlone) {
-    RecordedLog log;
+    LogCapture log;
     ASSERT_TRUE(Refresh("flag+true\nlabel*x\nbig+5\nOnChanged=1\ncount+1"));
     EXPECT_FALSE(values.flag);
     EXPECT_EQ(values.label, "a");
@@ -101,9 +101,9 @@ TEST_F(ValueBaseTest, UnsupportedOperationsLogAndLeaveTheFieldAlone) {
     ValueChangeCommand odd;
     odd.valueName = "count";
     odd.type = static_cast<ValueChangeType>(7);
-    log.lines.clear();
+    log.Clear();
     EXPECT_TRUE(values.ApplyValueCmd(odd));
-    EXPECT_TRUE(log.lines.empty()) << "an unknown operation is ignored silently";
+    EXPECT_TRUE(log.lines().empty()) << "an unknown operation is ignored silently";
     EXPECT_EQ(values.count, 11);
 }
 
@@ -149,7 +149,7 @@ TEST_F(ValueBaseTest, TemporaryChangesRefreshOnlyWhenAsked) {
 }
 
 TEST_F(ValueBaseTest, ChangeOfAnUnknownFieldFailsTheRefreshButNotTheOtherFields) {
-    RecordedLog log;
+    LogCapture log;
     values.permanent = *values.GetValueCommadByString("count+1");
     engine::Status status =
         values.ChangeValueTemporary("noSuchField", 1.0f, ValueChangeType::add, &who1, true);
@@ -157,8 +157,8 @@ TEST_F(ValueBaseTest, ChangeOfAnUnknownFieldFailsTheRefreshButNotTheOtherFields)
     EXPECT_NE(status.error().find("noSuchField"), std::string::npos);
     EXPECT_EQ(values.count, 11);
     EXPECT_EQ(refreshes, 1);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].type, engine::LogType::Error);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].type, engine::LogType::Error);
 }
 
 TEST(ValueBaseFast2CdTest, SpeedBonusToCooldownFactor) {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "../util/RecordedLog.h"
+#include "support/LogCapture.h"
 #include "TestValues.h"
 #include "game/shoot/ShootValue.h"
 
 using splurge::ShootValue;
 using splurge::ValueChangeCommand;
 using splurge::ValueChangeType;
-using splurge::utiltest::RecordedLog;
+using testsupport::LogCapture;
 
 namespace {
 
@@ -24,7 +24,7 @@ class ValueCommandParseTest : public ::testing::Test {
 protected:
     void SetUp() override { values.Init(); }
     ShootValue values;
-    RecordedLog log;
+    LogCapture log;
 };
 
 }  // namespace
@@ -58,7 +58,7 @@ TEST_F(ValueCommandParseTest, Grammar) {
             EXPECT_EQ((*parsed)[i].whoChangeValue, nullptr);
         }
     }
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(values.maxBullet, 15) << "parsing changes no field";
 }
 
@@ -86,21 +86,21 @@ TEST_F(ValueCommandParseTest, LineWithoutOperatorIsLoggedAndSkipped) {
     parsed = values.GetValueCommadByString("jingzun/2\nmaxBullet+5");
     ASSERT_TRUE(parsed.ok());
     EXPECT_EQ(parsed->size(), 1u);
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[0], (RecordedLog::Line{engine::LogType::Log, "未找到操作符maxBullet"}));
-    EXPECT_EQ(log.lines[1].text, "未找到操作符jingzun/2");
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0], (LogCapture::Line{engine::LogType::Log, "未找到操作符maxBullet"}));
+    EXPECT_EQ(log.lines()[1].text, "未找到操作符jingzun/2");
 }
 
 TEST_F(ValueCommandParseTest, BadLineFailsTheWholeText) {
     for (const char* line :
          {"noSuchField+1", "addBulletCount*1.5", "autoLoad=yes", "maxBullet+abc", "maxBullet+", "+5"}) {
         SCOPED_TRACE(line);
-        log.lines.clear();
+        log.Clear();
         auto parsed = values.GetValueCommadByString(std::string("maxBullet+1\n") + line + "\nshootRate*2");
         EXPECT_FALSE(parsed.ok());
         EXPECT_NE(parsed.error().find(line), std::string::npos) << parsed.error();
-        ASSERT_EQ(log.lines.size(), 2u);
-        EXPECT_EQ(log.lines[0], (RecordedLog::Line{engine::LogType::Error, line}));
-        EXPECT_EQ(log.lines[1].type, engine::LogType::Error);
+        ASSERT_EQ(log.lines().size(), 2u);
+        EXPECT_EQ(log.lines()[0], (LogCapture::Line{engine::LogType::Error, line}));
+        EXPECT_EQ(log.lines()[1].type, engine::LogType::Error);
     }
 }

@@ -1,28 +1,10 @@
 #include "support/GameFixture.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
 #include "game/flow/IconPanel.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/MainScene.h"
 
 namespace splurge::testing {
-
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = (std::filesystem::temp_directory_path() /
-             ("splurge-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++)))
-                .string();
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 void GameFixture::SetUp() { Start(); }
 
@@ -36,7 +18,7 @@ void GameFixture::Start() {
     IconPanel::alreadyShow = false;
     SaveManager::saveCount = 0;
     engine::EngineConfig config;
-    config.dataDir = dir.path();
+    config.dataDir = dir.str();
     config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
     engine = std::make_unique<engine::Engine>(std::move(config));
     auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");

@@ -8,19 +8,10 @@
 
 #include "engine/core/Engine.h"
 #include "game/flow/GameManager.h"
+#include "support/TempDir.h"
 
 namespace splurge::testing {
 
-// A fresh data directory per test, removed afterwards.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // An engine with the main scene built from the source tree's assets and started, as the game
 // starts; frames run at 1/60 s.
@@ -36,7 +27,7 @@ protected:
 
     void Start();
 
-    TempDir dir;
+    testsupport::TempDir dir{"splurge-game"};
     std::unique_ptr<engine::Engine> engine;
 };
 

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/BuildConfig.h"
-#include "util/RecordedLog.h"
+#include "support/LogCapture.h"
 
 namespace splurge {
 namespace {
 
 TEST(BuildConfigTest, BuildPathPairsDevicesWithPathsOnFirstRead) {
-    utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     BuildConfig config;
     EXPECT_EQ(config.DateTime, (std::vector<int32_t>{0, 0}));
     config.device = {"Android", "Windows", "Android", "iOS"};
     config.path = {"out/android", "out/win", "out/other"};
     const BuildConfig::DevicePaths expected = {{"Android", "out/android"}, {"Windows", "out/win"}};
     EXPECT_EQ(config.BuildPath(), expected);
-    EXPECT_EQ(log.lines.size(), 2u);  // the unpaired "iOS" and the repeated "Android"
+    EXPECT_EQ(log.lines().size(), 2u);  // the unpaired "iOS" and the repeated "Android"
 
     config.device = {"Linux"};
     config.path = {"out/linux"};

@@ -9,7 +9,7 @@
 #include "game/ui/CommonConfirmPanel.h"
 #include "game/ui/UIManager.h"
 #include "support/GameFixture.h"
-#include "util/RecordedLog.h"
+#include "support/LogCapture.h"
 
 namespace splurge {
 namespace {
@@ -100,7 +100,7 @@ TEST_F(CommonConfirmPanelTest, OpeningATypeTwiceAddsTheActionTwice) {
 }
 
 TEST_F(CommonConfirmPanelTest, AnUnknownTypeIsLoggedAndOpensNothing) {
-    utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     CommonConfirmPanel* panel = Open("?");
     ASSERT_NE(panel, nullptr);
     panel->OpenButton(Type::WrongButton, "", nullptr);
@@ -108,7 +108,8 @@ TEST_F(CommonConfirmPanelTest, AnUnknownTypeIsLoggedAndOpensNothing) {
     // The chain of the two shown buttons is rebuilt by the failing call too.
     panel->wrongButton->button->SetNavigation({});
     EXPECT_EQ(panel->OpenButton(static_cast<Type>(6), "六", nullptr), nullptr);
-    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const auto& l) {
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) {
         return l.type == engine::LogType::Error && l.text == "缺少对应的buttonType!";
     }));
     EXPECT_EQ(ShownButtons(), (Names{"WrongButton", "RightButton"}));

@@ -7,7 +7,7 @@
 #include "game/ui/CanvasFixer.h"
 #include "game/ui/TextTipPanel.h"
 #include "ui/PanelTestSupport.h"
-#include "util/RecordedLog.h"
+#include "support/LogCapture.h"
 
 namespace splurge {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using paneltest::PanelFixture;
 using paneltest::RecordingPanel;
 
-int CountLines(const utiltest::RecordedLog& log, const std::string& text) {
+int CountLines(const testsupport::LogCapture& log, const std::string& text) {
     auto texts = log.Texts();
     return static_cast<int>(std::count(texts.begin(), texts.end(), text));
 }
@@ -31,7 +31,7 @@ TEST_F(UIManagerTest, InitRegistersTheManagerTakesTheCanvasAndFitsTheScreen) {
 }
 
 TEST_F(UIManagerTest, OnlyTheFirstRequestWhileLoadingIsShown) {
-    utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     int firstCalls = 0, secondCalls = 0;
     ui().ShowUIPanel(kPanel, [&](UIPanelBase&) { ++firstCalls; }, {std::string("first")});
     ui().ShowUIPanel(kPanel, [&](UIPanelBase&) { ++secondCalls; }, {std::string("second")});
@@ -100,14 +100,12 @@ TEST_F(UIManagerTest, AnUnloadableTemplateIsForgottenSoALaterRequestTriesAgain) 
         [](engine::Scene& s) -> engine::GameObject& { return s.CreateTemplate("NotAPanel"); });
     for (const char* name : {"NoSuchPanel", "NotAPanel"}) {
         SCOPED_TRACE(name);
-        utiltest::RecordedLog log;
+        testsupport::LogCapture log;
         bool called = false;
         ui().ShowUIPanel(name, [&](UIPanelBase&) { called = true; }, {std::string("message")});
         Frames(1);
         EXPECT_FALSE(called);
-        EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [&](const auto& l) {
-            return l.type == engine::LogType::Error && l.text.find(name) != std::string::npos;
-        }));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, name));
         EXPECT_FALSE(ui().panelDic.contains(name));
         EXPECT_FALSE(ui().argsDic.contains(name));
         EXPECT_FALSE(ui().callbackDic.contains(name));

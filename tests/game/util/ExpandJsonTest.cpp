@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "RecordedLog.h"
+#include "support/LogCapture.h"
 #include "game/util/Expand.h"
 
 using engine::JsonArray;
@@ -42,18 +42,18 @@ TEST(ExpandJsonTest, NumbersByKind) {
 }
 
 TEST(ExpandJsonTest, ToDoubleParsesTheValuesText) {
-    splurge::utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     EXPECT_EQ(Expand::ToDouble(nullptr), 0);
     EXPECT_EQ(Expand::ToDouble(JsonValue()), 0);
     EXPECT_EQ(Expand::ToDouble(JsonValue(int64_t{1} << 40)), 1099511627776.0);
     EXPECT_EQ(Expand::ToDouble(JsonValue(0.1)), 0.1);
     EXPECT_EQ(Expand::ToDouble(JsonValue(" -12.5e1")), -125.0);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 
     EXPECT_EQ(Expand::ToDouble(JsonValue("abc")), 0);
     EXPECT_EQ(Expand::ToDouble(JsonValue(true)), 0);
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"ToDouble ERRORabc", "ToDouble ERRORTrue"}));
-    EXPECT_EQ(log.lines[0].type, engine::LogType::Error);
+    EXPECT_EQ(log.lines()[0].type, engine::LogType::Error);
 }
 
 TEST(ExpandJsonTest, Vectors) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordedLog.h"
+#include "support/LogCapture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "game/util/Expand.h"
@@ -67,7 +67,7 @@ TEST_F(ExpandSceneTest, UIItemsGrowByCopiesOfTheFirstUnderItsParent) {
 }
 
 TEST_F(ExpandSceneTest, UIItemsOfAnEmptyListLogAndGiveNothing) {
-    splurge::utiltest::RecordedLog log;
+    testsupport::LogCapture log;
     std::vector<Item*> items;
     EXPECT_EQ(Expand::GetOrCreatUIItem(items, 0), nullptr);
     EXPECT_TRUE(items.empty());
