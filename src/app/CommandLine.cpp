@@ -1,6 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "engine/text/Parse.h"
@@ -43,11 +42,7 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 if (!t || !(*t >= 0) || *t > 1e11) return R::Failure("--clock wants Unix seconds, got '" + *v + "'");
                 cl.clock = *t;
             } else if (a == "--channel") {
-                bool plain = !v->empty();
-                for (char c : *v)
-                    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')) plain = false;
-                if (!plain) return R::Failure("--channel wants a name of letters, digits, '-' and '_'");
-                cl.channel = *v;
+                cl.channel = *v;  // checked when the record is loaded
             } else if (a == "--script") {
                 cl.script = *v;
             } else {

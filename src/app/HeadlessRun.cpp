@@ -71,7 +71,7 @@ int RunHeadless(const CommandLine& cl) {
     }
     auto lines = TokenizeScript(text);
     if (!lines) {
-        std::fprintf(stderr, "%s:%s\n", fileName.c_str(), lines.error().substr(4).c_str());
+        std::fprintf(stderr, "%s:%s\n", fileName.c_str(), lines.error().c_str());
         return 2;
     }
 

@@ -40,7 +40,7 @@ engine::Result<std::vector<ScriptLine>> TokenizeScript(const std::string& text) 
                 inToken = true;
             }
         }
-        if (quoted) return R::Failure("line " + std::to_string(number) + ": unclosed quote");
+        if (quoted) return R::Failure(std::to_string(number) + ": unclosed quote");
         if (inToken) tokens.push_back(std::move(cur));
         if (tokens.empty()) continue;
         ScriptLine line;

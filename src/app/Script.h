@@ -16,7 +16,7 @@ struct ScriptLine {
 
 // Splits script text into commands: one a line, `#` starts a comment, arguments with spaces in
 // double quotes (\" and \\ inside quotes). Blank lines are skipped. Fails on an unclosed quote,
-// naming the line.
+// with the error "N: unclosed quote" for line N.
 engine::Result<std::vector<ScriptLine>> TokenizeScript(const std::string& text);
 
 }  // namespace splurge
