@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -72,12 +71,12 @@ float Animator::GetClipLength(const std::string& clipName) const {
 }
 
 void Animator::OnEnable() {
-    if (Engine::HasCurrent()) AnimationSystem::Current().Register(*this);
+    if (AnimationSystem::HasCurrent()) AnimationSystem::Current().Register(*this);
     if (state_ < 0 && controller_) Enter(controller_->defaultState(), 0);
 }
 
 void Animator::OnDisable() {
-    if (Engine::HasCurrent()) AnimationSystem::Current().Unregister(*this);
+    if (AnimationSystem::HasCurrent()) AnimationSystem::Current().Unregister(*this);
     state_ = -1;
     normalizedTime_ = 0;
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -66,12 +65,12 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::OnEnable() {
-    if (Engine::HasCurrent()) AudioSystem::Current().Register(*this);
+    if (AudioSystem::HasCurrent()) AudioSystem::Current().Register(*this);
 }
 
 void AudioSource::OnDisable() {
     Stop();
-    if (Engine::HasCurrent()) AudioSystem::Current().Unregister(*this);
+    if (AudioSystem::HasCurrent()) AudioSystem::Current().Unregister(*this);
 }
 
 void AudioSource::Advance(float seconds) {

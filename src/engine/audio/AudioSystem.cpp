@@ -4,13 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 
 namespace engine {
-
-AudioSystem& AudioSystem::Current() {
-    return Engine::Current().audio();
-}
 
 void AudioSystem::Register(AudioSource& source) {
     Handle<AudioSource> h(source);

@@ -1,6 +1,6 @@
 #include "game/audio/AudioObject.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioObjectGroup.h"

@@ -1,11 +1,11 @@
 #include "game/flow/GameManager.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
+#include "engine/runtime/Engine.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/MinGanCiManager.h"

@@ -2,8 +2,8 @@
 
 #include "AssetTestSupport.h"
 #include "engine/assets/AssetLoader.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -72,7 +72,8 @@ TEST_F(AssetLoaderTest, FailuresPassNullAndWarn) {
     Frame();
     EXPECT_EQ(failures, 9);
     ASSERT_EQ(log.Texts(LogType::Warning).size(), 9u);
-    EXPECT_NE(log.Texts(LogType::Warning)[0].find("Assets/Art/missing.png"), std::string::npos) << log.Texts(LogType::Warning)[0];
+    EXPECT_NE(log.Texts(LogType::Warning)[0].find("Assets/Art/missing.png"), std::string::npos)
+        << log.Texts(LogType::Warning)[0];
 }
 
 TEST_F(AssetLoaderTest, LoadNowReportsErrorsAsValues) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <algorithm>
@@ -14,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "MemorySave.h"
 #include "engine/core/Log.h"
 #include "engine/json/FieldAccess.h"
+#include "engine/runtime/Engine.h"
 #include "game/flow/SettingData.h"
 #include "game/save/SaveManager.h"
-#include "MemorySave.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
