@@ -23,7 +23,7 @@ protected:
         dir.Write("audio/click.wav", Wav(1, 1, 8000, 16, Pcm16({0, 16384})));
         dir.Write("lang/lang.txt", std::string("hello 你好"));
         dir.Write("broken.png", std::string("\x89PNG but not really"));
-        loader.paths().MapPrefix("Assets/Art/", "textures/");
+        EXPECT_TRUE(loader.paths().MapPrefix("Assets/Art/", "textures/"));
     }
     void Frame() { engine.RunFrame(1.0 / 60); }
 

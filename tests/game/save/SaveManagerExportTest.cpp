@@ -95,7 +95,7 @@ TEST_F(SaveManagerExport, ImportOfAnExportFileRestoresItsData) {
     StoreTwoFiles();
     engine::Result<std::string> file = SaveManager::ExportData(dir.str());
     ASSERT_TRUE(file);
-    SaveManager::DeleteLocalData();
+    ASSERT_TRUE(SaveManager::DeleteLocalData());
     ASSERT_TRUE(SaveManager::ImportData(*file));
     Init();
     EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
