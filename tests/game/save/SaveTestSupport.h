@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/FieldAccess.h"
 #include "engine/runtime/Engine.h"
+#include "game/flow/ProcessState.h"
 #include "game/flow/SettingData.h"
 #include "game/save/SaveManager.h"
 #include "support/LogCapture.h"
@@ -64,13 +65,12 @@ protected:
         SaveManager::saveMethodFactory = [storage = storage](SavingMethod) {
             return std::make_unique<MemorySave>(storage);
         };
-        SaveManager::saveCount = 0;
+        ResetProcessState();
         SaveManager::usingOldFile.Add([this] { ++usingOldFileRaised; });
         SaveManager::dataCrash.Add([this] { ++dataCrashRaised; });
     }
     void TearDown() override {
-        SaveManager::usingOldFile.Clear();
-        SaveManager::dataCrash.Clear();
+        ResetProcessState();
         SaveManager::saveMethodFactory = nullptr;
     }
 
