@@ -15,10 +15,12 @@
 #include "app/InputVerbs.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
+#include "app/ServiceVerbs.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/runtime/Engine.h"
 #include "game/scene/MainScene.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "sdk/desktop/DesktopServices.h"
 
 namespace splurge {
 namespace {
@@ -86,11 +88,17 @@ int RunHeadless(const CommandLine& cl) {
     std::filesystem::create_directories(cl.dataDir, ec);
     engine::Engine engine(platform::HeadlessConfig({cl.dataDir, assetsDir, cl.clock}));
     platform::InstallHeadless(engine);
+    sdk::DesktopServices services(engine, {});
+    ServiceVerbs serviceVerbs(engine, services);
     BuildMainScene(engine, *channel, assetsDir);
 
     ScenarioRunner runner(engine, cl.fps);
-    runner.SetDumpFiller(FillGameDump);
+    runner.SetDumpFiller([&serviceVerbs](engine::JsonObject& dump) {
+        FillGameDump(dump);
+        serviceVerbs.FillDump(dump);
+    });
     AddInputVerbs(runner);
+    serviceVerbs.AddTo(runner);
     int status = 0;
     if (haveScript) {
         status = runner.Run(*lines, fileName);

@@ -163,7 +163,8 @@ void ScenarioRunner::AddBuiltInVerbs() {
                  std::string got = actual ? engine::ToJson(*actual) : "nothing";
                  return Status::Failure("expected " + a[0] +
                                         (a.size() == 3 ? " to have " + a[2] : " = " + a[1]) + ", got " + got);
-             }});
+             },
+             true});
     AddVerb("quit", {0, 0, "quit", {}, [this](const Args&) {
                          quit_ = true;
                          return Status();
@@ -188,7 +189,7 @@ int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string&
         if (quit_ || engine_.application().quitRequested()) break;
         if (Status s = verbs_.at(l.verb).run(l.args); !s) {
             fail(l, s.error());
-            return l.verb == "expect" ? 1 : 2;
+            return verbs_.at(l.verb).expectation ? 1 : 2;
         }
     }
     return 0;

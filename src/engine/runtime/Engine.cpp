@@ -93,6 +93,7 @@ bool Engine::HasCurrent() {
 }
 
 void Engine::RunFrame(double realDelta) {
+    frameStarted_.Raise();
     time_.BeginFrame(realDelta);
     tweens_->BeginFrame();
     Log::DeliverPending();

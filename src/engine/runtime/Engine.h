@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Event.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -46,6 +47,10 @@ public:
     // step with its trigger callbacks), Update, due continuations, tweens,
     // animation and audio, LateUpdate, render, OnGUI, end-of-frame destruction.
     void RunFrame(double realDelta);
+
+    // Raised first thing in every frame, before the clocks advance: outside services hand over what
+    // they have for the game up to now, so that the frame sees it.
+    Event<>& frameStarted() { return frameStarted_; }
 
     // Called between LateUpdate and OnGUI by a platform that draws.
     void SetRenderer(std::function<void()> render) { render_ = std::move(render); }
@@ -93,6 +98,7 @@ private:
     std::unique_ptr<Continuations> continuations_;
     std::unique_ptr<Scene> scene_;
     std::function<void()> render_;
+    Event<> frameStarted_;
     bool shutDown_ = false;
 };
 

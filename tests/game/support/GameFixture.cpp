@@ -20,6 +20,7 @@ void GameFixture::Start() {
     config.dataDir = dir.str();
     config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
     engine = std::make_unique<engine::Engine>(std::move(config));
+    services = std::make_unique<sdk::DesktopServices>(*engine, sdk::DesktopServices::Options{});
     auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
     ASSERT_TRUE(channel) << channel.error();
     BuildMainScene(*engine, *channel, SPLURGE_SOURCE_ASSETS_DIR);
@@ -28,6 +29,7 @@ void GameFixture::Start() {
 
 void GameFixture::TearDown() {
     if (engine) engine->Shutdown();
+    services.reset();
     engine.reset();
 }
 
