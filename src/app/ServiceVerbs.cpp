@@ -66,25 +66,25 @@ void ServiceVerbs::FillDump(engine::JsonObject& dump) const {
 }
 
 void ServiceVerbs::AddTo(ScenarioRunner& runner) {
-    runner.AddVerb(
-        "ad", {1, 1, "ad reward|fail|notready|noclose|play",
-               [](const Args& a) {
-                   if (a[0] == "play" || sdk::AdSdkStandIn::ParseVideoMode(a[0])) return Status();
-                   return Status::Failure("ad wants reward, fail, notready, noclose or play, got '" + a[0] + "'");
-               },
-               [this, &runner](const Args& a) {
-                   if (auto mode = sdk::AdSdkStandIn::ParseVideoMode(a[0])) {
-                       services_.ads().SetVideoMode(*mode);
-                       return Status();
-                   }
-                   GameManager* gm = GameManager::instance;
-                   if (!gm || !gm->adManager) return Status::Failure("the game has no ad manager");
-                   VideoAdCallBack callBack;
-                   callBack.Add([this](bool success) { results_.push_back(success); });
-                   gm->adManager->PlayVideoAd(std::move(callBack), "");
-                   runner.RunFrames(1);
-                   return Status();
-               }});
+    runner.AddVerb("ad", {1, 1, "ad reward|fail|notready|noclose|play",
+                          [](const Args& a) {
+                              if (a[0] == "play" || sdk::AdSdkStandIn::ParseVideoMode(a[0])) return Status();
+                              return Status::Failure(
+                                  "ad wants reward, fail, notready, noclose or play, got '" + a[0] + "'");
+                          },
+                          [this, &runner](const Args& a) {
+                              if (auto mode = sdk::AdSdkStandIn::ParseVideoMode(a[0])) {
+                                  services_.ads().SetVideoMode(*mode);
+                                  return Status();
+                              }
+                              GameManager* gm = GameManager::instance;
+                              if (!gm || !gm->adManager) return Status::Failure("the game has no ad manager");
+                              VideoAdCallBack callBack;
+                              callBack.Add([this](bool success) { results_.push_back(success); });
+                              gm->adManager->PlayVideoAd(std::move(callBack), "");
+                              runner.RunFrames(1);
+                              return Status();
+                          }});
     runner.AddVerb("app", {1, 1, "app pause|resume|quit",
                            [](const Args& a) {
                                if (a[0] == "pause" || a[0] == "resume" || a[0] == "quit") return Status();
@@ -100,46 +100,52 @@ void ServiceVerbs::AddTo(ScenarioRunner& runner) {
                                runner.RunFrames(1);
                                return Status();
                            }});
+    runner.AddVerb("analytics",
+                   {0,
+                    64,
+                    "analytics [LINE...]",
+                    {},
+                    [this](const Args& a) {
+                        const auto lines = ReadLines(engine_.application().dataDir() + "/analytics.jsonl");
+                        std::size_t at = std::min(analyticsChecked_, lines.size());
+                        for (const std::string& expected : a) {
+                            if (at >= lines.size())
+                                return Status::Failure("analytics.jsonl has no line for " + expected);
+                            const std::string form = AnalyticsLineForm(lines[at]);
+                            const bool nameOnly = expected.find('(') == std::string::npos;
+                            const std::string actual = nameOnly ? form.substr(0, form.find('(')) : form;
+                            if (actual != expected)
+                                return Status::Failure("analytics.jsonl line " + std::to_string(at + 1) +
+                                                       " is " + form + ", expected " + expected);
+                            ++at;
+                        }
+                        if (a.empty() && at < lines.size())
+                            return Status::Failure("analytics.jsonl gained " + AnalyticsLineForm(lines[at]) +
+                                                   (lines.size() - at > 1 ? " and more" : ""));
+                        analyticsChecked_ = at;
+                        return Status();
+                    },
+                    true});
     runner.AddVerb(
-        "analytics", {0, 64, "analytics [LINE...]", {}, [this](const Args& a) {
-                          const auto lines = ReadLines(engine_.application().dataDir() + "/analytics.jsonl");
-                          std::size_t at = std::min(analyticsChecked_, lines.size());
-                          for (const std::string& expected : a) {
-                              if (at >= lines.size())
-                                  return Status::Failure("analytics.jsonl has no line for " + expected);
-                              const std::string form = AnalyticsLineForm(lines[at]);
-                              const bool nameOnly = expected.find('(') == std::string::npos;
-                              const std::string actual = nameOnly ? form.substr(0, form.find('(')) : form;
-                              if (actual != expected)
-                                  return Status::Failure("analytics.jsonl line " + std::to_string(at + 1) + " is " +
-                                                         form + ", expected " + expected);
-                              ++at;
-                          }
-                          if (a.empty() && at < lines.size())
-                              return Status::Failure("analytics.jsonl gained " + AnalyticsLineForm(lines[at]) +
-                                                     (lines.size() - at > 1 ? " and more" : ""));
-                          analyticsChecked_ = at;
-                          return Status();
-                      },
-                      true});
-    runner.AddVerb("log", {2, 3, "log has|lacks TEXT | log count N TEXT",
-                           [](const Args& a) {
-                               if (a.size() == 2 && (a[0] == "has" || a[0] == "lacks")) return Status();
-                               if (a.size() == 3 && a[0] == "count" && engine::ParseInt(a[1]) && *engine::ParseInt(a[1]) >= 0)
-                                   return Status();
-                               return Status::Failure("usage: log has|lacks TEXT | log count N TEXT");
-                           },
-                           [this](const Args& a) {
-                               const std::string& text = a.back();
-                               const auto n = std::count_if(log_.begin(), log_.end(), [&](const std::string& l) {
-                                   return l.find(text) != std::string::npos;
-                               });
-                               const long want = a[0] == "count" ? *engine::ParseInt(a[1]) : 0;
-                               const bool ok = a[0] == "has" ? n > 0 : a[0] == "lacks" ? n == 0 : n == want;
-                               if (ok) return Status();
-                               return Status::Failure("the log has " + std::to_string(n) + " lines with '" + text + "'");
-                           },
-                           true});
+        "log",
+        {2, 3, "log has|lacks TEXT | log count N TEXT",
+         [](const Args& a) {
+             if (a.size() == 2 && (a[0] == "has" || a[0] == "lacks")) return Status();
+             if (a.size() == 3 && a[0] == "count" && engine::ParseInt(a[1]) && *engine::ParseInt(a[1]) >= 0)
+                 return Status();
+             return Status::Failure("usage: log has|lacks TEXT | log count N TEXT");
+         },
+         [this](const Args& a) {
+             const std::string& text = a.back();
+             const auto n = std::count_if(log_.begin(), log_.end(), [&](const std::string& l) {
+                 return l.find(text) != std::string::npos;
+             });
+             const long want = a[0] == "count" ? *engine::ParseInt(a[1]) : 0;
+             const bool ok = a[0] == "has" ? n > 0 : a[0] == "lacks" ? n == 0 : n == want;
+             if (ok) return Status();
+             return Status::Failure("the log has " + std::to_string(n) + " lines with '" + text + "'");
+         },
+         true});
 }
 
 }  // namespace splurge

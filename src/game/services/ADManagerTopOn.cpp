@@ -19,7 +19,8 @@ bool IsPlaceholder(std::string_view s) {
 
 }  // namespace
 
-ADManagerTopOn::ADManagerTopOn() : ADManagerTopOn(sdk::AdSdk::HasCurrent() ? &sdk::AdSdk::Current() : nullptr) {}
+ADManagerTopOn::ADManagerTopOn()
+    : ADManagerTopOn(sdk::AdSdk::HasCurrent() ? &sdk::AdSdk::Current() : nullptr) {}
 
 ADManagerTopOn::ADManagerTopOn(sdk::AdSdk* sdk) : sdk_(sdk) {
     SdkConfig config(kConfigAddress);
@@ -51,7 +52,8 @@ void ADManagerTopOn::GetPremission() {
     if (!sdk::RuntimePermissions::HasCurrent()) return;
     sdk::RuntimePermissions& permissions = sdk::RuntimePermissions::Current();
     for (const char* permission : kPermissions)
-        if (!permissions.HasUserAuthorizedPermission(permission)) permissions.RequestUserPermission(permission);
+        if (!permissions.HasUserAuthorizedPermission(permission))
+            permissions.RequestUserPermission(permission);
 }
 
 void ADManagerTopOn::CallSetLoadVideoAd() {
@@ -96,9 +98,10 @@ void ADManagerTopOn::CallSdkLoadBannerAd() {
                               "--msg:" + error.message);
         });
     }
-    sdk_->LoadBanner(bannerId, {{sdk::AdSdk::kBannerSize, "400x90"},
-                                {sdk::AdSdk::kInlineAdaptiveWidth, "400"},
-                                {sdk::AdSdk::kInlineAdaptiveOrientation, sdk::AdSdk::kInlineAdaptiveOrientationCurrent}});
+    sdk_->LoadBanner(
+        bannerId, {{sdk::AdSdk::kBannerSize, "400x90"},
+                   {sdk::AdSdk::kInlineAdaptiveWidth, "400"},
+                   {sdk::AdSdk::kInlineAdaptiveOrientation, sdk::AdSdk::kInlineAdaptiveOrientationCurrent}});
 }
 
 void ADManagerTopOn::CallSdkShowBanner() {

@@ -15,7 +15,7 @@ class AntiManager {
 public:
     virtual ~AntiManager() = default;
 
-    int32_t age = 0;  // reserved
+    int32_t age = 0;                // reserved
     VoidNullFunction successEvent;  // play may begin
     VoidStringFunction failEvent;
     static bool isInit;

@@ -27,7 +27,8 @@ AntiMangerForTapTap::AntiMangerForTapTap(const ChannelConfig& channel, sdk::Acco
 
 void AntiMangerForTapTap::Init() {
     if (isInit) return;
-    const std::string serverUrl = SdkConfig(kConfigAddress).Get("serverUrl", IsHttpsAddress, "an https address");
+    const std::string serverUrl =
+        SdkConfig(kConfigAddress).Get("serverUrl", IsHttpsAddress, "an https address");
     account_.Init({channelAntiId, channelAntiToken, serverUrl, "CN"});
     account_.InitLogin(channelAntiId);
     engine::Log::Info("防沉迷初始化完成");
@@ -47,15 +48,17 @@ void AntiMangerForTapTap::QuitGame() {
 
 void AntiMangerForTapTap::StartLogin() {
     auto self = shared_from_this();
-    account_.GetCurrentAccessToken([self](const std::optional<sdk::AccessToken>& token, const sdk::AccountError&) {
-        if (!token) return self->Login();
-        engine::Log::Info("防沉迷已登录");
-        self->account_.FetchProfile([self](const std::optional<sdk::Profile>& profile, const sdk::AccountError&) {
-            if (!profile) return self->Login();
-            self->userId = profile->unionid;
-            self->OnLoginSuccess();
+    account_.GetCurrentAccessToken(
+        [self](const std::optional<sdk::AccessToken>& token, const sdk::AccountError&) {
+            if (!token) return self->Login();
+            engine::Log::Info("防沉迷已登录");
+            self->account_.FetchProfile(
+                [self](const std::optional<sdk::Profile>& profile, const sdk::AccountError&) {
+                    if (!profile) return self->Login();
+                    self->userId = profile->unionid;
+                    self->OnLoginSuccess();
+                });
         });
-    });
 }
 
 void AntiMangerForTapTap::Login() {
@@ -108,8 +111,8 @@ void AntiMangerForTapTap::OnComplianceResult(int code, const std::string& messag
                 [weak](UIPanelBase& panel) {
                     auto* confirm = dynamic_cast<CommonConfirmPanel*>(&panel);
                     if (!confirm) return;
-                    confirm->OpenButton(CommonConfirmPanel::ButtonType::WrongButton, MutilangManager::GetMuti("退出游戏"),
-                                        [weak] {
+                    confirm->OpenButton(CommonConfirmPanel::ButtonType::WrongButton,
+                                        MutilangManager::GetMuti("退出游戏"), [weak] {
                                             if (auto self = weak.lock()) self->account_.Logout();
                                             engine::Application::Current().Quit();
                                         });

@@ -14,11 +14,13 @@ namespace splurge {
 // logs the player in (the stored login, else the login screen until an account is logged in), then
 // runs the compliance check; a refusal leaves only the way out: a dialog whose one button logs out
 // and quits. Its steps resume on the main thread when the SDK completes them.
-class AntiMangerForTapTap final : public AntiManager, public std::enable_shared_from_this<AntiMangerForTapTap> {
+class AntiMangerForTapTap final : public AntiManager,
+                                  public std::enable_shared_from_this<AntiMangerForTapTap> {
 public:
     static constexpr const char* kConfigAddress = "Assets/sdk/taptap.json";
 
-    AntiMangerForTapTap(const ChannelConfig& channel, sdk::AccountSdk& account, sdk::ComplianceService& compliance);
+    AntiMangerForTapTap(const ChannelConfig& channel, sdk::AccountSdk& account,
+                        sdk::ComplianceService& compliance);
 
     void Init() override;
     void StartGame() override;

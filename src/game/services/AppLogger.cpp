@@ -29,7 +29,8 @@ void AppLogger::init(const std::string& appKey, const std::string& appChannel) {
     }
     bInited = true;
     sdk::JavaBridge* bridge = sdk::JavaBridge::HasCurrent() ? &sdk::JavaBridge::Current() : nullptr;
-    std::shared_ptr<sdk::JavaClass> player = bridge ? bridge->FindClass(sdk::JavaBridge::kPlayerClass) : nullptr;
+    std::shared_ptr<sdk::JavaClass> player =
+        bridge ? bridge->FindClass(sdk::JavaBridge::kPlayerClass) : nullptr;
     std::shared_ptr<sdk::JavaObject> activity = player ? player->GetStaticObject("currentActivity") : nullptr;
     tt_cls = bridge ? bridge->FindClass(kJavaClass) : nullptr;
     if (tt_cls)
@@ -51,7 +52,7 @@ std::string AppLogger::getOnlineConfig(const std::string& param, const std::stri
 
 void AppLogger::setDebugLog(DEBUG_LOG_MODE mode, DEBUG_LOG_LEVEL level) {
     LoggerLibrary::Call<void(int32_t, int32_t)>(F::setDebugLog, static_cast<int32_t>(mode),
-                                                 static_cast<int32_t>(level));
+                                                static_cast<int32_t>(level));
 }
 
 void AppLogger::setSessionInterval(int v) {
@@ -99,9 +100,10 @@ void AppLogger::onEvent(const std::string& name, const std::string& stage) {
     LoggerLibrary::Call<void(const char*, const char*)>(F::onEvent, name.c_str(), stage.c_str());
 }
 
-void AppLogger::onBalance(const std::string& name, const std::string& item, int value, const std::string& stage) {
-    LoggerLibrary::Call<void(const char*, const char*, int32_t, const char*)>(F::onBalance, name.c_str(),
-                                                                              item.c_str(), value, stage.c_str());
+void AppLogger::onBalance(const std::string& name, const std::string& item, int value,
+                          const std::string& stage) {
+    LoggerLibrary::Call<void(const char*, const char*, int32_t, const char*)>(
+        F::onBalance, name.c_str(), item.c_str(), value, stage.c_str());
 }
 
 void AppLogger::onLevelUp(const std::string& name, const std::string& oldLevel, const std::string& newLevel,
@@ -117,7 +119,8 @@ void AppLogger::onBuy(const std::string& service, const std::string& item, int c
 }
 
 void AppLogger::onUse(const std::string& item, int count, const std::string& stage) {
-    LoggerLibrary::Call<void(const char*, int32_t, const char*)>(F::onUse, item.c_str(), count, stage.c_str());
+    LoggerLibrary::Call<void(const char*, int32_t, const char*)>(F::onUse, item.c_str(), count,
+                                                                 stage.c_str());
 }
 
 void AppLogger::onExchange(const std::string& item, int count, const std::string& stage) {
@@ -131,12 +134,13 @@ void AppLogger::onCollect(const std::string& item, int count, const std::string&
 }
 
 void AppLogger::onReward(const std::string& item, int count, const std::string& stage) {
-    LoggerLibrary::Call<void(const char*, int32_t, const char*)>(F::onReward, item.c_str(), count, stage.c_str());
+    LoggerLibrary::Call<void(const char*, int32_t, const char*)>(F::onReward, item.c_str(), count,
+                                                                 stage.c_str());
 }
 
 void AppLogger::onShare(const std::string& service, const std::string& item, const std::string& stage) {
-    LoggerLibrary::Call<void(const char*, const char*, const char*)>(F::onShare, service.c_str(), item.c_str(),
-                                                                     stage.c_str());
+    LoggerLibrary::Call<void(const char*, const char*, const char*)>(F::onShare, service.c_str(),
+                                                                     item.c_str(), stage.c_str());
 }
 
 void AppLogger::onError(const std::string& type, const std::string& msg) {
@@ -148,11 +152,12 @@ void AppLogger::clearStatus() {
 }
 
 void AppLogger::setStatus(const std::string& key, int value, bool bAutoConvert) {
-    LoggerLibrary::Call<void(const char*, int32_t, int32_t)>(F::setStatus, key.c_str(), value, Flag(bAutoConvert));
+    LoggerLibrary::Call<void(const char*, int32_t, int32_t)>(F::setStatus, key.c_str(), value,
+                                                             Flag(bAutoConvert));
 }
 
-void AppLogger::setUser(const std::string& level, int age, const std::string& gender, const std::string& userId,
-                        const std::string& userService) {
+void AppLogger::setUser(const std::string& level, int age, const std::string& gender,
+                        const std::string& userId, const std::string& userService) {
     LoggerLibrary::Call<void(const char*, int32_t, const char*, const char*, const char*)>(
         F::setUser, level.c_str(), age, gender.c_str(), userId.c_str(), userService.c_str());
 }

@@ -44,7 +44,8 @@ public:
     static void onSubEnd(const std::string& stage);
     static void onPassFail(bool bPass);
     static void onEvent(const std::string& name, const std::string& stage);
-    static void onBalance(const std::string& name, const std::string& item, int value, const std::string& stage);
+    static void onBalance(const std::string& name, const std::string& item, int value,
+                          const std::string& stage);
     static void onLevelUp(const std::string& name, const std::string& oldLevel, const std::string& newLevel,
                           const std::string& stage);
     static void onBuy(const std::string& service, const std::string& item, int count, float value,
@@ -58,8 +59,8 @@ public:
     static void onError(const std::string& type, const std::string& msg);
     static void clearStatus();
     static void setStatus(const std::string& key, int value, bool bAutoConvert);
-    static void setUser(const std::string& level, int age, const std::string& gender, const std::string& userId,
-                        const std::string& userService);
+    static void setUser(const std::string& level, int age, const std::string& gender,
+                        const std::string& userId, const std::string& userService);
 };
 
 }  // namespace splurge::Korvane

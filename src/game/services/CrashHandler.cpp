@@ -176,7 +176,8 @@ void CrashHandler::RegisterHandler() {
     engine::Log::messageReceived().Add(OnLogHandler, &crash);
 }
 
-void CrashHandler::OnLogHandler(const std::string& condition, const std::string& stackTrace, engine::LogType type) {
+void CrashHandler::OnLogHandler(const std::string& condition, const std::string& stackTrace,
+                                engine::LogType type) {
     if (type == engine::LogType::Exception)
         AddCrash("Exception", condition, stackTrace);
     else if (type == engine::LogType::Assert)

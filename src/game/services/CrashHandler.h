@@ -38,7 +38,8 @@ public:
     // Subscribes to the uncaught errors and then to the engine log's notification. Calling it again
     // subscribes a second time.
     static void RegisterHandler();
-    static void OnLogHandler(const std::string& condition, const std::string& stackTrace, engine::LogType type);
+    static void OnLogHandler(const std::string& condition, const std::string& stackTrace,
+                             engine::LogType type);
     // An error nothing caught: its message and the trace of the failing thread.
     static void OnUncaughtHandler(const std::exception_ptr& error, const std::string& stackTrace);
     static void AddCrash(const std::string& type, const std::optional<std::string>& reason,

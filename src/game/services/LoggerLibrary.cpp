@@ -12,11 +12,31 @@ namespace splurge::Korvane {
 namespace {
 
 constexpr std::array<const char*, static_cast<std::size_t>(LoggerFunction::count)> kNames = {
-    "setDebugLog", "setSessionInterval", "setOnline", "enableCrashReport", "enableOnlineConfig",
-    "onStart",     "onEnd",              "onExit",    "onSubStart",        "onSubEnd",
-    "onPassFail",  "onEvent",            "onBalance", "onLevelUp",         "onBuy",
-    "onUse",       "onExchange",         "onCollect", "onReward",          "onShare",
-    "onError",     "clearStatus",        "setStatus", "setUser",           "setStorageDir"};
+    "setDebugLog",
+    "setSessionInterval",
+    "setOnline",
+    "enableCrashReport",
+    "enableOnlineConfig",
+    "onStart",
+    "onEnd",
+    "onExit",
+    "onSubStart",
+    "onSubEnd",
+    "onPassFail",
+    "onEvent",
+    "onBalance",
+    "onLevelUp",
+    "onBuy",
+    "onUse",
+    "onExchange",
+    "onCollect",
+    "onReward",
+    "onShare",
+    "onError",
+    "clearStatus",
+    "setStatus",
+    "setUser",
+    "setStorageDir"};
 
 struct State {
     std::mutex mutex;
@@ -65,7 +85,8 @@ void* LoggerLibrary::Get(LoggerFunction function) {
         if (s.handle) {
             fn = ::dlsym(s.handle, SymbolName(function).c_str());
             if (!fn && function != LoggerFunction::setStorageDir)
-                error = "analytics library " + s.name + " has no " + SymbolName(function) + "; its reports are dropped";
+                error = "analytics library " + s.name + " has no " + SymbolName(function) +
+                        "; its reports are dropped";
             s.functions[i].store(fn, std::memory_order_release);
         }
     }

@@ -17,7 +17,8 @@ void StatisticalSdkManager::Init() {
     const char* form = "32 lowercase hexadecimal digits";
     androidAppId = config.Get("androidAppId", SdkConfig::Hex<32>, form);
     iosAppId = config.Get("iosAppId", SdkConfig::Hex<32>, form);
-    const std::string channel = GameManager::instance ? GameManager::instance->channel.channelId : std::string();
+    const std::string channel =
+        GameManager::instance ? GameManager::instance->channel.channelId : std::string();
     AppLogger::init(androidAppId, channel);
     AppLogger::enableOnlineConfig();
     AppLogger::enableCrashReport();

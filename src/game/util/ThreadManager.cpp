@@ -12,12 +12,22 @@ namespace {
 
 // Removed one after another, each wherever it occurs (inside names too): first the frames of the
 // dispatcher's own machinery as this platform's traces name them, then single characters and words.
-const char* const kRemovals[] = {
-    "std::function<void ()>::operator()() const", "splurge::ThreadManager::Update()", "x", "0", "()", "[", "]", ":",
-    "in", "at", "<", ">"};
+const char* const kRemovals[] = {"std::function<void ()>::operator()() const",
+                                 "splurge::ThreadManager::Update()",
+                                 "x",
+                                 "0",
+                                 "()",
+                                 "[",
+                                 "]",
+                                 ":",
+                                 "in",
+                                 "at",
+                                 "<",
+                                 ">"};
 
 void RemoveAll(std::string& s, const std::string& part) {
-    for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at)) s.erase(at, part.size());
+    for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at))
+        s.erase(at, part.size());
 }
 
 }  // namespace

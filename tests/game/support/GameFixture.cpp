@@ -21,7 +21,7 @@ void GameFixture::Start() {
     config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
     engine = std::make_unique<engine::Engine>(std::move(config));
     services = std::make_unique<sdk::DesktopServices>(*engine, sdk::DesktopServices::Options{});
-    auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
+    auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, channelName);
     ASSERT_TRUE(channel) << channel.error();
     BuildMainScene(*engine, *channel, SPLURGE_SOURCE_ASSETS_DIR);
     ASSERT_NE(GameManager::instance, nullptr);

@@ -28,6 +28,7 @@ protected:
     void Start();
 
     testsupport::TempDir dir{"splurge-game"};
+    std::string channelName = "desktop";  // the record under assets/channels/
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<sdk::DesktopServices> services;
 };

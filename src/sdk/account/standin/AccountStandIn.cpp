@@ -54,7 +54,8 @@ void AccountStandIn::Init(const AccountConfig& config) {
         return;
     }
     if (!config.serverUrl.starts_with("https://")) {
-        engine::Log::Error("account stand-in: the service address must be https, got '" + config.serverUrl + "'");
+        engine::Log::Error("account stand-in: the service address must be https, got '" + config.serverUrl +
+                           "'");
         return;
     }
     inited_ = true;
@@ -81,7 +82,9 @@ void AccountStandIn::GetCurrentAccessToken(TokenCallback callback) {
 
 void AccountStandIn::Login(TokenCallback callback) {
     if (!Ready("login")) {
-        Later([callback = std::move(callback)] { callback(std::nullopt, {false, 0, "the SDK is not initialised"}); });
+        Later([callback = std::move(callback)] {
+            callback(std::nullopt, {false, 0, "the SDK is not initialised"});
+        });
         return;
     }
     pendingLogins_.push_back(std::move(callback));

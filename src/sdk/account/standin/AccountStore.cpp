@@ -33,8 +33,7 @@ uint64_t Fnv1a(const std::string& s) {
 
 }  // namespace
 
-AccountStore::AccountStore(std::string dataDir)
-    : dir_(dataDir + "/TapSDK"), path_(dir_ + "/account.json") {}
+AccountStore::AccountStore(std::string dataDir) : dir_(dataDir + "/TapSDK"), path_(dir_ + "/account.json") {}
 
 std::string AccountStore::UnionIdFor(const std::string& name) {
     return Hex64(Fnv1a("union:" + name));

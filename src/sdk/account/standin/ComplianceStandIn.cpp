@@ -45,7 +45,8 @@ engine::Coroutine ComplianceStandIn::Watch(std::weak_ptr<const bool> alive) {
         PlayVerdict verdict = ComplianceRules::Check(age_, engine::Clock::Current().UnixNow());
         if (lastCode_ == ComplianceRules::kAllowed && verdict.code != ComplianceRules::kAllowed)
             verdict = ComplianceRules::TimeUp();
-        if (verdict.code != lastCode_ && !(lastCode_ == ComplianceRules::kTimeUp && verdict.code != kPlayAllowed))
+        if (verdict.code != lastCode_ &&
+            !(lastCode_ == ComplianceRules::kTimeUp && verdict.code != kPlayAllowed))
             Answer(verdict.code, verdict.message);
         co_yield engine::WaitForSeconds{1, true};
     }

@@ -30,7 +30,9 @@ LoginPanel& LoginPanel::Build(engine::GameObject& parent) {
     panel.ageField->SetCharacterLimit(3);
     panel.message = Label(dialog, "LoginMessage", "", 36, {0, -90}, {900, 70});
     panel.message->SetColor({1, 0.55f, 0.45f, 1});
-    AddButton(dialog, "LoginConfirm", "登录", {-170, -230}).onClick().AddListener(panel, &LoginPanel::OnConfirm);
+    AddButton(dialog, "LoginConfirm", "登录", {-170, -230})
+        .onClick()
+        .AddListener(panel, &LoginPanel::OnConfirm);
     AddButton(dialog, "LoginCancel", "取消", {170, -230}).onClick().AddListener(panel, &LoginPanel::OnCancel);
     root.SetActive(false);
     return panel;

@@ -226,8 +226,9 @@ void AdSdkStandIn::OpenPanel(const std::shared_ptr<Video>& video) {
     countdown.ended = [this, alive, video] {
         if (alive.lock() && video->mode != VideoMode::Fail) {
             video->rewarded = true;
-            thread_.Schedule(thread_.released(),
-                             [this, video] { onRewardedVideoReward.Raise(Info(video->placementId, video->scenario)); });
+            thread_.Schedule(thread_.released(), [this, video] {
+                onRewardedVideoReward.Raise(Info(video->placementId, video->scenario));
+            });
         }
     };
     countdown.failed = [this, alive, video, shut] {
@@ -258,7 +259,8 @@ void AdSdkStandIn::ShowBanner(const std::string& placementId) {
         std::lock_guard lock(mutex_);
         if (!banners_.contains(placementId)) return;
     }
-    thread_.Schedule(thread_.released(), [this, placementId] { onBannerImpress.Raise(Info(placementId, "")); });
+    thread_.Schedule(thread_.released(),
+                     [this, placementId] { onBannerImpress.Raise(Info(placementId, "")); });
 }
 
 void AdSdkStandIn::HideBanner(const std::string&) {}

@@ -17,7 +17,8 @@ public:
 };
 
 // A boxed argument of a Java call: null, a string, an int, a bool, a float or a Java object.
-using JavaValue = std::variant<std::monostate, std::string, int32_t, bool, float, std::shared_ptr<JavaObject>>;
+using JavaValue =
+    std::variant<std::monostate, std::string, int32_t, bool, float, std::shared_ptr<JavaObject>>;
 
 // A Java class as the engine's Java bridge reaches it: its static fields and methods.
 class JavaClass {

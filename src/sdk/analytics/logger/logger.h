@@ -35,8 +35,10 @@ LOGGER_API void logger_onSubEnd(const char* stage);
 LOGGER_API void logger_onPassFail(int32_t bPass);
 LOGGER_API void logger_onEvent(const char* name, const char* stage);
 LOGGER_API void logger_onBalance(const char* name, const char* item, int32_t value, const char* stage);
-LOGGER_API void logger_onLevelUp(const char* name, const char* oldLevel, const char* newLevel, const char* stage);
-LOGGER_API void logger_onBuy(const char* service, const char* item, int32_t count, float value, const char* stage);
+LOGGER_API void logger_onLevelUp(const char* name, const char* oldLevel, const char* newLevel,
+                                 const char* stage);
+LOGGER_API void logger_onBuy(const char* service, const char* item, int32_t count, float value,
+                             const char* stage);
 LOGGER_API void logger_onUse(const char* item, int32_t count, const char* stage);
 LOGGER_API void logger_onExchange(const char* item, int32_t count, const char* stage);
 LOGGER_API void logger_onCollect(const char* item, int32_t count, const char* stage);
