@@ -29,6 +29,7 @@ const std::string SaveManager::saveCountKey = "saveCount";
 std::vector<std::string> SaveManager::allFileName;
 engine::JsonObject SaveManager::allFileMessage;
 std::map<std::string, SaveFileNumSuffix> SaveManager::saveFileNumSuffixes;
+bool SaveManager::allFileNameRebuilt = false;
 std::unique_ptr<ISave> SaveManager::saveMethod;
 
 namespace {
@@ -101,9 +102,14 @@ Scan ScanCopies(ISave& store, const std::string& name, SaveFileNumSuffix from, b
     return scan;
 }
 
-std::unique_ptr<ISave> CreateSaveMethod(SavingMethod method) {
-    if (method == SavingMethod::FileSaving) return std::make_unique<FileSavingMethod>();
-    return std::make_unique<PlayerPrefsSaveMethod>();
+// The base name of a copy's storage name: the name without its slot suffix.
+std::optional<std::string> BaseName(const std::string& storageName) {
+    for (int s = 0; s < kSaveFileNumSuffixCount; ++s) {
+        const std::string_view suffix = SuffixName(static_cast<SaveFileNumSuffix>(s));
+        if (storageName.size() > suffix.size() && storageName.ends_with(suffix))
+            return storageName.substr(0, storageName.size() - suffix.size());
+    }
+    return std::nullopt;
 }
 
 // A name that the storage could not keep apart from the index, the counter or other folders.
@@ -131,8 +137,10 @@ void SaveManager::Init() {
     allFileName.clear();
     allFileMessage.Clear();
     saveFileNumSuffixes.clear();
-    // Replacing the back-end destroys the old one, which first finishes its queued writes.
-    saveMethod = saveMethodFactory ? saveMethodFactory(savingMethod) : CreateSaveMethod(savingMethod);
+    allFileNameRebuilt = false;
+    // The old back-end finishes its queued writes before the new one looks at storage.
+    saveMethod.reset();
+    saveMethod = CreateSaveMethod(savingMethod);
 
     saveFileNumSuffixes[allFileNameStr] = SaveFileNumSuffix::_First;
     allFileName = LoadAllFileName();
@@ -221,6 +229,7 @@ engine::Status SaveManager::DeleteLocalData() {
     allFileName.clear();
     allFileMessage.Clear();
     saveFileNumSuffixes.clear();
+    allFileNameRebuilt = false;
     saveFileNumSuffixes[allFileNameStr] = SaveFileNumSuffix::_First;
     engine::Status wiped = Store().DeletAll();
     if (!wiped) {
@@ -229,6 +238,17 @@ engine::Status SaveManager::DeleteLocalData() {
     }
     engine::Log::Info("清除数据成功!!!");
     return {};
+}
+
+engine::Status SaveManager::DeleteLocalDataOutsideGame() {
+    Lock lock(obj_Lock);
+    engine::Status result;
+    for (SavingMethod method : {SavingMethod::PlayerPrefs, SavingMethod::FileSaving}) {
+        saveMethod.reset();
+        saveMethod = CreateSaveMethod(method);
+        if (engine::Status wiped = DeleteLocalData(); !wiped && result) result = wiped;
+    }
+    return result;
 }
 
 engine::JsonValue SaveManager::ExportData() {
@@ -285,9 +305,18 @@ engine::Status SaveManager::ImportData(const engine::JsonValue& data) {
     // `data` may live in the tables that the wipe below empties.
     const engine::JsonValue files = data;
     Init();
-    if (engine::Status wiped = DeleteLocalData(); !wiped) return wiped;
-    for (const auto& [file, content] : files.asObject())
-        for (const auto& [key, value] : content.asObject()) Save(file, key, value);
+    Store().BeginBatch();
+    const engine::Status wiped = DeleteLocalData();
+    if (wiped) {
+        for (const auto& [file, content] : files.asObject())
+            for (const auto& [key, value] : content.asObject()) Save(file, key, value);
+    }
+    const engine::Status stored = Store().CommitBatch();
+    if (!wiped) return wiped;
+    if (!stored) {
+        engine::Log::Error("导入失败：" + stored.error());
+        return stored;
+    }
     engine::Log::Info("导入成功！");
     return {};
 }
@@ -308,6 +337,32 @@ std::vector<std::string> SaveManager::LoadAllFileName() {
     } else if (scan.kept && scan.damaged > 0) {
         usingOldFile.Raise();
         engine::Log::Info(allFileNameStr + "数据使用了旧数据");
+    }
+    if (!scan.kept) names = RebuildAllFileName();
+    return names;
+}
+
+// Without a readable index the files would not be read, and their next writes would carry lower
+// counters than their older copies, which a later start would then prefer. Rebuilding the list from
+// the copies in storage keeps the newest copy of every file in use.
+std::vector<std::string> SaveManager::RebuildAllFileName() {
+    engine::Result<std::vector<std::string>> stored = Store().StoredNames();
+    if (!stored) {
+        engine::Log::Error(allFileNameStr + " cannot be rebuilt: " + stored.error());
+        return {};
+    }
+    std::vector<std::string> names;
+    std::string listed;
+    for (const std::string& storageName : *stored) {
+        std::optional<std::string> base = BaseName(storageName);
+        if (!base || *base == allFileNameStr || *base == saveCountKey) continue;
+        if (std::find(names.begin(), names.end(), *base) != names.end()) continue;
+        listed += (names.empty() ? "" : ", ") + *base;
+        names.push_back(std::move(*base));
+    }
+    if (!names.empty()) {
+        engine::Log::Error(allFileNameStr + " rebuilt from the copies in storage: " + listed);
+        allFileNameRebuilt = true;
     }
     return names;
 }
@@ -341,6 +396,7 @@ void SaveManager::SaveAllFileName() {
     SaveFileNumSuffix& slot = saveFileNumSuffixes[allFileNameStr];
     Store().Save(allFileNameStr + SuffixName(slot), engine::ToJson(index));
     slot = SetSaveEnumSuffixNext(slot);
+    allFileNameRebuilt = false;
 }
 
 void SaveManager::SaveFile(const std::string& fileName) {
@@ -354,6 +410,12 @@ void SaveManager::SaveFile(const std::string& fileName) {
     SaveFileNumSuffix& slot = saveFileNumSuffixes[fileName];
     Store().Save(fileName + SuffixName(slot), engine::ToJson(*content));
     slot = SetSaveEnumSuffixNext(slot);
+}
+
+std::unique_ptr<ISave> SaveManager::CreateSaveMethod(SavingMethod method) {
+    if (saveMethodFactory) return saveMethodFactory(method);
+    if (method == SavingMethod::FileSaving) return std::make_unique<FileSavingMethod>();
+    return std::make_unique<PlayerPrefsSaveMethod>();
 }
 
 ISave& SaveManager::Store() {

@@ -31,6 +31,8 @@ void SaveValue_Class::SaveValue() {
         SaveManager::SaveAllFileName();
         SaveManager::saveFileNumSuffixes[file] = SaveFileNumSuffix::_First;
     }
+    // A rebuilt index is stored again, so that the next start reads it.
+    if (SaveManager::allFileNameRebuilt) SaveManager::SaveAllFileName();
     SaveManager::SaveFile(file);
 }
 

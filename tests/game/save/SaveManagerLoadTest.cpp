@@ -177,6 +177,42 @@ TEST_F(SaveManagerLoad, DamagedIndexCopiesAreReportedOnceForTheIndex) {
     EXPECT_EQ(Calls().front(), "Save AllFileName_First");
 }
 
+// Without a readable index, the files with copies in storage are listed again and loaded as usual;
+// the first save writes the rebuilt index.
+TEST_F(SaveManagerLoad, WithoutAReadableIndexTheStoredFilesAreListedAndTheIndexWrittenAgain) {
+    for (const char* index : {"damaged", "missing"}) {
+        SCOPED_TRACE(index);
+        const bool damaged = std::string(index) == "damaged";
+        storage->texts = {{"AD_Third", Copy(7, 1)},
+                          {"GameSetting_First", Copy(5, 3)},
+                          {"GameSetting_Second", Copy(9, 2)},
+                          {"baseScore", "12"},
+                          {"_First", "{}"},
+                          {"saveCount_Second", Copy(99, 0)}};
+        if (damaged) storage->texts["AllFileName_First"] = "{\"AD\":nu";
+        log.Clear();
+        dataCrashRaised = 0;
+        SaveManager::saveCount = 0;
+        Init();
+
+        EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"AD", "GameSetting"}));
+        EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(2));
+        EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue(1));
+        EXPECT_EQ(SaveManager::saveCount, 9);
+        EXPECT_EQ(dataCrashRaised, damaged ? 1 : 0);
+        EXPECT_TRUE(
+            log.Has(LogType::Error, "AllFileName rebuilt from the copies in storage: AD, GameSetting"));
+
+        SaveManager::Save("AD", "Data", 5);
+        EXPECT_EQ(Calls(), (CallList{"Save AllFileName_First", "Save AD_Third"}));
+        EXPECT_EQ(Text("AllFileName_First"), R"({"AD":null,"GameSetting":null,"saveCount":10})");
+        EXPECT_EQ(Text("AD_Third"), R"({"Data":5,"saveCount":11})");
+        storage->calls.clear();
+        SaveManager::Save("AD", "Data", 6);
+        EXPECT_EQ(Calls(), (CallList{"Save AD_Forth"}));
+    }
+}
+
 // New writes always carry higher counters than any copy read, whichever file held the highest.
 TEST_F(SaveManagerLoad, RestartRaisesTheCounterToTheHighestCopyRead) {
     StoreIndex(R"({"A":null,"B":null,"saveCount":3})");
