@@ -117,7 +117,8 @@ TEST_F(SaveCommand, ExportOnlyReadsTheStore) {
     fs::remove(OnlyExportIn(exports.path()));
     ASSERT_EQ(Run({"save", "export", exports.str()}), 0) << output;
     EXPECT_EQ(Listing(data.path()), damaged);
-    EXPECT_FALSE(OnlyExportIn(exports.path()).empty());
+    // The previous store still holds the settings.
+    EXPECT_NE(ReadFile(OnlyExportIn(exports.path())).find(R"("language":"en")"), std::string::npos);
 }
 
 TEST_F(SaveCommand, EveryCommandRefusesADataDirectoryThatDoesNotExist) {
