@@ -1,6 +1,7 @@
 #include "engine/prefs/Prefs.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -11,7 +12,6 @@
 #include <utility>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
@@ -48,6 +48,11 @@ std::string TimeStamp(const Clock& clock) {
 bool PathTaken(const std::string& path) {
     std::error_code ec;
     return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+// Makes a rename or removal durable; a failure only costs durability, so it is logged.
+void FlushDirectory(const std::string& dir) {
+    if (Status synced = SyncDirectory(dir); !synced) Log::Error("Prefs: " + synced.error());
 }
 
 std::string FreeAsideName(const std::string& path, const Clock& clock) {
@@ -142,10 +147,6 @@ Prefs::Prefs(std::string dataDir, PrefsOptions options)
     Load(options.clock ? *options.clock : systemClock);
 }
 
-Prefs& Prefs::Current() {
-    return Engine::Current().prefs();
-}
-
 void Prefs::SetInt(std::string_view key, int32_t value) {
     values_.Set(std::string(key), JsonValue(value));
 }
@@ -213,7 +214,7 @@ bool Prefs::Save() {
         if (::unlink(previousPath_.c_str()) != 0 && errno != ENOENT)
             Log::Error("Prefs: cannot delete " + previousPath_ + ": " + std::strerror(errno));
         else
-            SyncDirectory(dataDir_);
+            FlushDirectory(dataDir_);
     }
     return true;
 }
@@ -270,7 +271,7 @@ std::string Prefs::SetAside(const std::string& path, const Clock& clock) {
     const std::string aside = FreeAsideName(path, clock);
     if (::rename(path.c_str(), aside.c_str()) != 0)
         return std::string("cannot be set aside: ") + std::strerror(errno);
-    SyncDirectory(dataDir_);
+    FlushDirectory(dataDir_);
     return "kept as " + aside;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/json/JsonValue.h"
 
 namespace engine {
@@ -33,11 +34,9 @@ struct PrefsOptions {
 //   file) is left alone, the previous store is loaded, and nothing is saved in this run;
 // - temporary files that a killed save left behind are removed.
 // An empty data directory keeps the store in memory only.
-class Prefs {
+class Prefs : public CurrentInstance<Prefs> {
 public:
     explicit Prefs(std::string dataDir, PrefsOptions options = {});
-
-    static Prefs& Current();
 
     void SetInt(std::string_view key, int32_t value);
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;

@@ -17,7 +17,8 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // Storage names become file names in one folder; a name that could reach outside it is refused.
 engine::Status CheckPlainName(const std::string& file) {
-    if (file.empty() || file == "." || file == ".." || file.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
+    if (file.empty() || file == "." || file == ".." ||
+        file.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
         return engine::Status::Failure("\"" + file + "\" is not a plain file name");
     return {};
 }
@@ -39,6 +40,12 @@ engine::Status Renamed(const std::string& from, const std::string& to) {
     fs::rename(from, to, ec);
     if (ec) return engine::Status::Failure("cannot rename " + from + " to " + to + ": " + ec.message());
     return {};
+}
+
+// Leftovers of a batch; one that cannot be removed now is removed by the next start.
+void RemoveLeftover(const std::string& dir) {
+    if (engine::Status removed = FileSavingMethod::DeepCleanupFile(dir); !removed)
+        engine::Log::Error("FileSavingMethod: " + removed.error());
 }
 
 }  // namespace
@@ -67,12 +74,14 @@ void FileSavingMethod::FinishInterruptedBatch() {
         engine::Log::Info("FileSavingMethod: an interrupted batch was undone; " + folder_ +
                           " is the one before it");
     }
-    if (engine::Status removed = DeepCleanupFile(retired_); !removed) engine::Log::Error(removed.error());
-    if (engine::Status removed = DeepCleanupFile(staging_); !removed) engine::Log::Error(removed.error());
+    RemoveLeftover(retired_);
+    RemoveLeftover(staging_);
     engine::RemoveStaleTemporaries(folder_, [](std::string_view) { return true; });
 }
 
-FileSavingMethod::~FileSavingMethod() { Flush(); }
+FileSavingMethod::~FileSavingMethod() {
+    Flush();
+}
 
 void FileSavingMethod::Save(const std::string& file, const std::string& value) {
     if (engine::Status name = CheckPlainName(file); !name) {
@@ -206,7 +215,7 @@ engine::Status FileSavingMethod::CommitBatch() {
     if (built) built = engine::SyncDirectory(staging_);
     if (built) built = SwapInStaging();
     if (!built) {
-        DeepCleanupFile(staging_);
+        RemoveLeftover(staging_);
         engine::Log::Error("FileSavingMethod: the batch is not stored, " + folder_ +
                            " is as it was: " + built.error());
     }
@@ -221,13 +230,13 @@ engine::Status FileSavingMethod::SwapInStaging() {
         if (engine::Status moved = Renamed(folder_, retired_); !moved) return moved;
     }
     if (engine::Status moved = Renamed(staging_, folder_); !moved) {
-        if (replacing) Renamed(retired_, folder_);
+        // Should the way back fail too, the next start renames the old folder back.
+        if (engine::Status back = replacing ? Renamed(retired_, folder_) : engine::Status(); !back)
+            engine::Log::Error("FileSavingMethod: " + back.error());
         return moved;
     }
     engine::Status synced = engine::SyncDirectory(parent_);
-    if (replacing) {
-        if (engine::Status removed = DeepCleanupFile(retired_); !removed) engine::Log::Error(removed.error());
-    }
+    if (replacing) RemoveLeftover(retired_);
     return synced;
 }
 
@@ -250,7 +259,8 @@ engine::Status FileSavingMethod::DeepCleanupFile(const std::string& path) {
             return engine::Status::Failure("cannot delete " + entry.path().string() + ": " + ec.message());
         }
     }
-    if (!fs::remove(dir, ec) && ec) return engine::Status::Failure("cannot delete " + dir.string() + ": " + ec.message());
+    if (!fs::remove(dir, ec) && ec)
+        return engine::Status::Failure("cannot delete " + dir.string() + ": " + ec.message());
     return {};
 }
 

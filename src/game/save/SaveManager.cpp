@@ -8,12 +8,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/prefs/AtomicFile.h"
 #include "game/save/FileSavingMethod.h"
 #include "game/save/PlayerPrefsSaveMethod.h"
-#include "engine/core/ReadWholeFile.h"
 #include "game/save/SaveValue_Class.h"
 
 namespace splurge {
@@ -42,14 +42,16 @@ int64_t ToLong(const engine::JsonValue* value) {
     if (!value) return 0;
     switch (value->kind()) {
         case engine::JsonKind::Int32:
-        case engine::JsonKind::Int64: return value->asInt64();
+        case engine::JsonKind::Int64:
+            return value->asInt64();
         case engine::JsonKind::Double: {
             const double d = std::trunc(value->asDouble());
             if (d >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
             if (d <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
             return static_cast<int32_t>(d);
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -81,14 +83,17 @@ Scan ScanCopies(ISave& store, const std::string& name, SaveFileNumSuffix from, b
             problem = storageName + ": " + parsed.error();
         } else if (dataFile && parsed->isNull()) {
             continue;
-        } else if (engine::JsonObject* object = parsed->objectPtr(); !object || !object->Contains(saveCountKey)) {
+        } else if (engine::JsonObject* object = parsed->objectPtr();
+                   !object || !object->Contains(saveCountKey)) {
             problem = storageName + ": not a JSON object holding \"" + saveCountKey + "\"";
         } else {
             copy = std::move(*object);
         }
         if (!copy) {
             ++scan.damaged;
-            if (dataFile) engine::Log::Error("存档错误 fileName + save  " + problem + "   " + engine::Log::StackTrace());
+            if (dataFile)
+                engine::Log::Error("存档错误 fileName + save  " + problem + "   " +
+                                   engine::Log::StackTrace());
             continue;
         }
         const int64_t counter = ToLong(copy->Find(saveCountKey));
@@ -120,12 +125,14 @@ bool IsImportableName(const std::string& name) {
 
 engine::Status CheckImportShape(const engine::JsonValue& data) {
     const engine::JsonObject* files = data.objectPtr();
-    if (!files) return engine::Status::Failure(std::string("expected a JSON object, found ") + engine::JsonKindName(data.kind()));
+    if (!files)
+        return engine::Status::Failure(std::string("expected a JSON object, found ") +
+                                       engine::JsonKindName(data.kind()));
     for (const auto& [name, content] : *files) {
         if (!IsImportableName(name)) return engine::Status::Failure("\"" + name + "\" cannot be a file name");
         if (!content.isObject())
-            return engine::Status::Failure("file \"" + name + "\" is a JSON " + engine::JsonKindName(content.kind()) +
-                                           ", not an object");
+            return engine::Status::Failure("file \"" + name + "\" is a JSON " +
+                                           engine::JsonKindName(content.kind()) + ", not an object");
     }
     return {};
 }
@@ -149,7 +156,8 @@ void SaveManager::Init() {
     for (const std::string& name : names) {
         if (name == saveCountKey) continue;
         saveFileNumSuffixes[name] = SaveFileNumSuffix::_First;
-        if (std::optional<engine::JsonValue> content = LoadFile(name)) allFileMessage.Set(name, std::move(*content));
+        if (std::optional<engine::JsonValue> content = LoadFile(name))
+            allFileMessage.Set(name, std::move(*content));
     }
 }
 
@@ -161,7 +169,8 @@ void SaveManager::Save(const std::string& file, const std::string& key, engine::
 std::optional<engine::JsonValue> SaveManager::Load(const std::string& file, const std::string& key) {
     Lock lock(obj_Lock);
     const engine::JsonValue* content = allFileMessage.Find(file);
-    const engine::JsonValue* member = content && content->isObject() ? content->asObject().Find(key) : nullptr;
+    const engine::JsonValue* member =
+        content && content->isObject() ? content->asObject().Find(key) : nullptr;
     if (!member) return std::nullopt;
     return *member;
 }
@@ -191,7 +200,8 @@ std::optional<engine::JsonValue> SaveManager::LoadTree(const std::string& file, 
     return std::move(*tree);
 }
 
-void SaveManager::ReportUnmappable(const std::string& file, const std::string& key, const std::string& error) {
+void SaveManager::ReportUnmappable(const std::string& file, const std::string& key,
+                                   const std::string& error) {
     engine::Log::Error(file + " / " + key + " cannot be read as a record (" + error + "); starting afresh");
 }
 
@@ -267,7 +277,8 @@ engine::Result<std::string> SaveManager::ExportData(const std::string& path) {
         return engine::Result<std::string>::Failure("no directory " + path);
     }
     std::string stamp = engine::Clock::Current().Now().ToString();
-    std::replace_if(stamp.begin(), stamp.end(), [](char c) { return c == ' ' || c == '/' || c == ':'; }, '.');
+    std::replace_if(
+        stamp.begin(), stamp.end(), [](char c) { return c == ' ' || c == '/' || c == ':'; }, '.');
     const std::string file = path + "/" + stamp + ".scsavedata";
     if (engine::Status written = engine::WriteFileAtomically(file, text); !written) {
         engine::Log::Error("导出失败：" + written.error());

@@ -13,7 +13,9 @@ SaveValue_Class::SaveValue_Class(std::string file, std::string key, engine::Json
     SaveValue();
 }
 
-SaveValue_Class::~SaveValue_Class() { SetThread(std::thread()); }
+SaveValue_Class::~SaveValue_Class() {
+    SetThread(std::thread());
+}
 
 void SaveValue_Class::SaveValue() {
     std::scoped_lock lock(SaveManager::obj_Lock);
@@ -36,7 +38,9 @@ void SaveValue_Class::SaveValue() {
     SaveManager::SaveFile(file);
 }
 
-void SaveValue_Class::SaveValue_Sync() { SaveValue(); }
+void SaveValue_Class::SaveValue_Sync() {
+    SaveValue();
+}
 
 void SaveValue_Class::SaveValue_Async() {
     std::scoped_lock lock(SaveManager::obj_Lock);

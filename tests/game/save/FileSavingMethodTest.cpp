@@ -156,7 +156,8 @@ TEST_F(FileSavingMethodTest, ACopyIsReplacedWholeNeverRewrittenInPlace) {
               R"({"Data":1,"saveCount":1})");
     EXPECT_EQ(ReadFile(Folder() / "GameSetting_First"), next);
     std::vector<std::string> entries;
-    for (const auto& entry : fs::directory_iterator(Folder())) entries.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(Folder()))
+        entries.push_back(entry.path().filename().string());
     EXPECT_EQ(entries, (std::vector<std::string>{"GameSetting_First"}));
 }
 
@@ -280,7 +281,7 @@ TEST_F(FileSavingMethodTest, ABatchWhoseCommitFailsLeavesTheOldFolder) {
     FileSavingMethod store(dir.str(), writer.Function());
     store.Save("A", "a");
     store.BeginBatch();
-    store.DeletAll();
+    ASSERT_TRUE(store.DeletAll());
     store.Save("B", "b");
     store.Save("C", "c");
     EXPECT_FALSE(store.CommitBatch());

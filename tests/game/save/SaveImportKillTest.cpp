@@ -39,6 +39,7 @@ const std::map<std::string, std::string> kOldCopies = {
 class SaveImportKill : public ::testing::TestWithParam<SavingMethod> {
 protected:
     void SetUp() override {
+        ResetProcessState();
         fs::create_directories(pristine / "File");
         engine::JsonObject prefs;
         prefs.Set("baseScore", 12);
@@ -56,6 +57,8 @@ protected:
         }
         WriteFile(exportFile, engine::ToJson(engine::JsonValue(files)));
     }
+
+    void TearDown() override { ResetProcessState(); }
 
     void Restore() const {
         fs::remove_all(data);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "SaveTestSupport.h"
-#include "engine/core/Engine.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
 
 namespace splurge::test {
 namespace {

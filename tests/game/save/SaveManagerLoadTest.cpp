@@ -78,19 +78,32 @@ INSTANTIATE_TEST_SUITE_P(
     SaveIndexCopies, SaveManagerLoadIndex,
     ::testing::Values(
         IndexCase{"highest in the middle",
-                  {R"({"A":null,"saveCount":5})", R"({"B":null,"saveCount":9})", R"({"C":null,"saveCount":7})", kMissing},
-                  {"B"}, "AllFileName_Third", 9},
+                  {R"({"A":null,"saveCount":5})", R"({"B":null,"saveCount":9})",
+                   R"({"C":null,"saveCount":7})", kMissing},
+                  {"B"},
+                  "AllFileName_Third",
+                  9},
         IndexCase{"equal counters, later slot",
                   {R"({"A":null,"saveCount":3})", R"({"B":null,"saveCount":3})", kMissing, kMissing},
-                  {"B"}, "AllFileName_Third", 3},
+                  {"B"},
+                  "AllFileName_Third",
+                  3},
         IndexCase{"only the last slot",
-                  {kMissing, kMissing, kMissing, R"({"A":null,"saveCount":2})"}, {"A"}, "AllFileName_First", 2},
+                  {kMissing, kMissing, kMissing, R"({"A":null,"saveCount":2})"},
+                  {"A"},
+                  "AllFileName_First",
+                  2},
         IndexCase{"floating counter",
                   {R"({"A":null,"saveCount":12.0})", R"({"B":null,"saveCount":11})", kMissing, kMissing},
-                  {"A"}, "AllFileName_Second", 12},
-        IndexCase{"64-bit counter",
-                  {R"({"A":null,"saveCount":5000000000})", R"({"B":null,"saveCount":11})", kMissing, kMissing},
-                  {"A"}, "AllFileName_Second", 5000000000}),
+                  {"A"},
+                  "AllFileName_Second",
+                  12},
+        IndexCase{
+            "64-bit counter",
+            {R"({"A":null,"saveCount":5000000000})", R"({"B":null,"saveCount":11})", kMissing, kMissing},
+            {"A"},
+            "AllFileName_Second",
+            5000000000}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -104,8 +117,8 @@ struct DataCase {
     std::optional<int> data;  // the Data member read, if any
     const char* firstWrite;   // where the first save after start-up goes
     int usingOldFile, dataCrash;
-    const char* errorLine;    // expected error line, or ""
-    int damagedLines;         // "存档错误 ..." lines
+    const char* errorLine;  // expected error line, or ""
+    int damagedLines;       // "存档错误 ..." lines
 };
 
 class SaveManagerLoadData : public SaveManagerLoad, public ::testing::WithParamInterface<DataCase> {};
@@ -131,33 +144,89 @@ TEST_P(SaveManagerLoadData, NewestReadableCopyIsUsedAndDamageReported) {
     const int64_t highest = SaveManager::saveCount;
     EXPECT_EQ(NextWriteOf("GameSetting"), std::string("Save ") + c.firstWrite);
     EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"GameSetting"}));
-    EXPECT_EQ(SaveManager::Load("GameSetting", "saveCount").value_or(nullptr).asInt64(), highest + (c.data ? 1 : 2));
+    EXPECT_EQ(SaveManager::Load("GameSetting", "saveCount").value_or(nullptr).asInt64(),
+              highest + (c.data ? 1 : 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SaveDataCopies, SaveManagerLoadData,
-    ::testing::Values(
-        DataCase{"newest wins", {Copy(3, 30), Copy(8, 80), Copy(5, 50), kMissing}, 80, "GameSetting_Second", 0, 0, "", 0},
-        DataCase{"equal counters later slot", {Copy(4, 40), kMissing, Copy(4, 41), kMissing}, 41, "GameSetting_Third", 0, 0, "", 0},
-        DataCase{"newest not JSON", {Copy(3, 30), "{\"Data\":", kMissing, kMissing}, 30, "GameSetting_First", 1, 0,
-                 "GameSetting数据使用了旧数据", 1},
-        DataCase{"newest not an object", {Copy(3, 30), "[1,2]", kMissing, kMissing}, 30, "GameSetting_First", 1, 0,
-                 "GameSetting数据使用了旧数据", 1},
-        DataCase{"newest without counter", {Copy(3, 30), R"({"Data":99})", kMissing, kMissing}, 30, "GameSetting_First",
-                 1, 0, "GameSetting数据使用了旧数据", 1},
-        DataCase{"newest unreadable", {kUnreadable, Copy(2, 20), kMissing, kMissing}, 20, "GameSetting_Second", 1, 0,
-                 "GameSetting数据使用了旧数据", 1},
-        DataCase{"empty and null skipped", {"", "null", Copy(2, 20), kMissing}, 20, "GameSetting_Third", 0, 0, "", 0},
-        DataCase{"all damaged", {"x", "[]", kUnreadable, kMissing}, std::nullopt, "GameSetting_First", 0, 1,
-                 "GameSetting数据已经崩溃", 3},
-        DataCase{"listed but no copy", {kMissing, kMissing, kMissing, kMissing}, std::nullopt, "GameSetting_First", 0, 0,
-                 "GameSetting存档正文不存在  置空", 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(SaveDataCopies, SaveManagerLoadData,
+                         ::testing::Values(DataCase{"newest wins",
+                                                    {Copy(3, 30), Copy(8, 80), Copy(5, 50), kMissing},
+                                                    80,
+                                                    "GameSetting_Second",
+                                                    0,
+                                                    0,
+                                                    "",
+                                                    0},
+                                           DataCase{"equal counters later slot",
+                                                    {Copy(4, 40), kMissing, Copy(4, 41), kMissing},
+                                                    41,
+                                                    "GameSetting_Third",
+                                                    0,
+                                                    0,
+                                                    "",
+                                                    0},
+                                           DataCase{"newest not JSON",
+                                                    {Copy(3, 30), "{\"Data\":", kMissing, kMissing},
+                                                    30,
+                                                    "GameSetting_First",
+                                                    1,
+                                                    0,
+                                                    "GameSetting数据使用了旧数据",
+                                                    1},
+                                           DataCase{"newest not an object",
+                                                    {Copy(3, 30), "[1,2]", kMissing, kMissing},
+                                                    30,
+                                                    "GameSetting_First",
+                                                    1,
+                                                    0,
+                                                    "GameSetting数据使用了旧数据",
+                                                    1},
+                                           DataCase{"newest without counter",
+                                                    {Copy(3, 30), R"({"Data":99})", kMissing, kMissing},
+                                                    30,
+                                                    "GameSetting_First",
+                                                    1,
+                                                    0,
+                                                    "GameSetting数据使用了旧数据",
+                                                    1},
+                                           DataCase{"newest unreadable",
+                                                    {kUnreadable, Copy(2, 20), kMissing, kMissing},
+                                                    20,
+                                                    "GameSetting_Second",
+                                                    1,
+                                                    0,
+                                                    "GameSetting数据使用了旧数据",
+                                                    1},
+                                           DataCase{"empty and null skipped",
+                                                    {"", "null", Copy(2, 20), kMissing},
+                                                    20,
+                                                    "GameSetting_Third",
+                                                    0,
+                                                    0,
+                                                    "",
+                                                    0},
+                                           DataCase{"all damaged",
+                                                    {"x", "[]", kUnreadable, kMissing},
+                                                    std::nullopt,
+                                                    "GameSetting_First",
+                                                    0,
+                                                    1,
+                                                    "GameSetting数据已经崩溃",
+                                                    3},
+                                           DataCase{"listed but no copy",
+                                                    {kMissing, kMissing, kMissing, kMissing},
+                                                    std::nullopt,
+                                                    "GameSetting_First",
+                                                    0,
+                                                    0,
+                                                    "GameSetting存档正文不存在  置空",
+                                                    0}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 TEST_F(SaveManagerLoad, DamagedIndexCopiesAreReportedOnceForTheIndex) {
     StoreCopies("AllFileName", {R"({"A":null,"saveCount":2})", "not json", kMissing, kMissing});
