@@ -31,7 +31,7 @@ class SaveManager {
 public:
     // The back-end that Init creates.
     static SavingMethod savingMethod;
-    // When set, Init asks it for the back-end instead (tests store in memory through it).
+    // When set, every new back-end comes from it instead (tests store in memory through it).
     static std::function<std::unique_ptr<ISave>(SavingMethod)> saveMethodFactory;
     // Some stored copies of a name were damaged, an older readable one was used.
     static VoidNullFunction usingOldFile;
