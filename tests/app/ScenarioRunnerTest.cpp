@@ -35,7 +35,8 @@ protected:
         engine::RectTransform::Ensure(f).SetAnchoredPosition({0, -200});
         engine::RectTransform::Ensure(f).SetSizeDelta({300, 80});
         f.AddComponent<engine::Image>();
-        f.AddComponent<engine::InputField>().onEndEdit().AddListener([this](const std::string& t) { typed = t; });
+        f.AddComponent<engine::InputField>().onEndEdit().AddListener(
+            [this](const std::string& t) { typed = t; });
 
         AddInputVerbs(runner);
     }
@@ -71,8 +72,10 @@ TEST_F(ScenarioRunnerTest, BadLinesAndUnknownControlsExitWithTwo) {
     EXPECT_EQ(Run("click Nothing\n"), 2);
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("test.txt:2: N must be a whole number"), std::string::npos) << err;
-    EXPECT_NE(err.find("test.txt:1: no active, interactable control 'Nothing'; the controls are: TestButton, TestField"),
-              std::string::npos)
+    EXPECT_NE(
+        err.find(
+            "test.txt:1: no active, interactable control 'Nothing'; the controls are: TestButton, TestField"),
+        std::string::npos)
         << err;
     EXPECT_EQ(clicks, 0);
 }
@@ -82,6 +85,17 @@ TEST_F(ScenarioRunnerTest, FailedExpectationsExitWithOne) {
     EXPECT_EQ(Run("wait 0.5\nexpect frame 31\n"), 1);
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("test.txt:2: expected frame = 31, got 30"), std::string::npos) << err;
+}
+
+TEST(ScenarioRunnerScreenTest, DumpTellsTheScreenSize) {
+    engine::EngineConfig config;
+    config.screenWidth = 800;
+    config.screenHeight = 600;
+    engine::Engine engine(std::move(config));
+    ScenarioRunner runner(engine, 60, std::tmpfile());
+    auto lines = TokenizeScript("expect screen.width 800\nexpect screen.height 600\n");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(runner.Run(*lines, "screen.txt"), 0);
 }
 
 }  // namespace

@@ -29,8 +29,16 @@ bool SpawnOpener(const std::string& url) {
 
 }  // namespace
 
-Application& Application::Current() { return Engine::Current().application(); }
-Screen& Screen::Current() { return Engine::Current().screen(); }
+const char* Application::BuildVersion() {
+    return SPLURGE_VERSION;
+}
+
+Application& Application::Current() {
+    return Engine::Current().application();
+}
+Screen& Screen::Current() {
+    return Engine::Current().screen();
+}
 
 bool Application::IsOpenableUrl(const std::string& url) {
     auto startsWith = [&](const char* prefix) {
