@@ -14,7 +14,7 @@
 #include "app/InputVerbs.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/scene/MainScene.h"
 #include "platform/headless/HeadlessPlatform.h"
 

@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "app/DumpExpectation.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Excerpt.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonWriter.h"
+#include "engine/runtime/Engine.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "engine/ui/UISystem.h"

@@ -25,7 +25,7 @@ enum class ReadFailure {
 
 // A Result that also tells which kind of failure it holds.
 template <class T>
-class ReadResult : public Result<T> {
+class [[nodiscard]] ReadResult : public Result<T> {
 public:
     ReadResult(T value) : Result<T>(std::move(value)) {}
     static ReadResult Failure(ReadFailure kind, std::string error) {

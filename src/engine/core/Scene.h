@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -13,7 +14,7 @@ namespace engine {
 
 // Owns every GameObject: the live hierarchy (roots) and templates, which sit outside it and run no
 // hooks. Calls component hooks in the frame phases that Engine drives.
-class Scene {
+class Scene : public CurrentInstance<Scene> {
 public:
     Scene();
     ~Scene();
@@ -82,7 +83,8 @@ private:
         Vector3 position;
         Quaternion rotation;
     };
-    GameObject& InstantiateMapped(const GameObject& original, Transform* parent, const Pose* pose, CloneMap& map);
+    GameObject& InstantiateMapped(const GameObject& original, Transform* parent, const Pose* pose,
+                                  CloneMap& map);
     std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& map);
 
     void Register(Component& c);

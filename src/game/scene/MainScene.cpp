@@ -124,7 +124,8 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     for (auto [address, folder] : {std::pair{"Assets/Art/", "textures/"},
                                    std::pair{"Assets/Audio/", "audio/"}, std::pair{"Assets/Lang/", "lang/"},
                                    std::pair{"Assets/Words/", "words/"}, std::pair{"Assets/Data/", "data/"}})
-        loader.paths().MapPrefix(address, folder);
+        if (auto mapped = loader.paths().MapPrefix(address, folder); !mapped)
+            engine::Log::Error(mapped.error());
     auto text = [&](const char* path, std::size_t maxBytes) -> std::shared_ptr<engine::TextAsset> {
         auto asset = loader.LoadNow<engine::TextAsset>(path, maxBytes);
         if (!asset) {

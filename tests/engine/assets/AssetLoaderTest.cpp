@@ -5,8 +5,8 @@
 
 #include "AssetTestSupport.h"
 #include "engine/assets/AssetLoader.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 #include "support/FifoReleaser.h"
 
 using namespace engine;
@@ -27,7 +27,7 @@ protected:
         dir.Write("audio/click.wav", Wav(1, 1, 8000, 16, Pcm16({0, 16384})));
         dir.Write("lang/lang.txt", std::string("hello 你好"));
         dir.Write("broken.png", std::string("\x89PNG but not really"));
-        loader.paths().MapPrefix("Assets/Art/", "textures/");
+        EXPECT_TRUE(loader.paths().MapPrefix("Assets/Art/", "textures/"));
     }
     void Frame() { engine.RunFrame(1.0 / 60); }
 
