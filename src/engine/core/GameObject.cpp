@@ -17,7 +17,9 @@ GameObject::~GameObject() {
     --scene_->objectCount_;
 }
 
-void GameObject::SetLayer(int layer) { layer_ = layer & 31; }
+void GameObject::SetLayer(int layer) {
+    layer_ = layer & 31;
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

@@ -117,7 +117,11 @@ private:
 };
 
 // Defined here, where a member's type is complete.
-inline std::size_t JsonObject::size() const { return members_.size(); }
-inline bool JsonObject::empty() const { return members_.empty(); }
+inline std::size_t JsonObject::size() const {
+    return members_.size();
+}
+inline bool JsonObject::empty() const {
+    return members_.empty();
+}
 
 }  // namespace engine

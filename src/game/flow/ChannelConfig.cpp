@@ -1,5 +1,6 @@
 #include "game/flow/ChannelConfig.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -15,8 +16,10 @@ using engine::JsonValue;
 
 std::string CredentialsPath() {
     if (const char* p = std::getenv("SPLURGE_CREDENTIALS"); p && *p) return p;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return std::string(x) + "/splurge/credentials.json";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.config/splurge/credentials.json";
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+        return std::string(x) + "/splurge/credentials.json";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::string(h) + "/.config/splurge/credentials.json";
     return {};
 }
 
@@ -31,14 +34,18 @@ engine::Result<ChannelConfig> ChannelConfig::FromJson(const JsonValue& json) {
     auto str = [&](const char* name, std::string& field) {
         const JsonValue* v = o->Find(name);
         if (!v || v->isNull()) return;
-        if (!v->isString()) error = std::string(name) + " must be a string";
-        else field = v->asString();
+        if (!v->isString())
+            error = std::string(name) + " must be a string";
+        else
+            field = v->asString();
     };
     auto flag = [&](const char* name, bool& field) {
         const JsonValue* v = o->Find(name);
         if (!v) return;
-        if (!v->isBool()) error = std::string(name) + " must be true or false";
-        else field = v->asBool();
+        if (!v->isBool())
+            error = std::string(name) + " must be true or false";
+        else
+            field = v->asBool();
     };
     str("channelName", c.channelName);
     str("channelId", c.channelId);
@@ -52,8 +59,10 @@ engine::Result<ChannelConfig> ChannelConfig::FromJson(const JsonValue& json) {
     str("privacyStr", c.privacyStr);
     str("runtimeVersion", c.runtimeVersion);
     if (const JsonValue* v = o->Find("payType")) {
-        if (!v->isInt32() || v->asInt32() < 0 || v->asInt32() > 2) error = "payType must be 0, 1 or 2";
-        else c.payType = static_cast<PayType>(v->asInt32());
+        if (!v->isInt32() || v->asInt32() < 0 || v->asInt32() > 2)
+            error = "payType must be 0, 1 or 2";
+        else
+            c.payType = static_cast<PayType>(v->asInt32());
     }
     for (const char* secret : {"channelAntiId", "channelAntiToken"}) {
         const JsonValue* v = o->Find(secret);
@@ -70,14 +79,20 @@ void ChannelConfig::ApplyCredentials() {
     for (char ch : channelId) id += std::isalnum(static_cast<unsigned char>(ch)) ? std::toupper(ch) : '_';
     bool fromEnv = false;
     if (!id.empty()) {
-        if (const char* v = std::getenv(("SPLURGE_" + id + "_ANTI_ID").c_str())) channelAntiId = v, fromEnv = true;
-        if (const char* v = std::getenv(("SPLURGE_" + id + "_ANTI_TOKEN").c_str())) channelAntiToken = v, fromEnv = true;
+        if (const char* v = std::getenv(("SPLURGE_" + id + "_ANTI_ID").c_str()))
+            channelAntiId = v, fromEnv = true;
+        if (const char* v = std::getenv(("SPLURGE_" + id + "_ANTI_TOKEN").c_str()))
+            channelAntiToken = v, fromEnv = true;
     }
     if (fromEnv || channelId.empty()) return;
     std::string path = CredentialsPath();
     if (path.empty()) return;
-    auto text = engine::ReadFileIfExists(path);
-    if (!text || !*text) return;
+    auto text = engine::ReadFileIfExists(path, kMaxChannelRecordBytes);
+    if (!text) {
+        engine::Log::Error("credentials file: " + text.error() + "; no credentials used");
+        return;
+    }
+    if (!*text) return;
     auto json = engine::ParseJson(**text);
     if (!json || !json->isObject()) {
         engine::Log::Error("credentials file " + path + " is not a JSON object; no credentials used");
@@ -85,19 +100,26 @@ void ChannelConfig::ApplyCredentials() {
     }
     const JsonValue* entry = json->asObject().Find(channelId);
     if (!entry || !entry->isObject()) return;
-    if (const JsonValue* v = entry->asObject().Find("channelAntiId"); v && v->isString()) channelAntiId = v->asString();
+    if (const JsonValue* v = entry->asObject().Find("channelAntiId"); v && v->isString())
+        channelAntiId = v->asString();
     if (const JsonValue* v = entry->asObject().Find("channelAntiToken"); v && v->isString())
         channelAntiToken = v->asString();
 }
 
 engine::Result<ChannelConfig> LoadChannelConfig(const std::string& assetsDir, const std::string& name) {
     using R = engine::Result<ChannelConfig>;
-    for (char ch : name)
-        if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_'))
-            return R::Failure("channel names are letters, digits, '-' and '_'");
+    constexpr std::size_t kMaxNameLength = 64;
+    const bool plain = std::all_of(name.begin(), name.end(), [](char ch) {
+        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_';
+    });
+    if (name.empty() || name.size() > kMaxNameLength || !plain)
+        return R::Failure("channel names are 1 to " + std::to_string(kMaxNameLength) +
+                          " letters, digits, '-' and '_'");
     std::string path = assetsDir + "/channels/" + name + ".json";
-    auto text = engine::ReadWholeFile(path);
-    if (!text) return R::Failure("no channel record " + path);
+    auto text = engine::ReadWholeFile(path, kMaxChannelRecordBytes);
+    if (!text)
+        return R::Failure(text.failure() == engine::ReadFailure::NotFound ? "no channel record " + path
+                                                                          : text.error());
     auto json = engine::ParseJson(*text);
     if (!json) return R::Failure(path + ": " + json.error());
     auto config = ChannelConfig::FromJson(*json);
