@@ -1,6 +1,5 @@
 #include "engine/prefs/Prefs.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -79,23 +78,12 @@ struct Prefs::Stored {
 Prefs::Stored Prefs::Stored::Read(const std::string& path) {
     using State = Stored::State;
     Stored stored;
-    // A FIFO or device would block or never end; only regular files are opened.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT) return stored;
-        stored.state = State::Unreadable;
-        stored.problem = std::strerror(errno);
-        return stored;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        stored.state = State::Unreadable;
-        stored.problem = "not a regular file";
-        return stored;
-    }
-    Result<std::optional<std::string>> read = ReadFileIfExists(path);
-    if (!read || !*read) {
-        stored.state = read ? State::Missing : State::Unreadable;
-        stored.problem = read ? "" : read.error();
+    ReadResult<std::optional<std::string>> read = ReadFileIfExists(path);
+    if (read && !*read) return stored;
+    if (!read) {
+        // An oversized file is judged by its content, like a damaged one; the others cannot be read.
+        stored.state = read.failure() == ReadFailure::TooLarge ? State::Damaged : State::Unreadable;
+        stored.problem = read.error();
         return stored;
     }
     stored.bytes = std::move(**read);

@@ -1,11 +1,8 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,13 +10,13 @@
 #include <limits>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
+#include "support/FifoReleaser.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -300,32 +297,6 @@ TEST_F(PrefsTest, AReadOnlyStoreChangesNoFile) {
     EXPECT_EQ(Read(file()), R"({"a":)");
 }
 
-namespace {
-
-// Keeps opening the FIFO's writing end, so that a reader that opened it sees its end instead of
-// waiting forever; stops at destruction.
-class FifoUnblocker {
-public:
-    explicit FifoUnblocker(fs::path fifo)
-        : thread_([this, fifo] {
-              while (!stop_) {
-                  const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                  if (fd >= 0) ::close(fd);
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              }
-          }) {}
-    ~FifoUnblocker() {
-        stop_ = true;
-        thread_.join();
-    }
-
-private:
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
-}  // namespace
-
 // A store that exists but cannot be read for another reason than its content is never set aside nor
 // replaced: the game goes on with the previous store in memory and saves nothing.
 TEST_F(PrefsTest, AStoreThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
@@ -344,7 +315,7 @@ TEST_F(PrefsTest, AStoreThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
         }
         log_.Clear();
         {
-            FifoUnblocker unblocker(file());
+            testsupport::FifoReleaser releaser(file().string());
             Prefs p(dir_.string());
             EXPECT_EQ(p.GetInt("a"), 1);
             p.SetInt("a", 2);
