@@ -17,7 +17,11 @@ GameObject::~GameObject() {
     --scene_->objectCount_;
 }
 
-void GameObject::SetLayer(int layer) { layer_ = layer & 31; }
+void GameObject::SetLayer(int layer) {
+    if (layer_ == (layer & 31)) return;
+    layer_ = layer & 31;
+    scene_->NoteChanged(*this);
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

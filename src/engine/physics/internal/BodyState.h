@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/internal/TransformKey.h"
 #include "engine/physics/internal/WorldObject.h"
 
 namespace engine {
@@ -38,10 +37,13 @@ struct BodyState : WorldObject {
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderState*> solids;
     std::vector<ColliderState*> triggers;
-    TransformKey key;       // of the transform as last written or read
-    std::size_t index = 0;  // in the world's body list
+    uint32_t seenVersion = 0;  // of the transform when last read or written
+    uint64_t writeSeq = 0;     // when the world last wrote the transform (0: never)
+    std::size_t index = 0;     // in the world's body list
     bool inWorld = false;
     bool pending = false;
+    bool moved = false;      // listed to take its transform's pose
+    bool movedPose = false;  // and not only its layer
     bool frozen = false;
     bool wasActive = false;  // active before the current step
     bool built = false;      // has been in the world once

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/physics/ShapeGeometry.h"
-#include "engine/physics/internal/TransformKey.h"
 #include "engine/physics/internal/WorldObject.h"
 
 namespace engine {
@@ -39,8 +38,9 @@ struct ColliderState : WorldObject {
     ShapeGeometry local;      // relative to the owner body's frame, or to its own object's frame
     ShapeGeometry world;      // cached world geometry for queries
     Vector3 scale{1, 1, 1};   // world scale the shape was built for
-    TransformKey key;         // of its object (own object), or relative to the owner (solid on a child)
     bool pending = false;     // listed for a rebuild at the next flush
+    bool moved = false;       // listed to follow its transform
+    bool reshape = false;     // its pose relative to its body changed
     uint32_t queryStamp = 0;  // lets a query report each collider once without a set
     std::size_t index = 0;    // in the world's collider list
 };

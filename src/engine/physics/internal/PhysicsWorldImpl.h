@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/internal/BodyState.h"
 #include "engine/physics/internal/ColliderState.h"
@@ -23,7 +24,9 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
+class Scene;
 class SpringJoint;
 
 // The Bullet side of PhysicsWorld: owns the Bullet world and the state of every registered
@@ -86,6 +89,15 @@ private:
     void RefreshLayers();
     void UpdateGeometry(BodyState& b);
     void ReadTransforms();
+    // Lists what a change of this object's transform, parent or layer moved.
+    void VisitChanged(GameObject& object);
+    void MarkMoved(BodyState& b, bool pose);
+    void MarkMoved(ColliderState& c, bool reshape);
+    void MoveBody(BodyState& b);
+    void MoveCollider(ColliderState& c);
+    void Wrote(BodyState& b);
+    BodyState* BodyOn(const GameObject& object) const;
+    void Learn(Scene& scene);
     void ApplySprings(float dt);
     void WriteBack();
     void ScanContacts();
@@ -115,6 +127,11 @@ private:
     FrozenContacts frozenContacts_;
     std::vector<BodyState*> moved_;   // scratch of WriteBack
     std::vector<BodyState*> nearby_;  // scratch of ThawNeighbours
+    Scene* scene_ = nullptr;          // of the registered components: tells which transforms changed
+    std::vector<ObjectId> changed_;   // scratch of ReadTransforms
+    std::vector<BodyState*> movedBodies_;
+    std::vector<ColliderState*> movedColliders_;
+    uint64_t writeSeq_ = 0;
     uint64_t nextOrder_ = 1;
     uint64_t stepCount_ = 0;
     TriggerTracker triggers_;
