@@ -18,7 +18,7 @@ struct PhysicsSettings;
 // The world's side of an enabled Rigidbody: a btRigidBody whose frame is the object's transform,
 // shaped by its solid colliders (one shape directly, several or offset ones in a compound).
 struct BodyState : WorldObject {
-    BodyState(Rigidbody& rb, PhysicsWorldImpl& w);
+    BodyState(Rigidbody& rb, PhysicsWorldImpl& w, uint64_t creationOrder);
 
     bool immovable() const {
         return frozen || rigidbody->isKinematic();
@@ -33,6 +33,7 @@ struct BodyState : WorldObject {
 
     Rigidbody* rigidbody;
     PhysicsWorldImpl* physics;  // the world it is registered with
+    uint64_t order;             // creation order: work on several bodies goes in this order
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderState*> solids;

@@ -81,7 +81,10 @@ void FrozenContacts::Check(BodyState& mover, BodyState& frozen, const btPersiste
 }
 
 void FrozenContacts::Resolve(PhysicsWorldImpl& world) {
-    std::sort(sank_.begin(), sank_.end());
+    std::sort(sank_.begin(), sank_.end(), [](const auto& x, const auto& y) {
+        return x.first->order != y.first->order ? x.first->order < y.first->order
+                                                : x.second->order < y.second->order;
+    });
     for (std::size_t i = 0; i < sank_.size();) {
         std::size_t j = i;
         while (j < sank_.size() && sank_[j].first == sank_[i].first) ++j;

@@ -102,7 +102,7 @@ void PhysicsWorldImpl::SetLayerCollision(int a, int b, bool collide) {
 }
 
 void PhysicsWorldImpl::Register(Rigidbody& rb) {
-    auto owned = std::make_unique<BodyState>(rb, *this);
+    auto owned = std::make_unique<BodyState>(rb, *this, nextOrder_++);
     BodyState& b = *owned;
     btRigidBody::btRigidBodyConstructionInfo info(rb.mass(), nullptr, emptyShape_.get());
     b.body = std::make_unique<btRigidBody>(info);
