@@ -17,12 +17,13 @@
 using namespace engine;
 
 // Banknotes thrown onto a desk as the game throws them: one every three steps from four spawn
-// points, left to settle, then blasted from under the desk. The same drop runs in the engine with
+// points, left to settle, then blasted from under the desk. Each phase reports its milliseconds
+// per step; the pile its mean penetration (over overlapping pairs), pairs deeper than half a note,
+// height, and notes sunk into the desk. The same drop runs in the engine with
 // and without freezing and in a Bullet world at its defaults.
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr int kNotes = 2000;
 constexpr int kStepsPerThrow = 3;
 constexpr int kMaxSettleSteps = 250;
 constexpr int kSettledSteps = 50;
@@ -40,12 +41,12 @@ struct Pose {
     Quaternion rotation;
 };
 
-std::vector<Pose> ThrowPoses() {
+std::vector<Pose> ThrowPoses(int notes) {
     const Vector3 spawns[] = {{-0.5f, 1, -0.3f}, {0.5f, 1.1f, -0.3f}, {-0.5f, 0.9f, 0.3f}, {0.5f, 1, 0.3f}};
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> jitter(-0.05f, 0.05f), angle(0, 360);
     std::vector<Pose> poses;
-    for (int i = 0; i < kNotes; ++i) {
+    for (int i = 0; i < notes; ++i) {
         Vector3 at = spawns[i % 4] + Vector3{jitter(rng), jitter(rng), jitter(rng)};
         poses.push_back({at, Quaternion::Euler(angle(rng), angle(rng), angle(rng))});
     }
@@ -206,10 +207,11 @@ int InDesk(const std::vector<ShapeGeometry>& notes) {
 }
 
 void RunDrop(benchmark::State& state, DropWorld& world) {
-    const std::vector<Pose> poses = ThrowPoses();
+    const int notes = static_cast<int>(state.range(0));
+    const std::vector<Pose> poses = ThrowPoses(notes);
     PhaseClock throwing, settling, settled, blast;
     for (auto _ : state) {
-        for (int i = 0; i < kNotes * kStepsPerThrow; ++i)
+        for (int i = 0; i < notes * kStepsPerThrow; ++i)
             throwing.Time([&] {
                 if (i % kStepsPerThrow == 0) world.Throw(poses[i / kStepsPerThrow]);
                 world.Step();
@@ -253,8 +255,19 @@ void BM_DeskDrop_PlainBullet(benchmark::State& state) {
     BulletDrop world;
     RunDrop(state, world);
 }
-BENCHMARK(BM_DeskDrop_Frozen)->Name("DeskDrop_Frozen")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_DeskDrop_Unfrozen)->Name("DeskDrop_Unfrozen")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_DeskDrop_PlainBullet)->Name("DeskDrop_PlainBullet")->Iterations(1)->Unit(benchmark::kSecond);
+// Without freezing a pile of 2,000 notes costs minutes to build (about 15 for the engine, 6 for
+// plain Bullet): the three-way comparison runs with 500, the engine with freezing with 2,000 too.
+BENCHMARK(BM_DeskDrop_Frozen)
+    ->Name("DeskDrop_Frozen")
+    ->Arg(2000)
+    ->Arg(500)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_DeskDrop_Unfrozen)->Name("DeskDrop_Unfrozen")->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DeskDrop_PlainBullet)
+    ->Name("DeskDrop_PlainBullet")
+    ->Arg(500)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

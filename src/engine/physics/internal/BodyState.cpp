@@ -18,7 +18,7 @@ float BulletDamping(float drag, float dt) {
 }  // namespace
 
 BodyState::BodyState(Rigidbody& rb, PhysicsWorldImpl& w, uint64_t creationOrder)
-    : WorldObject(Kind::Body), rigidbody(&rb), physics(&w), order(creationOrder) {
+    : WorldObject(Kind::Body, creationOrder), rigidbody(&rb), physics(&w) {
     owner = this;
 }
 

@@ -33,7 +33,6 @@ struct BodyState : WorldObject {
 
     Rigidbody* rigidbody;
     PhysicsWorldImpl* physics;  // the world it is registered with
-    uint64_t order;             // creation order: work on several bodies goes in this order
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderState*> solids;
@@ -46,9 +45,11 @@ struct BodyState : WorldObject {
     bool moved = false;      // listed to take its transform's pose
     bool movedPose = false;  // and not only its layer
     bool frozen = false;
-    bool wasActive = false;  // active before the current step
-    bool built = false;      // has been in the world once
-    uint64_t heldStep = 0;   // last step a spring pulled it
+    bool wasActive = false;      // active before the current step
+    int candidate = -1;          // its place among the bodies that may freeze after this step
+    btVector3 cleared{0, 0, 0};  // how far it moved out of its supports when it froze this step
+    bool built = false;          // has been in the world once
+    uint64_t heldStep = 0;       // last step a spring pulled it
     // Poses before the current and the previous step, and velocities before the current one: how
     // it came into a contact (found a step after the move that made it).
     btTransform poseEarlier = btTransform::getIdentity();

@@ -19,7 +19,7 @@ struct PhysicsSettings;
 // follows the body's pose.
 struct ColliderState : WorldObject {
     ColliderState(Collider& c, PhysicsWorldImpl& w, uint64_t creationOrder)
-        : WorldObject(Kind::Collider), collider(&c), physics(&w), order(creationOrder) {}
+        : WorldObject(Kind::Collider, creationOrder), collider(&c), physics(&w) {}
 
     bool ownsObject() const { return object != nullptr; }
     // Rebuilds the Bullet shape for `local` (already scaled).
@@ -29,7 +29,6 @@ struct ColliderState : WorldObject {
 
     Collider* collider;
     PhysicsWorldImpl* physics;  // the world it is registered with
-    uint64_t order;             // creation order: stable ordering of trigger pairs
     bool isTrigger = false;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // own object: static colliders and triggers

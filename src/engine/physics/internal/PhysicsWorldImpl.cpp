@@ -31,6 +31,14 @@ bool IsIdentityPose(const ShapeGeometry& g) {
     return g.position.SqrMagnitude() < 1e-12f && std::abs(std::abs(g.rotation.w) - 1) < 1e-6f;
 }
 
+float ThinHalf(const btCollisionShape& shape) {
+    if (shape.getShapeType() == EMPTY_SHAPE_PROXYTYPE) return 0;
+    btVector3 min, max;
+    shape.getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 half = (max - min) / 2;
+    return std::min({half.x(), half.y(), half.z()});
+}
+
 template <class T>
 void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
     std::size_t i = item.index;
@@ -318,6 +326,7 @@ void PhysicsWorldImpl::RebuildBody(BodyState& b) {
         shape = b.compound.get();
     }
     b.body->setCollisionShape(shape);
+    b.thinHalf = ThinHalf(*shape);
     const Collider* material = b.solids.empty() ? nullptr : b.solids[0]->collider;
     b.body->setFriction(material ? material->friction() : 0.6f);
     b.body->setRestitution(material ? material->bounciness() : 0.0f);
@@ -596,7 +605,7 @@ void PhysicsWorldImpl::WriteBack() {
         UpdateGeometry(*b);
         bool settled = b->body->getActivationState() == ISLAND_SLEEPING ||
                        b->body->getDeactivationTime() >= settings_.sleepTime;
-        if (settled && b->rigidbody->freezeWhenSettled()) Freeze(*b);
+        if (settled && b->rigidbody->freezeWhenSettled() && !b->frozen) freezeCheck_.Add(*b);
     }
 }
 
@@ -622,6 +631,7 @@ void PhysicsWorldImpl::ScanContacts() {
             }
             continue;
         }
+        freezeCheck_.Contact(*m, *w0, *w1);
         BodyState* b0 = w0->AsBody();
         BodyState* b1 = w1->AsBody();
         if (!b0 || !b1 || b0->frozen == b1->frozen) continue;
@@ -630,6 +640,7 @@ void PhysicsWorldImpl::ScanContacts() {
         if (mover.body->isActive()) frozenContacts_.Check(mover, frozen, *m, &mover == b0, *this);
     }
     frozenContacts_.Resolve(*this);
+    freezeCheck_.Resolve(*this);
     triggers_.Deliver();
 }
 

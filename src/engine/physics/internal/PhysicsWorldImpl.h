@@ -15,6 +15,7 @@
 #include "engine/physics/internal/BodyState.h"
 #include "engine/physics/internal/ColliderState.h"
 #include "engine/physics/internal/DynamicsWorld.h"
+#include "engine/physics/internal/FreezeCheck.h"
 #include "engine/physics/internal/FrozenContacts.h"
 #include "engine/physics/internal/PairCache.h"
 #include "engine/physics/internal/PairFilter.h"
@@ -125,6 +126,7 @@ private:
     std::vector<ColliderState*> flushColliders_;  // scratch of Flush
     std::vector<BodyState*> flushBodies_;
     FrozenContacts frozenContacts_;
+    FreezeCheck freezeCheck_;
     std::vector<BodyState*> moved_;   // scratch of WriteBack
     std::vector<BodyState*> nearby_;  // scratch of ThawNeighbours
     Scene* scene_ = nullptr;          // of the registered components: tells which transforms changed
