@@ -6,8 +6,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 
 // One audio callback's worth of output (1024 stereo frames at 48 kHz) from 32 playing sources.
 static void BM_Mix32Sources(benchmark::State& state) {

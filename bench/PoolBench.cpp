@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 #include "game/flow/GameManager.h"
 #include "game/pool/PoolManager.h"
 #include "game/scene/MainScene.h"

@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/flow/SettingData.h"
 #include "game/save/SaveManager.h"
 

@@ -1,8 +1,8 @@
 #include "app/GameDump.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IconPanel.h"
 #include "game/flow/MainUI.h"

@@ -15,8 +15,8 @@
 #include "app/InputVerbs.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
-#include "engine/core/Engine.h"
 #include "engine/core/ReadWholeFile.h"
+#include "engine/runtime/Engine.h"
 #include "game/scene/MainScene.h"
 #include "platform/headless/HeadlessPlatform.h"
 

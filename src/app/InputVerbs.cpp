@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "app/ScenarioRunner.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/text/Parse.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -27,8 +27,9 @@ engine::Result<engine::Selectable*> Control(const std::string& name) {
     if (engine::Selectable* c = ui.FindControl(name)) return c;
     std::string names;
     for (const std::string& n : ui.ControlNames()) names += (names.empty() ? "" : ", ") + n;
-    return engine::Result<engine::Selectable*>::Failure("no active, interactable control '" + name +
-                                                        "'; the controls are: " + (names.empty() ? "none" : names));
+    return engine::Result<engine::Selectable*>::Failure(
+        "no active, interactable control '" + name +
+        "'; the controls are: " + (names.empty() ? "none" : names));
 }
 
 // Where the 3D object's collider centre (or its position, without a collider) is on the screen.
@@ -39,7 +40,8 @@ engine::Result<engine::Vector2> ScreenPointOf(const std::string& name) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return R::Failure("no main camera to tap through");
     engine::Vector3 centre = object->transform().position();
-    if (auto* collider = object->GetComponent<engine::Collider>()) centre = object->transform().TransformPoint(collider->center());
+    if (auto* collider = object->GetComponent<engine::Collider>())
+        centre = object->transform().TransformPoint(collider->center());
     engine::Vector3 s = camera->WorldToScreenPoint(centre);
     if (s.z <= 0) return R::Failure("'" + name + "' is behind the camera");
     return engine::Vector2{s.x, s.y};
@@ -110,7 +112,8 @@ void AddInputVerbs(ScenarioRunner& runner) {
                                 input.QueueTouch(0, engine::TouchPhase::Began, *from);
                                 runner.RunFrames(1);
                                 const double seconds = *engine::ParseDouble(a[2]);
-                                const int steps = std::max(1, static_cast<int>(std::ceil(seconds / runner.frameTime() - 1e-9)));
+                                const int steps = std::max(
+                                    1, static_cast<int>(std::ceil(seconds / runner.frameTime() - 1e-9)));
                                 for (int i = 1; i <= steps; ++i) {
                                     float t = static_cast<float>(i) / static_cast<float>(steps);
                                     input.QueueTouch(0, engine::TouchPhase::Moved, *from + (*to - *from) * t);

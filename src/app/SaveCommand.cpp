@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
 #include "game/save/SaveManager.h"
 
 namespace splurge {
@@ -60,8 +60,9 @@ int RunSaveCommand(const std::vector<std::string>& args, const std::string& data
         });
     }
     if (verb == "wipe")
-        return Report(2, "save wipe deletes all save data and every preference (best score included); "
-                         "run it as \"save wipe --yes\" to confirm");
+        return Report(2,
+                      "save wipe deletes all save data and every preference (best score included); "
+                      "run it as \"save wipe --yes\" to confirm");
     return Report(2, kSaveUsage);
 }
 

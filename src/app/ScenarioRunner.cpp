@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "app/DumpExpectation.h"
-
-#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonWriter.h"
+#include "engine/runtime/Engine.h"
 #include "engine/text/Parse.h"
 #include "engine/ui/UISystem.h"
 
@@ -18,7 +17,8 @@ using engine::Status;
 Status WantNumber(const std::string& s, const char* what, bool whole) {
     if (whole) {
         auto n = engine::ParseInt(s);
-        if (!n || *n < 0) return Status::Failure(std::string(what) + " must be a whole number ≥ 0, got '" + s + "'");
+        if (!n || *n < 0)
+            return Status::Failure(std::string(what) + " must be a whole number ≥ 0, got '" + s + "'");
     } else {
         auto d = engine::ParseDouble(s);
         if (!d || !std::isfinite(*d) || *d < 0)
@@ -28,11 +28,13 @@ Status WantNumber(const std::string& s, const char* what, bool whole) {
 }
 
 // Rounded to the microsecond: frame times are far coarser, and it keeps sums like 60 × 1/60 exact.
-double Micro(double v) { return std::round(v * 1e6) / 1e6; }
+double Micro(double v) {
+    return std::round(v * 1e6) / 1e6;
+}
 
-const char* const kDumpMembers[] = {"frame",       "time",   "realtime",    "timeScale", "state",  "gameMode",
-                                    "clickCount",  "currentPay", "texts",   "panels",    "tips",   "moneys",
-                                    "kuangBaoMod", "shoot",  "levelUp",     "controls"};
+const char* const kDumpMembers[] = {"frame",       "time",       "realtime", "timeScale", "state", "gameMode",
+                                    "clickCount",  "currentPay", "texts",    "panels",    "tips",  "moneys",
+                                    "kuangBaoMod", "shoot",      "levelUp",  "controls"};
 
 }  // namespace
 
@@ -41,7 +43,9 @@ ScenarioRunner::ScenarioRunner(engine::Engine& engine, int fps, std::FILE* out)
     AddBuiltInVerbs();
 }
 
-void ScenarioRunner::AddVerb(const std::string& name, Verb verb) { verbs_[name] = std::move(verb); }
+void ScenarioRunner::AddVerb(const std::string& name, Verb verb) {
+    verbs_[name] = std::move(verb);
+}
 
 void ScenarioRunner::RunFrames(int n) {
     for (int i = 0; i < n && !engine_.application().quitRequested(); ++i) engine_.RunFrame(frameTime_);
@@ -84,7 +88,8 @@ void ScenarioRunner::AddBuiltInVerbs() {
                      }});
     AddVerb("key", {1, 1, "key NAME",
                     [](const Args& a) {
-                        if (!engine::KeyCodeFromName(a[0])) return Status::Failure("unknown key '" + a[0] + "'");
+                        if (!engine::KeyCodeFromName(a[0]))
+                            return Status::Failure("unknown key '" + a[0] + "'");
                         return Status();
                     },
                     [this, &input](const Args& a) {
@@ -144,20 +149,21 @@ void ScenarioRunner::AddBuiltInVerbs() {
                      }});
     // Checks of the state, so that scenario scripts are tests: `expect PATH VALUE` compares a dump
     // member, `expect PATH has VALUE` looks for an element (or a substring).
-    AddVerb("expect", {2, 3, "expect PATH VALUE | expect PATH has VALUE",
-                       [](const Args& a) {
-                           if (a.size() == 3 && a[1] != "has") return Status::Failure("usage: expect PATH has VALUE");
-                           return Status();
-                       },
-                       [this](const Args& a) {
-                           engine::JsonObject dump = Dump();
-                           const engine::JsonValue* actual = FindInDump(dump, a[0]);
-                           bool ok = a.size() == 3 ? HasExpectation(actual, a[2]) : MatchesExpectation(actual, a[1]);
-                           if (ok) return Status();
-                           std::string got = actual ? engine::ToJson(*actual) : "nothing";
-                           return Status::Failure("expected " + a[0] + (a.size() == 3 ? " to have " + a[2] : " = " + a[1]) +
-                                                  ", got " + got);
-                       }});
+    AddVerb("expect",
+            {2, 3, "expect PATH VALUE | expect PATH has VALUE",
+             [](const Args& a) {
+                 if (a.size() == 3 && a[1] != "has") return Status::Failure("usage: expect PATH has VALUE");
+                 return Status();
+             },
+             [this](const Args& a) {
+                 engine::JsonObject dump = Dump();
+                 const engine::JsonValue* actual = FindInDump(dump, a[0]);
+                 bool ok = a.size() == 3 ? HasExpectation(actual, a[2]) : MatchesExpectation(actual, a[1]);
+                 if (ok) return Status();
+                 std::string got = actual ? engine::ToJson(*actual) : "nothing";
+                 return Status::Failure("expected " + a[0] +
+                                        (a.size() == 3 ? " to have " + a[2] : " = " + a[1]) + ", got " + got);
+             }});
     AddVerb("quit", {0, 0, "quit", {}, [this](const Args&) {
                          quit_ = true;
                          return Status();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,8 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "engine/json/JsonReader.h"
-#include "game/flow/IconPanel.h"
-#include "game/save/SaveManager.h"
+#include "game/flow/ProcessState.h"
 
 namespace splurge {
 namespace {
@@ -19,13 +17,12 @@ namespace fs = std::filesystem;
 
 // Runs the game headless on `dataDir` with a script, as `splurge --headless --script FILE` does.
 int RunGame(const fs::path& dataDir, const std::string& script) {
-    IconPanel::alreadyShow = false;  // each run is a new process
-    SaveManager::saveCount = 0;
+    ResetProcessState();  // each run is a new process
     fs::create_directories(dataDir.parent_path());
     fs::path file = dataDir.parent_path() / "script.txt";
     std::ofstream(file) << script;
-    auto cl = ParseCommandLine({"--headless", "--data-dir", dataDir.string(), "--clock", "1767225600", "--script",
-                                file.string()});
+    auto cl = ParseCommandLine(
+        {"--headless", "--data-dir", dataDir.string(), "--clock", "1767225600", "--script", file.string()});
     EXPECT_TRUE(cl) << cl.error();
     return RunHeadless(*cl);
 }

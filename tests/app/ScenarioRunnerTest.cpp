@@ -6,8 +6,8 @@
 #include "app/InputVerbs.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -35,7 +35,8 @@ protected:
         engine::RectTransform::Ensure(f).SetAnchoredPosition({0, -200});
         engine::RectTransform::Ensure(f).SetSizeDelta({300, 80});
         f.AddComponent<engine::Image>();
-        f.AddComponent<engine::InputField>().onEndEdit().AddListener([this](const std::string& t) { typed = t; });
+        f.AddComponent<engine::InputField>().onEndEdit().AddListener(
+            [this](const std::string& t) { typed = t; });
 
         AddInputVerbs(runner);
     }
@@ -71,8 +72,10 @@ TEST_F(ScenarioRunnerTest, BadLinesAndUnknownControlsExitWithTwo) {
     EXPECT_EQ(Run("click Nothing\n"), 2);
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("test.txt:2: N must be a whole number"), std::string::npos) << err;
-    EXPECT_NE(err.find("test.txt:1: no active, interactable control 'Nothing'; the controls are: TestButton, TestField"),
-              std::string::npos)
+    EXPECT_NE(
+        err.find(
+            "test.txt:1: no active, interactable control 'Nothing'; the controls are: TestButton, TestField"),
+        std::string::npos)
         << err;
     EXPECT_EQ(clicks, 0);
 }

@@ -190,8 +190,8 @@ Sound EnemyDeath() {
 Sound NoteLoad() {
     Sound s(kEffectRate, 0.16);
     const double notes[][2] = {{0.0, NoteHz(7)}, {0.05, NoteHz(14)}};
-    for (auto [start, hz] : notes)
-        s.Add(start, 0.11, [hz](double t) {
+    for (const auto& note : notes)
+        s.Add(note[0], 0.11, [hz = note[1]](double t) {
             return (Sine(hz * t) + 0.3 * Sine(2 * hz * t)) * Decay(t, 30) * Edges(t, 0.11);
         });
     s.Normalise(0.6);

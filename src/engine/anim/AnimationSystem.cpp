@@ -3,13 +3,8 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
 
 namespace engine {
-
-AnimationSystem& AnimationSystem::Current() {
-    return Engine::Current().animation();
-}
 
 void AnimationSystem::Register(Animator& animator) {
     Handle<Animator> h(animator);

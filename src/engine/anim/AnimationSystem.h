@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -10,13 +11,11 @@ namespace engine {
 class Animator;
 
 // Advances every enabled animator once per frame and applies its transform tracks.
-class AnimationSystem {
+class AnimationSystem : public CurrentInstance<AnimationSystem> {
 public:
     AnimationSystem() = default;
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
-
-    static AnimationSystem& Current();
 
     void Update(float deltaTime, float unscaledDeltaTime);
 

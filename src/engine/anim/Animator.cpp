@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -21,22 +20,16 @@ float Normalize(float t, bool loop) {
 
 }  // namespace
 
-Animator::Animator(const Animator& other)
-    : ComponentT(other),
-      controller_(other.controller_),
-      speed_(other.speed_),
-      updateMode_(other.updateMode_) {}
-
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
-    controller_ = std::move(controller);
+    def_.controller = std::move(controller);
     state_ = -1;
     normalizedTime_ = 0;
-    if (isActiveAndEnabled() && controller_) Enter(controller_->defaultState(), 0);
+    if (isActiveAndEnabled() && def_.controller) Enter(def_.controller->defaultState(), 0);
 }
 
 void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
     const std::string& owner = gameObject().name();
-    if (!controller_) {
+    if (!def_.controller) {
         Log::Warning("Animator on \"" + owner + "\": no controller to play \"" + stateName + "\"");
         return;
     }
@@ -44,7 +37,7 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
         Log::Warning("Animator on \"" + owner + "\": invalid layer " + std::to_string(layer));
         return;
     }
-    const int state = controller_->FindState(stateName);
+    const int state = def_.controller->FindState(stateName);
     if (state < 0) {
         Log::Warning("Animator on \"" + owner + "\": unknown state \"" + stateName + "\"");
         return;
@@ -58,26 +51,26 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
 
 const std::string& Animator::currentStateName() const {
     static const std::string kNone;
-    return state_ >= 0 ? controller_->states()[state_].name : kNone;
+    return state_ >= 0 ? def_.controller->states()[state_].name : kNone;
 }
 
 bool Animator::IsPlaying(const std::string& stateName) const {
-    return state_ >= 0 && controller_->states()[state_].name == stateName;
+    return state_ >= 0 && def_.controller->states()[state_].name == stateName;
 }
 
 float Animator::GetClipLength(const std::string& clipName) const {
-    if (!controller_) return 0;
-    const int clip = controller_->FindClip(clipName);
-    return clip >= 0 ? controller_->clips()[clip].length : 0.0f;
+    if (!def_.controller) return 0;
+    const int clip = def_.controller->FindClip(clipName);
+    return clip >= 0 ? def_.controller->clips()[clip].length : 0.0f;
 }
 
 void Animator::OnEnable() {
-    if (Engine::HasCurrent()) AnimationSystem::Current().Register(*this);
-    if (state_ < 0 && controller_) Enter(controller_->defaultState(), 0);
+    if (AnimationSystem::HasCurrent()) AnimationSystem::Current().Register(*this);
+    if (state_ < 0 && def_.controller) Enter(def_.controller->defaultState(), 0);
 }
 
 void Animator::OnDisable() {
-    if (Engine::HasCurrent()) AnimationSystem::Current().Unregister(*this);
+    if (AnimationSystem::HasCurrent()) AnimationSystem::Current().Unregister(*this);
     state_ = -1;
     normalizedTime_ = 0;
 }
@@ -91,16 +84,16 @@ void Animator::Enter(int state, float normalizedTime) {
 
 const AnimationClip* Animator::currentClip() const {
     if (state_ < 0) return nullptr;
-    const int clip = controller_->FindClip(controller_->states()[state_].clip);
-    return clip >= 0 ? &controller_->clips()[clip] : nullptr;
+    const int clip = def_.controller->FindClip(def_.controller->states()[state_].clip);
+    return clip >= 0 ? &def_.controller->clips()[clip] : nullptr;
 }
 
 void Animator::Step(float deltaTime, float unscaledDeltaTime) {
     const AnimationClip* clip = currentClip();
     if (!clip) return;
-    const float dt = updateMode_ == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime;
+    const float dt = def_.updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime;
     if (clip->length > 0)
-        normalizedTime_ = Normalize(normalizedTime_ + dt * speed_ / clip->length, clip->loop);
+        normalizedTime_ = Normalize(normalizedTime_ + dt * def_.speed / clip->length, clip->loop);
     clip->Apply(transform(), normalizedTime_ * clip->length);
 }
 

@@ -14,6 +14,14 @@ enum class AnimatorUpdateMode {
     UnscaledTime,  // real time
 };
 
+// The settings of an Animator, which copies (Instantiate) take whole.
+struct AnimatorDef {
+    std::shared_ptr<const AnimatorController> controller;
+    float speed = 1;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    bool operator==(const AnimatorDef&) const = default;
+};
+
 // Plays the states of an AnimatorController on its object and the object's descendants. When
 // switched on it enters the controller's default state (unless a state was already chosen), and
 // switching it off forgets the state; the speed survives, as pooled objects rely on.
@@ -24,11 +32,14 @@ public:
     static constexpr float kFromStart = -std::numeric_limits<float>::infinity();
 
     Animator() = default;
-    explicit Animator(std::shared_ptr<const AnimatorController> controller)
-        : controller_(std::move(controller)) {}
-    Animator(const Animator& other);
+    explicit Animator(std::shared_ptr<const AnimatorController> controller) {
+        def_.controller = std::move(controller);
+    }
+    Animator(const Animator& other) : ComponentT(other), def_(other.def_) {}
 
-    const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
+    const AnimatorDef& def() const { return def_; }
+
+    const std::shared_ptr<const AnimatorController>& controller() const { return def_.controller; }
     // Leaves the current state; an enabled animator enters the new controller's default state.
     void SetController(std::shared_ptr<const AnimatorController> controller);
 
@@ -38,10 +49,10 @@ public:
     void Play(const std::string& stateName, int layer = -1, float normalizedTime = kFromStart);
 
     // Playback speed factor; 0 freezes the animation where it is.
-    float speed() const { return speed_; }
-    void SetSpeed(float speed) { speed_ = speed; }
-    AnimatorUpdateMode updateMode() const { return updateMode_; }
-    void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+    float speed() const { return def_.speed; }
+    void SetSpeed(float speed) { def_.speed = speed; }
+    AnimatorUpdateMode updateMode() const { return def_.updateMode; }
+    void SetUpdateMode(AnimatorUpdateMode mode) { def_.updateMode = mode; }
 
     // "" when no state is current.
     const std::string& currentStateName() const;
@@ -63,9 +74,7 @@ private:
     void Enter(int state, float normalizedTime);
     const AnimationClip* currentClip() const;
 
-    std::shared_ptr<const AnimatorController> controller_;
-    float speed_ = 1;
-    AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+    AnimatorDef def_;
     int state_ = -1;
     float normalizedTime_ = 0;
 };

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -38,10 +37,6 @@ std::string NameOf(const std::string& address) {
 AssetLoader::AssetLoader(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
 AssetLoader::~AssetLoader() = default;
-
-AssetLoader& AssetLoader::Current() {
-    return Engine::Current().assets();
-}
 
 Result<std::string> AssetLoader::ResolveFile(const std::string& address) const {
     Result<std::string> relative = paths_.Resolve(address);
@@ -115,11 +110,11 @@ Result<std::shared_ptr<Prefab>> AssetLoader::LoadPrefab(const std::string& addre
     PrefabEntry& entry = it->second;
     if (entry.built && entry.built->gameObject()) return entry.built;
     if (entry.building) return R::Failure("prefab \"" + address + "\" loads itself while being built");
-    if (!Engine::HasCurrent()) return R::Failure("prefab \"" + address + "\" needs a running engine");
+    if (!Scene::HasCurrent()) return R::Failure("prefab \"" + address + "\" needs a running engine");
     // A copy: the builder may register this address again while it runs.
     PrefabBuilder build = entry.build;
     entry.building = true;
-    GameObject& made = build(Engine::Current().scene());
+    GameObject& made = build(Scene::Current());
     entry.building = false;
     entry.built = std::make_shared<Prefab>(made);
     return entry.built;

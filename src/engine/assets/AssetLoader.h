@@ -13,6 +13,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Result.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ class Scene;
 //
 // While a loaded asset is still in use, loading the same file as the same type again returns the
 // same object instead of decoding the file again.
-class AssetLoader {
+class AssetLoader : public CurrentInstance<AssetLoader> {
 public:
     using PrefabBuilder = std::function<GameObject&(Scene&)>;
 
@@ -40,8 +41,6 @@ public:
     ~AssetLoader();
     AssetLoader(const AssetLoader&) = delete;
     AssetLoader& operator=(const AssetLoader&) = delete;
-
-    static AssetLoader& Current();
 
     const std::string& assetsDir() const { return assetsDir_; }
     AssetPathMap& paths() { return paths_; }

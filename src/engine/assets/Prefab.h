@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/assets/Asset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 

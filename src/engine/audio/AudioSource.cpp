@@ -4,47 +4,37 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : ComponentT(other),
-      clip_(other.clip_),
-      volume_(other.volume_),
-      pitch_(other.pitch_),
-      loop_(other.loop_),
-      panStereo_(other.panStereo_),
-      mute_(other.mute_) {}
-
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
-    if (clip == clip_) return;
+    if (clip == def_.clip) return;
     Stop();
-    clip_ = std::move(clip);
+    def_.clip = std::move(clip);
 }
 
 void AudioSource::SetVolume(float volume) {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    def_.volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void AudioSource::SetPanStereo(float pan) {
-    panStereo_ = std::clamp(pan, -1.0f, 1.0f);
+    def_.panStereo = std::clamp(pan, -1.0f, 1.0f);
 }
 
 void AudioSource::SetTime(float seconds) {
-    const float length = clip_ ? clip_->length() : 0.0f;
+    const float length = def_.clip ? def_.clip->length() : 0.0f;
     time_ = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, length) : 0.0f;
     SyncMixCursor();
 }
 
 void AudioSource::Play() {
-    if (!clip_) return;
+    if (!def_.clip) return;
     if (!isActiveAndEnabled()) {
         Log::Warning("AudioSource: cannot play a disabled audio source");
         return;
     }
-    if (time_ >= clip_->length()) time_ = 0;
+    if (time_ >= def_.clip->length()) time_ = 0;
     playing_ = true;
     paused_ = false;
     SyncMixCursor();
@@ -66,31 +56,31 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::OnEnable() {
-    if (Engine::HasCurrent()) AudioSystem::Current().Register(*this);
+    if (AudioSystem::HasCurrent()) AudioSystem::Current().Register(*this);
 }
 
 void AudioSource::OnDisable() {
     Stop();
-    if (Engine::HasCurrent()) AudioSystem::Current().Unregister(*this);
+    if (AudioSystem::HasCurrent()) AudioSystem::Current().Unregister(*this);
 }
 
 void AudioSource::Advance(float seconds) {
-    if (!isPlaying() || !clip_) return;
-    const float length = clip_->length();
+    if (!isPlaying() || !def_.clip) return;
+    const float length = def_.clip->length();
     if (length <= 0) {
         Stop();
         return;
     }
-    time_ += seconds * std::max(pitch_, 0.0f);
+    time_ += seconds * std::max(def_.pitch, 0.0f);
     if (time_ < length) return;
-    if (loop_)
+    if (def_.loop)
         time_ = std::fmod(time_, length);
     else
         Stop();
 }
 
 void AudioSource::SyncMixCursor() {
-    mixCursor_ = clip_ ? static_cast<double>(time_) * clip_->frequency() : 0.0;
+    mixCursor_ = def_.clip ? static_cast<double>(time_) * def_.clip->frequency() : 0.0;
 }
 
 }  // namespace engine

@@ -7,31 +7,44 @@
 
 namespace engine {
 
+// The settings of an AudioSource, which copies (Instantiate) take whole.
+struct AudioSourceDef {
+    std::shared_ptr<AudioClip> clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    float panStereo = 0;
+    bool mute = false;
+    bool operator==(const AudioSourceDef&) const = default;
+};
+
 // Plays one clip. Enabled sources belong to the AudioSystem, which advances the playing ones in
 // real time (audio ignores the time scale) and mixes them on the windowed platform.
 // Copies (Instantiate) keep the settings but start stopped.
 class AudioSource final : public ComponentT<AudioSource> {
 public:
     AudioSource() = default;
-    AudioSource(const AudioSource& other);
+    AudioSource(const AudioSource& other) : ComponentT(other), def_(other.def_) {}
 
-    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+    const AudioSourceDef& def() const { return def_; }
+
+    const std::shared_ptr<AudioClip>& clip() const { return def_.clip; }
     // Changing the clip stops the source and rewinds it.
     void SetClip(std::shared_ptr<AudioClip> clip);
 
-    float volume() const { return volume_; }
+    float volume() const { return def_.volume; }
     void SetVolume(float volume);  // clamped to [0, 1]
     // Playback speed and pitch factor; values below 0 hold the position.
-    float pitch() const { return pitch_; }
-    void SetPitch(float pitch) { pitch_ = pitch; }
-    bool loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
+    float pitch() const { return def_.pitch; }
+    void SetPitch(float pitch) { def_.pitch = pitch; }
+    bool loop() const { return def_.loop; }
+    void SetLoop(bool loop) { def_.loop = loop; }
     // -1 is fully left, +1 fully right.
-    float panStereo() const { return panStereo_; }
+    float panStereo() const { return def_.panStereo; }
     void SetPanStereo(float pan);
     // A muted source keeps advancing but is not heard.
-    bool mute() const { return mute_; }
-    void SetMute(bool mute) { mute_ = mute; }
+    bool mute() const { return def_.mute; }
+    void SetMute(bool mute) { def_.mute = mute; }
 
     // Playback position in seconds; Play starts from here.
     float time() const { return time_; }
@@ -57,12 +70,7 @@ private:
     void Advance(float seconds);
     void SyncMixCursor();
 
-    std::shared_ptr<AudioClip> clip_;
-    float volume_ = 1;
-    float pitch_ = 1;
-    bool loop_ = false;
-    float panStereo_ = 0;
-    bool mute_ = false;
+    AudioSourceDef def_;
     float time_ = 0;
     bool playing_ = false;
     bool paused_ = false;

@@ -4,13 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 
 namespace engine {
-
-AudioSystem& AudioSystem::Current() {
-    return Engine::Current().audio();
-}
 
 void AudioSystem::Register(AudioSource& source) {
     Handle<AudioSource> h(source);
@@ -32,31 +27,32 @@ void AudioSystem::Mix(float* out, int frames, int outChannels, int outRate) {
     if (outRate <= 0) return;
     for (auto& h : sources_) {
         AudioSource* s = h.get();
-        if (s && s->isPlaying() && s->clip_ && !s->mute_) MixSource(*s, out, frames, outChannels, outRate);
+        if (s && s->isPlaying() && s->def_.clip && !s->def_.mute)
+            MixSource(*s, out, frames, outChannels, outRate);
     }
     for (std::size_t i = 0, n = static_cast<std::size_t>(frames) * outChannels; i < n; ++i)
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 void AudioSystem::MixSource(AudioSource& s, float* out, int frames, int outChannels, int outRate) {
-    const AudioClip& clip = *s.clip_;
+    const AudioClip& clip = *s.def_.clip;
     const int clipFrames = clip.frames();
-    if (clipFrames == 0 || s.volume_ <= 0) return;
+    if (clipFrames == 0 || s.def_.volume <= 0) return;
     const float* samples = clip.samples().data();
     const int channels = clip.channels();
     const double length = clipFrames;
-    const double step = std::max(s.pitch_, 0.0f) * clip.frequency() / static_cast<double>(outRate);
+    const double step = std::max(s.def_.pitch, 0.0f) * clip.frequency() / static_cast<double>(outRate);
     // Balance: the far side fades out linearly while the near side stays at full volume.
-    const float left = s.volume_ * std::min(1.0f, 1.0f - s.panStereo_);
-    const float right = s.volume_ * std::min(1.0f, 1.0f + s.panStereo_);
+    const float left = s.def_.volume * std::min(1.0f, 1.0f - s.def_.panStereo);
+    const float right = s.def_.volume * std::min(1.0f, 1.0f + s.def_.panStereo);
     double pos = s.mixCursor_;
     for (int i = 0; i < frames; ++i) {
         if (pos >= length) {
-            if (!s.loop_) break;
+            if (!s.def_.loop) break;
             pos = std::fmod(pos, length);
         }
         const int i0 = static_cast<int>(pos);
-        const int i1 = i0 + 1 < clipFrames ? i0 + 1 : (s.loop_ ? 0 : i0);
+        const int i1 = i0 + 1 < clipFrames ? i0 + 1 : (s.def_.loop ? 0 : i0);
         const float frac = static_cast<float>(pos - i0);
         auto sample = [&](int c) {
             float a = samples[i0 * channels + c], b = samples[i1 * channels + c];
@@ -66,7 +62,7 @@ void AudioSystem::MixSource(AudioSource& s, float* out, int frames, int outChann
         const float r = channels == 2 ? sample(1) : l;
         float* frame = out + static_cast<std::size_t>(i) * outChannels;
         if (outChannels == 1) {
-            frame[0] += s.volume_ * 0.5f * (l + r);
+            frame[0] += s.def_.volume * 0.5f * (l + r);
         } else {
             frame[0] += left * l;
             frame[1] += right * r;

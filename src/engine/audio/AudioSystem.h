@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -11,13 +12,11 @@ class AudioSource;
 
 // Keeps the enabled audio sources of the scene; advances the playing ones in real time and mixes
 // them for the platform's sound output.
-class AudioSystem {
+class AudioSystem : public CurrentInstance<AudioSystem> {
 public:
     AudioSystem() = default;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
-
-    static AudioSystem& Current();
 
     // Advances every playing, unpaused source by `unscaledDeltaTime` × pitch; a source that
     // reaches the end of its clip wraps when looping and stops otherwise.

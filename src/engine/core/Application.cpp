@@ -6,7 +6,6 @@
 #include <cctype>
 #include <thread>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -28,9 +27,6 @@ bool SpawnOpener(const std::string& url) {
 }
 
 }  // namespace
-
-Application& Application::Current() { return Engine::Current().application(); }
-Screen& Screen::Current() { return Engine::Current().screen(); }
 
 bool Application::IsOpenableUrl(const std::string& url) {
     auto startsWith = [&](const char* prefix) {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
+
 namespace engine {
 
 // Facts about the running application and the few requests it can make of its host.
-class Application {
+class Application : public CurrentInstance<Application> {
 public:
-    static Application& Current();
-
     // Platform name as the visibility rules compare it: "LinuxPlayer", "Headless", ...
     const std::string& platform() const { return platform_; }
     void SetPlatform(std::string p) { platform_ = std::move(p); }
@@ -47,13 +47,15 @@ private:
 };
 
 // Size of the screen (or window) in pixels.
-class Screen {
+class Screen : public CurrentInstance<Screen> {
 public:
-    static Screen& Current();
     int width() const { return width_; }
     int height() const { return height_; }
     float dpi() const { return dpi_; }
-    void SetSize(int w, int h) { width_ = w; height_ = h; }
+    void SetSize(int w, int h) {
+        width_ = w;
+        height_ = h;
+    }
 
 private:
     int width_ = 1920;

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/core/Engine.h"
-
 namespace engine {
 namespace {
 
@@ -38,7 +36,8 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
 
 }  // namespace
 
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
+                             int millisecond) {
     int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     int64_t secs = hour * 3600LL + minute * 60LL + second;
     return {days * kTicksPerDay + secs * kTicksPerSecond + millisecond * 10'000LL};
@@ -71,10 +70,18 @@ int DateTime::Day() const {
     CivilFromDays(ticks / kTicksPerDay, y, m, d);
     return d;
 }
-int DateTime::Hour() const { return static_cast<int>((ticks % kTicksPerDay) / (kTicksPerSecond * 3600)); }
-int DateTime::Minute() const { return static_cast<int>((ticks % (kTicksPerSecond * 3600)) / (kTicksPerSecond * 60)); }
-int DateTime::Second() const { return static_cast<int>((ticks % (kTicksPerSecond * 60)) / kTicksPerSecond); }
-int DateTime::Millisecond() const { return static_cast<int>((ticks % kTicksPerSecond) / 10'000); }
+int DateTime::Hour() const {
+    return static_cast<int>((ticks % kTicksPerDay) / (kTicksPerSecond * 3600));
+}
+int DateTime::Minute() const {
+    return static_cast<int>((ticks % (kTicksPerSecond * 3600)) / (kTicksPerSecond * 60));
+}
+int DateTime::Second() const {
+    return static_cast<int>((ticks % (kTicksPerSecond * 60)) / kTicksPerSecond);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>((ticks % kTicksPerSecond) / 10'000);
+}
 
 std::string DateTime::ToString() const {
     char buf[32];
@@ -87,7 +94,5 @@ double SystemClock::UnixNow() const {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
-
-Clock& Clock::Current() { return Engine::Current().clock(); }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/CurrentInstance.h"
+
 namespace engine {
 
 // A calendar date-time as 100-nanosecond ticks counted from 0001-01-01 00:00:00 on its own clock
@@ -37,15 +39,13 @@ struct DateTime {
 };
 
 // Source of "now". The engine's clock can be replaced, so that headless runs are deterministic.
-class Clock {
+class Clock : public CurrentInstance<Clock> {
 public:
     virtual ~Clock() = default;
     virtual double UnixNow() const = 0;
 
     DateTime Now() const { return DateTime::FromUnix(UnixNow(), true); }
     DateTime UtcNow() const { return DateTime::FromUnix(UnixNow(), false); }
-
-    static Clock& Current();
 };
 
 class SystemClock final : public Clock {

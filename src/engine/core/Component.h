@@ -10,7 +10,6 @@ namespace engine {
 
 class GameObject;
 class Transform;
-class Collider;
 class CloneMap;
 
 // Which hooks a component type overrides; the scene only calls those.
@@ -50,9 +49,6 @@ public:
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnGUI() {}

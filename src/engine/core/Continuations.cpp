@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -20,8 +19,6 @@ void Coroutine::promise_type::unhandled_exception() noexcept {
     }
 }
 
-Continuations& Continuations::Current() { return Engine::Current().continuations(); }
-
 Continuations::~Continuations() {
     for (auto& e : entries_) Release(e);
 }
@@ -37,11 +34,15 @@ double Continuations::Due(const WaitForSeconds& w) const {
     return (w.realtime ? time_.realtimeSinceStartup() : time_.gameTimeExact()) + std::max(0.0f, w.seconds);
 }
 
-void Continuations::Schedule(Entry e) { entries_.push_back(std::move(e)); }
+void Continuations::Schedule(Entry e) {
+    entries_.push_back(std::move(e));
+}
 
-ContinuationId Continuations::Start(GameObject& host, const WaitForSeconds& wait, std::function<void()> then) {
+ContinuationId Continuations::Start(GameObject& host, const WaitForSeconds& wait,
+                                    std::function<void()> then) {
     ContinuationId id = ++lastId_;
-    Schedule({id, Handle<GameObject>(host), Due(wait), wait.realtime, time_.frameCount(), std::move(then), {}});
+    Schedule(
+        {id, Handle<GameObject>(host), Due(wait), wait.realtime, time_.frameCount(), std::move(then), {}});
     return id;
 }
 
@@ -76,7 +77,8 @@ void Continuations::StopAll(const GameObject& host) {
 }
 
 bool Continuations::IsRunning(ContinuationId id) const {
-    return id != 0 && std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
+    return id != 0 &&
+           std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
 }
 
 void Continuations::Update() {
@@ -99,9 +101,8 @@ void Continuations::Update() {
         if (e.startFrame >= frame) continue;
         if ((e.realtime ? realTime : gameTime) + 1e-9 >= e.due) due.push_back(i);
     }
-    std::stable_sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
-        return entries_[a].due < entries_[b].due;
-    });
+    std::stable_sort(due.begin(), due.end(),
+                     [&](std::size_t a, std::size_t b) { return entries_[a].due < entries_[b].due; });
     std::vector<ContinuationId> ids;
     ids.reserve(due.size());
     for (std::size_t i : due) ids.push_back(entries_[i].id);
@@ -119,7 +120,8 @@ void Continuations::Update() {
             auto h = it->coroutine;
             h.resume();
             // The vector may have grown during the resume; find the entry again.
-            auto again = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
+            auto again =
+                std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
             if (again == entries_.end()) continue;
             if (h.done()) {
                 Release(*again);

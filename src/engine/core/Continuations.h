@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -26,7 +27,9 @@ class Coroutine {
 public:
     struct promise_type {
         WaitForSeconds wait;
-        Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutine get_return_object() {
+            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         std::suspend_always yield_value(WaitForSeconds w) noexcept {
@@ -61,14 +64,12 @@ using ContinuationId = uint64_t;
 // Timed continuations hosted by a GameObject. They run after Update in the first frame (never the
 // frame they were started in) whose clock has reached their due time, in due-time order, and are
 // dropped when the host is destroyed or switched off.
-class Continuations {
+class Continuations : public CurrentInstance<Continuations> {
 public:
     explicit Continuations(const Time& time) : time_(time) {}
     ~Continuations();
     Continuations(const Continuations&) = delete;
     Continuations& operator=(const Continuations&) = delete;
-
-    static Continuations& Current();
 
     ContinuationId Start(GameObject& host, const WaitForSeconds& wait, std::function<void()> then);
     // Runs the coroutine up to its first yield now, then resumes it after each wait.

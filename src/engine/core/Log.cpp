@@ -20,7 +20,8 @@ struct Pending {
 
 struct LogState {
     std::mutex mutex;
-    Log::Sink sink;
+    // Shared so that a writer can take the sink under the lock and call it after releasing it.
+    std::shared_ptr<const Log::Sink> sink;
     std::thread::id mainThread = std::this_thread::get_id();
     std::vector<Pending> pending;
     Log::MessageEvent event;
@@ -43,8 +44,8 @@ std::string Demangle(const char* symbol) {
     if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return s;
     std::string mangled = s.substr(open + 1, plus - open - 1);
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                               std::free);
+    std::unique_ptr<char, void (*)(void*)> out(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
     if (status != 0 || !out) return s;
     return std::string(out.get()) + " (" + s.substr(0, open) + ")";
 }
@@ -53,47 +54,71 @@ std::string Demangle(const char* symbol) {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "ERROR";
-        case LogType::Assert: return "ASSERT";
-        case LogType::Warning: return "WARNING";
-        case LogType::Log: return "INFO";
-        case LogType::Exception: return "EXCEPTION";
+        case LogType::Error:
+            return "ERROR";
+        case LogType::Assert:
+            return "ASSERT";
+        case LogType::Warning:
+            return "WARNING";
+        case LogType::Log:
+            return "INFO";
+        case LogType::Exception:
+            return "EXCEPTION";
     }
     return "INFO";
 }
 
-void Log::Info(std::string_view text) { Write(LogType::Log, text, {}); }
-void Log::Warning(std::string_view text) { Write(LogType::Warning, text, {}); }
-void Log::Error(std::string_view text) { Write(LogType::Error, text, StackTrace(1)); }
+void Log::Info(std::string_view text) {
+    Write(LogType::Log, text, {});
+}
+void Log::Warning(std::string_view text) {
+    Write(LogType::Warning, text, {});
+}
+void Log::Error(std::string_view text) {
+    Write(LogType::Error, text, StackTrace(1));
+}
 void Log::Assert(bool condition, std::string_view text) {
     if (!condition) Write(LogType::Assert, text, StackTrace(1));
 }
-void Log::Exception(std::string_view text) { Write(LogType::Exception, text, StackTrace(1)); }
+void Log::Exception(std::string_view text) {
+    Write(LogType::Exception, text, StackTrace(1));
+}
 void Log::Exception(std::string_view text, std::string stackTrace) {
     Write(LogType::Exception, text, std::move(stackTrace));
 }
 
 void Log::Write(LogType type, std::string_view text, std::string stackTrace) {
+    // A line that a sink itself writes goes to stderr, so a logging sink neither recurses nor waits.
+    thread_local bool inSink = false;
     LogState& s = state();
     std::string line(text);
     bool main;
+    std::shared_ptr<const Sink> sink;
     {
         std::lock_guard lock(s.mutex);
-        if (s.sink)
-            s.sink(type, line);
-        else
-            DefaultSink(type, line);
+        sink = s.sink;
         main = std::this_thread::get_id() == s.mainThread;
-        if (!main) s.pending.push_back({line, std::move(stackTrace), type});
+        if (!main) s.pending.push_back({line, stackTrace, type});
+    }
+    if (sink && *sink && !inSink) {
+        inSink = true;
+        (*sink)(type, line);
+        inSink = false;
+    } else {
+        DefaultSink(type, line);
     }
     if (main) s.event.Raise(line, stackTrace, type);
 }
 
-Log::MessageEvent& Log::messageReceived() { return state().event; }
+Log::MessageEvent& Log::messageReceived() {
+    return state().event;
+}
 
 Log::Sink Log::SetSink(Sink sink) {
+    auto next = sink ? std::make_shared<const Sink>(std::move(sink)) : nullptr;
     std::lock_guard lock(state().mutex);
-    return std::exchange(state().sink, std::move(sink));
+    const auto previous = std::exchange(state().sink, std::move(next));
+    return previous ? *previous : Sink();
 }
 
 void Log::SetMainThread() {

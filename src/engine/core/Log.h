@@ -31,6 +31,7 @@ public:
     static MessageEvent& messageReceived();
 
     // Where lines go; the default writes "LEVEL text" lines to stderr. Returns the previous sink.
+    // Sinks are called outside the log's lock; a line written from inside a sink goes to stderr.
     static Sink SetSink(Sink sink);
     // The calling thread becomes the main thread (the engine does this when it starts).
     static void SetMainThread();

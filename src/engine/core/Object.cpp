@@ -47,7 +47,9 @@ Registry& registry() {
 
 Object::Object() : id_(registry().Acquire(this)) {}
 Object::Object(const Object&) : id_(registry().Acquire(this)) {}
-Object::~Object() { registry().Release(id_); }
+Object::~Object() {
+    registry().Release(id_);
+}
 
 Object* Object::Resolve(ObjectId id) {
     if (id.IsNull()) return nullptr;
@@ -57,6 +59,8 @@ Object* Object::Resolve(ObjectId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-std::size_t Object::LiveCount() { return registry().live; }
+std::size_t Object::LiveCount() {
+    return registry().live;
+}
 
 }  // namespace engine

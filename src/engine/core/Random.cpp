@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -60,8 +62,10 @@ float Random::value() {
 
 float Random::Range(float min, float max) {
     float t = value();
-    // Unlike min + (max - min) * t, this form gives exactly max at t = 1.
-    return (1.0f - t) * min + t * max;
+    // Unlike min + (max - min) * t, this form gives exactly max at t = 1; its rounding can still
+    // step just outside the range (even for min == max), hence the clamp.
+    const float r = (1.0f - t) * min + t * max;
+    return std::clamp(r, std::min(min, max), std::max(min, max));
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 // A value or an error text. Recoverable failures come back as values, never as exceptions.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : value_(std::move(value)) {}
     static Result Failure(std::string error) {
@@ -35,7 +35,7 @@ private:
 };
 
 // Success or an error text.
-class Status {
+class [[nodiscard]] Status {
 public:
     Status() = default;
     static Status Failure(std::string error) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -13,7 +14,7 @@ namespace engine {
 
 // Owns every GameObject: the live hierarchy (roots) and templates, which sit outside it and run no
 // hooks. Calls component hooks in the frame phases that Engine drives.
-class Scene {
+class Scene : public CurrentInstance<Scene> {
 public:
     Scene();
     ~Scene();

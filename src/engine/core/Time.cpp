@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-
 namespace engine {
-
-Time& Time::Current() { return Engine::Current().time(); }
 
 void Time::BeginFrame(double realDelta) {
     if (realDelta < 0) realDelta = 0;

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
+#include "engine/core/CurrentInstance.h"
+
 namespace engine {
 
 // Both clocks of the frame loop. Game time follows the time scale; real time does not.
-class Time {
+class Time : public CurrentInstance<Time> {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
     // The clocks of the running engine.
-    static Time& Current();
-
     float time() const { return inFixedStep_ ? fixedTime_ : time_; }
     float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     float unscaledTime() const { return static_cast<float>(realtime_); }
@@ -43,7 +43,7 @@ private:
     float timeScale_ = 1;
     int64_t frameCount_ = 0;
     bool inFixedStep_ = false;
-    double gameTime_ = 0;   // accumulated in double to keep long runs exact
+    double gameTime_ = 0;  // accumulated in double to keep long runs exact
     double fixedClock_ = 0;
 };
 

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-
 namespace engine {
-
-Input& Input::Current() { return Engine::Current().input(); }
 
 void Input::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
     touchEvents_.push_back({fingerId, phase, position});
@@ -32,7 +28,9 @@ const Touch* Input::FindTouch(int fingerId) const {
     return nullptr;
 }
 
-bool Input::GetMouseButton(int button) const { return button >= 0 && button < kPointerButtons && buttons_[button]; }
+bool Input::GetMouseButton(int button) const {
+    return button >= 0 && button < kPointerButtons && buttons_[button];
+}
 bool Input::GetMouseButtonDown(int button) const {
     return button >= 0 && button < kPointerButtons && buttonsDown_[button];
 }
@@ -47,7 +45,8 @@ void Input::ApplyButton(int button, bool down) {
 }
 
 void Input::ApplyTouch(const TouchEvent& e) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.fingerId == e.fingerId; });
     if (e.phase == TouchPhase::Began) {
         if (it != touches_.end()) return;  // a finger cannot begin twice
         touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});

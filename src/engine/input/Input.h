@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
 
@@ -20,11 +21,9 @@ struct Touch {
 // Input state of the current frame. Platforms queue raw events at any time between frames; the
 // engine applies them at the start of each frame (Update), so game code sees one consistent state
 // per frame: touches with phases, pointer buttons with went-down/went-up flags, keys, acceleration.
-class Input {
+class Input : public CurrentInstance<Input> {
 public:
     static constexpr int kPointerButtons = 8;
-
-    static Input& Current();
 
     // Raw events from the platform.
     void QueueTouch(int fingerId, TouchPhase phase, Vector2 position);

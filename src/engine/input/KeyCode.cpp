@@ -21,7 +21,8 @@ const std::array<std::string, static_cast<std::size_t>(KeyCode::Count)>& Names()
         set(KeyCode::UpArrow, "UpArrow");
         set(KeyCode::DownArrow, "DownArrow");
         for (int i = 0; i < 26; ++i)
-            set(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i), std::string(1, static_cast<char>('A' + i)));
+            set(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i),
+                std::string(1, static_cast<char>('A' + i)));
         for (int i = 0; i < 10; ++i)
             set(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i), "Alpha" + std::to_string(i));
         for (int i = 0; i < 12; ++i)
@@ -40,6 +41,8 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view KeyCodeName(KeyCode key) { return Names()[static_cast<std::size_t>(key)]; }
+std::string_view KeyCodeName(KeyCode key) {
+    return Names()[static_cast<std::size_t>(key)];
+}
 
 }  // namespace engine

@@ -29,8 +29,8 @@ public:
     using Member = std::pair<std::string, JsonValue>;
     using const_iterator = std::vector<Member>::const_iterator;
 
-    std::size_t size() const { return members_.size(); }
-    bool empty() const { return members_.empty(); }
+    std::size_t size() const;
+    bool empty() const;
     const_iterator begin() const;
     const_iterator end() const;
     const Member& at(std::size_t index) const;
@@ -115,5 +115,13 @@ public:
 private:
     std::variant<std::nullptr_t, bool, int32_t, int64_t, double, std::string, JsonArray, JsonObject> data_;
 };
+
+// Defined here, where a member's type is complete.
+inline std::size_t JsonObject::size() const {
+    return members_.size();
+}
+inline bool JsonObject::empty() const {
+    return members_.empty();
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ struct ColliderState;
 // Base of the shapes. A collider belongs to the nearest enabled Rigidbody on its object or a parent;
 // without one it is static. The object's world scale scales the shape; its layer decides what it
 // collides with (PhysicsWorld::SetLayerCollision). Triggers never push: they report overlaps to the
-// components of both objects through OnTriggerEnter / Stay / Exit.
+// components of both objects that implement TriggerListener.
 class Collider : public Component {
 public:
     Collider() = default;

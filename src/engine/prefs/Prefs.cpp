@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <limits>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
@@ -52,10 +51,6 @@ Prefs::Prefs(std::string dataDir) : dataDir_(std::move(dataDir)) {
     if (dataDir_.empty()) return;
     path_ = (std::filesystem::path(dataDir_) / kFileName).string();
     Load();
-}
-
-Prefs& Prefs::Current() {
-    return Engine::Current().prefs();
 }
 
 void Prefs::SetInt(std::string_view key, int32_t value) {

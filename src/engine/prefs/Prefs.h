@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/json/JsonValue.h"
 
 namespace engine {
@@ -13,11 +14,9 @@ namespace engine {
 // A getter of another kind than the key holds answers its default. Loaded at construction; a file
 // that cannot be read is set aside as prefs.json.bad-<local time stamp> and the store starts empty.
 // An empty data directory keeps the store in memory only. Main thread only.
-class Prefs {
+class Prefs : public CurrentInstance<Prefs> {
 public:
     explicit Prefs(std::string dataDir);
-
-    static Prefs& Current();
 
     void SetInt(std::string_view key, int32_t value);
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;

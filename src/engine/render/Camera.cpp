@@ -36,8 +36,12 @@ Camera* Camera::main() {
     return best;
 }
 
-void Camera::OnEnable() { Cameras().emplace_back(this); }
-void Camera::OnDisable() { Remove(Cameras(), this); }
+void Camera::OnEnable() {
+    Cameras().emplace_back(this);
+}
+void Camera::OnDisable() {
+    Remove(Cameras(), this);
+}
 
 float Camera::aspect() const {
     const Screen& s = Screen::Current();
@@ -79,7 +83,11 @@ Light* Light::main() {
         if (h) return h.get();
     return nullptr;
 }
-void Light::OnEnable() { Lights().emplace_back(this); }
-void Light::OnDisable() { Remove(Lights(), this); }
+void Light::OnEnable() {
+    Lights().emplace_back(this);
+}
+void Light::OnDisable() {
+    Remove(Lights(), this);
+}
 
 }  // namespace engine

@@ -82,7 +82,9 @@ Mesh Sphere() {
     return Lathe("Sphere", p, 24);
 }
 
-Mesh Cylinder() { return Lathe("Cylinder", {{0, -1}, {0.5f, -1}, {0.5f, 1}, {0, 1}}, 24); }
+Mesh Cylinder() {
+    return Lathe("Cylinder", {{0, -1}, {0.5f, -1}, {0.5f, 1}, {0, 1}}, 24);
+}
 
 Mesh Capsule() {
     std::vector<std::array<float, 2>> p;

@@ -4,10 +4,11 @@ namespace engine {
 
 Material& MeshRenderer::material() {
     if (!ownsMaterial_) {
-        sharedMaterial_ = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_) : std::make_shared<Material>();
+        def_.sharedMaterial = def_.sharedMaterial ? std::make_shared<Material>(*def_.sharedMaterial)
+                                                  : std::make_shared<Material>();
         ownsMaterial_ = true;
     }
-    return *sharedMaterial_;
+    return *def_.sharedMaterial;
 }
 
 }  // namespace engine

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+// The settings of a MeshRenderer, which copies (Instantiate) take whole.
+struct MeshRendererDef {
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<Material> sharedMaterial;
+    bool operator==(const MeshRendererDef&) const = default;
+};
+
 // Draws a mesh with a material at its object's transform. Copies share the mesh and the shared
 // material; `material()` gives this renderer its own copy on first use, so that tinting one
 // renderer leaves the others alone.
@@ -15,20 +22,21 @@ class MeshRenderer final : public ComponentT<MeshRenderer> {
 public:
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)
-        : mesh(std::move(mesh)), sharedMaterial_(std::move(material)) {}
-    MeshRenderer(const MeshRenderer& o) : ComponentT(o), mesh(o.mesh), sharedMaterial_(o.sharedMaterial_) {}
+        : def_{std::move(mesh), std::move(material)} {}
+    MeshRenderer(const MeshRenderer& o) : ComponentT(o), def_(o.def_) {}
 
-    std::shared_ptr<const Mesh> mesh;
-
-    const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
+    const MeshRendererDef& def() const { return def_; }
+    const std::shared_ptr<const Mesh>& mesh() const { return def_.mesh; }
+    void SetMesh(std::shared_ptr<const Mesh> mesh) { def_.mesh = std::move(mesh); }
+    const std::shared_ptr<Material>& sharedMaterial() const { return def_.sharedMaterial; }
     void SetSharedMaterial(std::shared_ptr<Material> m) {
-        sharedMaterial_ = std::move(m);
+        def_.sharedMaterial = std::move(m);
         ownsMaterial_ = false;
     }
     Material& material();
 
 private:
-    std::shared_ptr<Material> sharedMaterial_;
+    MeshRendererDef def_;
     bool ownsMaterial_ = false;
 };
 

@@ -35,6 +35,27 @@ Digits ShortestDigits(T value) {
     return d;
 }
 
+// Every decimal digit of the exact binary value (a float needs at most 112 significant digits, a
+// double 767), so that a pattern rounds the value itself rather than its shortest text once more.
+template <class T>
+Digits ExactDigits(T value) {
+    constexpr int kPrecision = std::is_same_v<T, float> ? 112 : 767;
+    char buf[kPrecision + 16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, kPrecision);
+    std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+    Digits d;
+    if (text.front() == '-') {
+        d.negative = true;
+        text.remove_prefix(1);
+    }
+    const auto e = text.find('e');
+    for (char c : text.substr(0, e))
+        if (c != '.') d.digits += c;
+    d.digits.erase(std::max<std::size_t>(d.digits.find_last_not_of('0') + 1, 1));
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), d.exponent);
+    return d;
+}
+
 Digits IntegerDigits(int64_t value) {
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, value);
@@ -106,7 +127,8 @@ std::optional<NumberPattern> ParsePattern(std::string_view p) {
     return np;
 }
 
-// Fixed-point text of `d` with at most maxFrac decimals (rounded half away from zero on the digits),
+// Fixed-point text of `d` with at most maxFrac decimals (rounded half away from zero: the digits are
+// exact, so the first dropped digit alone decides),
 // at least minInt integer digits and minFrac decimals.
 std::string ApplyPattern(const Digits& d, const NumberPattern& p) {
     const int intLen = d.exponent + 1 > 0 ? d.exponent + 1 : 0;
@@ -153,7 +175,7 @@ Result<std::string> FormatFloating(T value, std::string_view pattern) {
     const auto p = ParsePattern(pattern);
     if (!p)
         return Result<std::string>::Failure("unsupported number pattern \"" + std::string(pattern) + "\"");
-    return ApplyPattern(ShortestDigits(value), *p);
+    return ApplyPattern(ExactDigits(value), *p);
 }
 
 template <class T>

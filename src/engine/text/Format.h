@@ -22,7 +22,8 @@ std::string ToString(double value);
 
 // Custom numeric patterns: '#'* '0'* for the integer part, optionally '.' then '0'* '#'* for the
 // decimals ("00", "0.##", "0.0", "0.", "#.00"). A '0' is a digit always shown, a '#' one shown
-// when significant. The value is rounded half away from zero on its shortest decimal digits; no
+// when significant. The exact binary value is rounded half away from zero (0.1f x 655363, exactly
+// 65536.3046875, gives "65536.3" with "0.##"); no
 // grouping; a result of zero carries no sign. An empty pattern is the general text; any other
 // pattern is a failure.
 Result<std::string> FormatNumber(int32_t value, std::string_view pattern);

@@ -2,16 +2,10 @@
 
 #include <cassert>
 
-#include "engine/core/Engine.h"
-
 namespace engine {
 
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
-
-TweenManager& TweenManager::Current() {
-    return Engine::Current().tweens();
-}
 
 void TweenManager::Add(const std::shared_ptr<TweenNode>& node) {
     // Not in the Update now running (or about to run in this frame), but in the one after.

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -34,7 +35,7 @@ namespace engine {
 //   A tween of zero duration completes in its first advance past its delay.
 // - A tween bound to a target Object is killed silently (no OnComplete) once the target is destroyed.
 // - Callbacks may start and kill tweens, the running one included.
-class TweenManager {
+class TweenManager : public CurrentInstance<TweenManager> {
 public:
     TweenManager();
     ~TweenManager();
@@ -42,8 +43,6 @@ public:
     TweenManager& operator=(const TweenManager&) = delete;
 
     // The running engine's manager.
-    static TweenManager& Current();
-
     // A tween of a float, Vector2, Vector3, Quaternion (slerp) or Color from the getter's value to `end`
     // over `duration` seconds, bound to `target` (a GameObject or a Component).
     template <Tweenable T>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UISystem.h"
 
@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 Vector2 ScreenSize() {
-    if (!Engine::HasCurrent()) return Canvas::kReferenceResolution;
-    const Screen& s = Engine::Current().screen();
+    if (!Screen::HasCurrent()) return Canvas::kReferenceResolution;
+    const Screen& s = Screen::Current();
     return {static_cast<float>(s.width()), static_cast<float>(s.height())};
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -66,10 +65,6 @@ std::vector<GameObject*> Chain(GameObject* leaf) {
 }
 
 }  // namespace
-
-UISystem& UISystem::Current() {
-    return Engine::Current().ui();
-}
 
 void UISystem::AddCanvas(Canvas& canvas) {
     for (auto& e : canvases_)
@@ -139,7 +134,7 @@ bool UISystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 void UISystem::ProcessInput() {
-    const Input& input = Engine::Current().input();
+    const Input& input = Input::Current();
     if (input.touchCount() > 0) {
         for (const Touch& t : input.touches()) {
             auto [it, added] = pointers_.try_emplace(t.fingerId);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/PointerEventData.h"
@@ -31,7 +32,7 @@ class Selectable;
 // While any touch is present the mouse is ignored, since it is then the pointer simulated from the
 // touches. Events go to the handler interfaces of PointerHandlers.h; the arrow keys move the
 // selection along explicit navigation and Return submits the selected control.
-class UISystem {
+class UISystem : public CurrentInstance<UISystem> {
 public:
     // Pixels a pressed pointer moves before a drag begins.
     static constexpr float kDragThreshold = 10;
@@ -45,8 +46,6 @@ public:
     };
 
     // The running engine's UI.
-    static UISystem& Current();
-
     // Turns this frame's pointer and touch input into UI events.
     void ProcessInput();
 

@@ -1,6 +1,6 @@
 #include "game/audio/AudioObject.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioObjectGroup.h"
@@ -21,9 +21,8 @@ AudioManager* Manager() {
 
 AudioObject::AudioObject() : self_(std::make_shared<AudioObject* const>(this)) {}
 
-AudioObject::AudioObject(const AudioObject& other) : AudioObject() {
-    CopySettings(other);
-}
+AudioObject::AudioObject(const AudioObject& other)
+    : AudioObjectSettings(other), self_(std::make_shared<AudioObject* const>(this)) {}
 
 AudioObject& AudioObject::operator=(const AudioObject& other) {
     if (this == &other) return *this;
@@ -31,7 +30,7 @@ AudioObject& AudioObject::operator=(const AudioObject& other) {
         manager->SetAudioDone(*this);
     else
         ForgetPlay();
-    CopySettings(other);
+    AudioObjectSettings::operator=(other);
     return *this;
 }
 
@@ -40,23 +39,6 @@ AudioObject::~AudioObject() {
         manager->SetAudioDone(*this);
     else
         ForgetPlay();
-}
-
-void AudioObject::CopySettings(const AudioObject& o) {
-    audioClip = o.audioClip;
-    audioClips = o.audioClips;
-    loopType = o.loopType;
-    audioType = o.audioType;
-    speed = o.speed;
-    volume = o.volume;
-    pauseOnGamePause = o.pauseOnGamePause;
-    dely = o.dely;
-    audioObjectGroup = o.audioObjectGroup;
-    customStartTime = o.customStartTime;
-    customStopTime = o.customStopTime;
-    fadeStopTime = o.fadeStopTime;
-    stereo = o.stereo;
-    childAudioObjects = o.childAudioObjects;
 }
 
 void AudioObject::ForgetPlay() {

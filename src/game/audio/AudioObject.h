@@ -35,17 +35,10 @@ private:
     std::weak_ptr<AudioObject* const> self_;
 };
 
-// A configured sound, held by value by the components that make it. Playing borrows a pooled audio
-// source from the AudioManager, which releases it when the sound has finished.
-//
-// A record's identity is its address: a copy takes the settings and starts idle, and destroying a
-// record that plays gives its source back and drops its pending delayed plays. Components that hold
-// records call OnCloned from their own OnCloned so that a copied group reference follows the copy.
-class AudioObject {
-public:
+// The settings of a sound record, which copies take whole; the rest of a record is its playing state.
+struct AudioObjectSettings {
     std::shared_ptr<engine::AudioClip> audioClip;
     std::vector<std::shared_ptr<engine::AudioClip>> audioClips;  // when not empty, each play picks one
-    engine::Handle<engine::AudioSource> audioSource;             // the borrowed source while playing
     AudioLoopType loopType = AudioLoopType::NonLoop;
     AudioType audioType = AudioType::Sound;
     float speed = 1;  // pitch
@@ -58,6 +51,17 @@ public:
     float fadeStopTime = 0;    // > 0: stopping fades out over this long
     float stereo = 0;
     std::vector<AudioObject> childAudioObjects;  // played and stopped with this one
+};
+
+// A configured sound, held by value by the components that make it. Playing borrows a pooled audio
+// source from the AudioManager, which releases it when the sound has finished.
+//
+// A record's identity is its address: a copy takes the settings and starts idle, and destroying a
+// record that plays gives its source back and drops its pending delayed plays. Components that hold
+// records call OnCloned from their own OnCloned so that a copied group reference follows the copy.
+class AudioObject : public AudioObjectSettings {
+public:
+    engine::Handle<engine::AudioSource> audioSource;  // the borrowed source while playing
     float playTimer = 0;
     bool isPlayDone = false;
     bool isPlaying = false;
@@ -95,7 +99,6 @@ private:
     void DoPay();
     void PlayAfter(float seconds);
     engine::Tween FadeTo(float target, float seconds, std::function<void()> callback);
-    void CopySettings(const AudioObject& other);
     // Back to idle without touching the pool; the manager's release and teardown use it.
     void ForgetPlay();
 

@@ -4,12 +4,6 @@
 
 namespace splurge {
 
-AudioObjectGroup::AudioObjectGroup(const AudioObjectGroup& other)
-    : ComponentT(other),
-      maxPlayCount(other.maxPlayCount),
-      mute(other.mute),
-      outScreenMute(other.outScreenMute) {}
-
 bool AudioObjectGroup::CanPlay(AudioObject& audioObject) {
     if (maxPlayCount == 0) maxPlayCount = 1;
     if (mute) return false;

@@ -15,8 +15,10 @@ using engine::JsonValue;
 
 std::string CredentialsPath() {
     if (const char* p = std::getenv("SPLURGE_CREDENTIALS"); p && *p) return p;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return std::string(x) + "/splurge/credentials.json";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.config/splurge/credentials.json";
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+        return std::string(x) + "/splurge/credentials.json";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::string(h) + "/.config/splurge/credentials.json";
     return {};
 }
 
@@ -31,14 +33,18 @@ engine::Result<ChannelConfig> ChannelConfig::FromJson(const JsonValue& json) {
     auto str = [&](const char* name, std::string& field) {
         const JsonValue* v = o->Find(name);
         if (!v || v->isNull()) return;
-        if (!v->isString()) error = std::string(name) + " must be a string";
-        else field = v->asString();
+        if (!v->isString())
+            error = std::string(name) + " must be a string";
+        else
+            field = v->asString();
     };
     auto flag = [&](const char* name, bool& field) {
         const JsonValue* v = o->Find(name);
         if (!v) return;
-        if (!v->isBool()) error = std::string(name) + " must be true or false";
-        else field = v->asBool();
+        if (!v->isBool())
+            error = std::string(name) + " must be true or false";
+        else
+            field = v->asBool();
     };
     str("channelName", c.channelName);
     str("channelId", c.channelId);
@@ -52,8 +58,10 @@ engine::Result<ChannelConfig> ChannelConfig::FromJson(const JsonValue& json) {
     str("privacyStr", c.privacyStr);
     str("runtimeVersion", c.runtimeVersion);
     if (const JsonValue* v = o->Find("payType")) {
-        if (!v->isInt32() || v->asInt32() < 0 || v->asInt32() > 2) error = "payType must be 0, 1 or 2";
-        else c.payType = static_cast<PayType>(v->asInt32());
+        if (!v->isInt32() || v->asInt32() < 0 || v->asInt32() > 2)
+            error = "payType must be 0, 1 or 2";
+        else
+            c.payType = static_cast<PayType>(v->asInt32());
     }
     for (const char* secret : {"channelAntiId", "channelAntiToken"}) {
         const JsonValue* v = o->Find(secret);
@@ -70,8 +78,10 @@ void ChannelConfig::ApplyCredentials() {
     for (char ch : channelId) id += std::isalnum(static_cast<unsigned char>(ch)) ? std::toupper(ch) : '_';
     bool fromEnv = false;
     if (!id.empty()) {
-        if (const char* v = std::getenv(("SPLURGE_" + id + "_ANTI_ID").c_str())) channelAntiId = v, fromEnv = true;
-        if (const char* v = std::getenv(("SPLURGE_" + id + "_ANTI_TOKEN").c_str())) channelAntiToken = v, fromEnv = true;
+        if (const char* v = std::getenv(("SPLURGE_" + id + "_ANTI_ID").c_str()))
+            channelAntiId = v, fromEnv = true;
+        if (const char* v = std::getenv(("SPLURGE_" + id + "_ANTI_TOKEN").c_str()))
+            channelAntiToken = v, fromEnv = true;
     }
     if (fromEnv || channelId.empty()) return;
     std::string path = CredentialsPath();
@@ -85,7 +95,8 @@ void ChannelConfig::ApplyCredentials() {
     }
     const JsonValue* entry = json->asObject().Find(channelId);
     if (!entry || !entry->isObject()) return;
-    if (const JsonValue* v = entry->asObject().Find("channelAntiId"); v && v->isString()) channelAntiId = v->asString();
+    if (const JsonValue* v = entry->asObject().Find("channelAntiId"); v && v->isString())
+        channelAntiId = v->asString();
     if (const JsonValue* v = entry->asObject().Find("channelAntiToken"); v && v->isString())
         channelAntiToken = v->asString();
 }

@@ -1,14 +1,15 @@
 #include "game/flow/GameManager.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
+#include "engine/runtime/Engine.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/MinGanCiManager.h"
+#include "game/flow/ProcessState.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
 #include "game/pool/PoolManager.h"
@@ -28,27 +29,11 @@ GameManager* GameManager::instance = nullptr;
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
-
-// A copy carries the scene data only; the managers are made by Init.
-GameManager::GameManager(const GameManager& o)
-    : ComponentT(o),
-      channel(o.channel),
-      usefulAssets(o.usefulAssets),
-      uiManager(o.uiManager),
-      mainCanvas(o.mainCanvas),
-      textTipPanel(o.textTipPanel),
-      systemPayDatas(o.systemPayDatas),
-      baipiaoData(o.baipiaoData),
-      shootMode(o.shootMode),
-      moneyMats(o.moneyMats),
-      moneyTextures(o.moneyTextures),
-      selectModePanel(o.selectModePanel),
-      titlePanel(o.titlePanel),
-      mainUI(o.mainUI),
-      behavior(o.behavior) {}
+GameManager::GameManager(const GameManager& o) : ComponentT(o), GameManagerSceneData(o) {}
 
 void GameManager::Init() {
     instance = this;
+    ResetSceneCaches();
     poolManager = std::make_unique<PoolManager>();
     poolManager->Init();
     poolManagerForClassList = std::make_unique<PoolManagerForClassList>();

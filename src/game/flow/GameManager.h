@@ -33,45 +33,50 @@ class TitlePanel;
 class MainUI;
 class Behavior;
 
-// The root of the game: runs the start-up sequence when it is created, keeps the game state, the
-// chosen mode, the cost offer in force and the tap counter, and is how every part reaches the
-// managers.
-class GameManager final : public engine::ComponentT<GameManager> {
-public:
-    GameManager();
-    ~GameManager() override;
-    GameManager(const GameManager&);
-
-    static GameManager* instance;
-
+// What the scene gives the game manager, which copies (Instantiate) take whole; the managers and
+// the game's state are made by Init.
+struct GameManagerSceneData {
     ChannelConfig channel;
     UsefulAssets usefulAssets;
-    SettingData settingData;
-    std::unique_ptr<AudioManager> audioManager;
     engine::Handle<UIManager> uiManager;
     engine::Handle<engine::GameObject> mainCanvas;
-    std::unique_ptr<PoolManager> poolManager;
-    std::unique_ptr<PoolManagerForClassList> poolManagerForClassList;
-    std::unique_ptr<ADManagerBase> adManager;
     engine::Handle<TextTipPanel> textTipPanel;  // the scene's tip panel, called by the money-scatter mode
-    VoidNullFunction OnUpdate;
-    VoidNullFunction OnGameStateChange;
     std::vector<PayData> systemPayDatas;
     PayData baipiaoData;
-    PayData currentPay;
-    std::unique_ptr<MinGanCiManager> minGanCiManager;
-    int gameMode = 0;
     engine::Handle<ShootMode> shootMode;
     std::vector<std::shared_ptr<engine::Material>> moneyMats;
     std::vector<std::shared_ptr<engine::Texture2D>> moneyTextures;
-    std::shared_ptr<AntiManager> _antiManager;
     engine::Handle<SelectMode> selectModePanel;
-    GameState currentGameState = GameState::Null;
     engine::Handle<TitlePanel> titlePanel;
-    std::shared_ptr<AntiManager> antiManager;
     engine::Handle<MainUI> mainUI;
-    int clickCount = 0;
     engine::Handle<Behavior> behavior;
+};
+
+// The root of the game: runs the start-up sequence when it is created, keeps the game state, the
+// chosen mode, the cost offer in force and the tap counter, and is how every part reaches the
+// managers.
+class GameManager final : public engine::ComponentT<GameManager>, public GameManagerSceneData {
+public:
+    GameManager();
+    ~GameManager() override;
+    GameManager(const GameManager& o);
+
+    static GameManager* instance;
+
+    SettingData settingData;
+    std::unique_ptr<AudioManager> audioManager;
+    std::unique_ptr<PoolManager> poolManager;
+    std::unique_ptr<PoolManagerForClassList> poolManagerForClassList;
+    std::unique_ptr<ADManagerBase> adManager;
+    VoidNullFunction OnUpdate;
+    VoidNullFunction OnGameStateChange;
+    PayData currentPay;
+    std::unique_ptr<MinGanCiManager> minGanCiManager;
+    int gameMode = 0;
+    std::shared_ptr<AntiManager> _antiManager;
+    GameState currentGameState = GameState::Null;
+    std::shared_ptr<AntiManager> antiManager;
+    int clickCount = 0;
 
     void Init();
     void EnterGameMode(int index);

@@ -4,10 +4,14 @@ namespace splurge {
 
 const char* GameStateName(GameState state) {
     switch (state) {
-        case GameState::Null: return "Null";
-        case GameState::Title: return "Title";
-        case GameState::Gaming: return "Gaming";
-        case GameState::Pause: return "Pause";
+        case GameState::Null:
+            return "Null";
+        case GameState::Title:
+            return "Title";
+        case GameState::Gaming:
+            return "Gaming";
+        case GameState::Pause:
+            return "Pause";
     }
     return "Null";
 }

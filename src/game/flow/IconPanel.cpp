@@ -33,6 +33,8 @@ engine::Coroutine IconPanel::Sequence() {
     if (closeCallBack.HasHandlers()) closeCallBack.Raise();
 }
 
-void IconPanel::OnCloned(const engine::CloneMap& map) { map.Remap(anim); }
+void IconPanel::OnCloned(const engine::CloneMap& map) {
+    map.Remap(anim);
+}
 
 }  // namespace splurge

@@ -4,9 +4,13 @@
 
 namespace splurge {
 
-void MainUI::Show(bool, const std::vector<std::any>&) { gameObject().SetActive(true); }
+void MainUI::Show(bool, const std::vector<std::any>&) {
+    gameObject().SetActive(true);
+}
 
-void MainUI::Close() { gameObject().SetActive(false); }
+void MainUI::Close() {
+    gameObject().SetActive(false);
+}
 
 void MainUI::RefreshMoney() {}
 

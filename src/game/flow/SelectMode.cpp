@@ -5,9 +5,13 @@
 
 namespace splurge {
 
-void SelectMode::Show() { gameObject().SetActive(true); }
+void SelectMode::Show() {
+    gameObject().SetActive(true);
+}
 
-void SelectMode::Close() { gameObject().SetActive(false); }
+void SelectMode::Close() {
+    gameObject().SetActive(false);
+}
 
 void SelectMode::Select(int index) {
     GameManager::instance->EnterGameMode(index);

@@ -27,7 +27,8 @@ const engine::FieldTable& SettingData::Fields() {
 void SettingData::ApplySetting(bool save) {
     if (save) SaveManager::SaveObject("GameSetting", "Data", *this);
     engine::Application::Current().SetTargetFrameRate(60);
-    if (GameManager::instance && GameManager::instance->audioManager) GameManager::instance->audioManager->RefreshVolume();
+    if (GameManager::instance && GameManager::instance->audioManager)
+        GameManager::instance->audioManager->RefreshVolume();
     if (OnRefreshSettingEvent.HasHandlers()) OnRefreshSettingEvent.Raise();
 }
 

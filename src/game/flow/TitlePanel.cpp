@@ -4,8 +4,12 @@
 
 namespace splurge {
 
-void TitlePanel::Show(bool, const std::vector<std::any>&) { gameObject().SetActive(true); }
+void TitlePanel::Show(bool, const std::vector<std::any>&) {
+    gameObject().SetActive(true);
+}
 
-void TitlePanel::Close() { gameObject().SetActive(false); }
+void TitlePanel::Close() {
+    gameObject().SetActive(false);
+}
 
 }  // namespace splurge

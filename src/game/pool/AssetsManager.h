@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/assets/Asset.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/Asset.h"
 
 namespace splurge {
 

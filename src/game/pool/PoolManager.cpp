@@ -1,7 +1,7 @@
 #include "game/pool/PoolManager.h"
 
-#include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
+#include "engine/runtime/Engine.h"
 #include "game/flow/GameManager.h"
 #include "game/pool/PoolManagerForClassList.h"
 

@@ -119,10 +119,11 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     OfferData data = offers ? *offers : DefaultOffers();
 
     // The game's addresses and the folders of the assets directory that hold them.
-    for (auto [address, folder] : {std::pair{"Assets/Art/", "textures/"}, std::pair{"Assets/Audio/", "audio/"},
-                                   std::pair{"Assets/Lang/", "lang/"}, std::pair{"Assets/Words/", "words/"},
-                                   std::pair{"Assets/Data/", "data/"}})
-        loader.paths().MapPrefix(address, folder);
+    for (auto [address, folder] : {std::pair{"Assets/Art/", "textures/"},
+                                   std::pair{"Assets/Audio/", "audio/"}, std::pair{"Assets/Lang/", "lang/"},
+                                   std::pair{"Assets/Words/", "words/"}, std::pair{"Assets/Data/", "data/"}})
+        if (auto mapped = loader.paths().MapPrefix(address, folder); !mapped)
+            engine::Log::Error(mapped.error());
     auto text = [&](const char* path) -> std::shared_ptr<engine::TextAsset> {
         auto asset = loader.LoadNow<engine::TextAsset>(path);
         if (!asset) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
+#include "engine/runtime/Engine.h"
 #include "game/flow/ChannelConfig.h"
 #include "game/flow/GameManager.h"
 

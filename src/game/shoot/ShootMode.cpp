@@ -6,6 +6,8 @@ namespace splurge {
 
 void ShootMode::StartGame() {}
 
-void ShootMode::OnCloned(const engine::CloneMap& map) { map.Remap(shootUIGo); }
+void ShootMode::OnCloned(const engine::CloneMap& map) {
+    map.Remap(shootUIGo);
+}
 
 }  // namespace splurge

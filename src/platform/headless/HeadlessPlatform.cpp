@@ -12,7 +12,8 @@ engine::EngineConfig HeadlessConfig(const HeadlessOptions& options) {
     config.screenHeight = 1080;
     if (options.clockStart) {
         config.clock = std::make_unique<engine::SimulatedClock>(*options.clockStart, [] {
-            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup() : 0.0;
+            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
+                                                : 0.0;
         });
     }
     return config;

@@ -5,8 +5,8 @@
 #include "../assets/AssetTestSupport.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 
 #include "AssetTestSupport.h"
 #include "engine/assets/AssetLoader.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -23,7 +23,7 @@ protected:
         dir.Write("audio/click.wav", Wav(1, 1, 8000, 16, Pcm16({0, 16384})));
         dir.Write("lang/lang.txt", std::string("hello 你好"));
         dir.Write("broken.png", std::string("\x89PNG but not really"));
-        loader.paths().MapPrefix("Assets/Art/", "textures/");
+        EXPECT_TRUE(loader.paths().MapPrefix("Assets/Art/", "textures/"));
     }
     void Frame() { engine.RunFrame(1.0 / 60); }
 
@@ -72,7 +72,8 @@ TEST_F(AssetLoaderTest, FailuresPassNullAndWarn) {
     Frame();
     EXPECT_EQ(failures, 9);
     ASSERT_EQ(log.Texts(LogType::Warning).size(), 9u);
-    EXPECT_NE(log.Texts(LogType::Warning)[0].find("Assets/Art/missing.png"), std::string::npos) << log.Texts(LogType::Warning)[0];
+    EXPECT_NE(log.Texts(LogType::Warning)[0].find("Assets/Art/missing.png"), std::string::npos)
+        << log.Texts(LogType::Warning)[0];
 }
 
 TEST_F(AssetLoaderTest, LoadNowReportsErrorsAsValues) {

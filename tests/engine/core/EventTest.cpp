@@ -26,7 +26,7 @@ TEST(Event, AddAndRemoveWhileRaising) {
     EventToken second = 0;
     ev.Add([&] {
         calls.push_back("first");
-        ev.Remove(second);                              // removed: not called in this raise
+        ev.Remove(second);                          // removed: not called in this raise
         ev.Add([&] { calls.push_back("added"); });  // added: waits for the next raise
     });
     second = ev.Add([&] { calls.push_back("second"); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -86,4 +87,20 @@ TEST(RandomTest, ForcedRawOutputsReachBothEndsOfTheFloatRanges) {
     float mid = Random::value();
     EXPECT_GT(mid, 0.49f);
     EXPECT_LT(mid, 0.51f);
+}
+
+TEST(RandomTest, FloatDrawsStayInsideTheClosedRange) {
+    struct Case {
+        float min, max;
+    } cases[] = {{0.7f, 0.7f}, {0.1f, 0.3f}, {-1e-7f, 1e-7f}, {3.0f, -2.5f}, {1e30f, 3e38f}};
+    Random::InitState(12345);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << " .. " << c.max);
+        const float lo = std::min(c.min, c.max), hi = std::max(c.min, c.max);
+        for (int i = 0; i < 20000; ++i) {
+            const float r = Random::Range(c.min, c.max);
+            ASSERT_GE(r, lo);
+            ASSERT_LE(r, hi);
+        }
+    }
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 
 using namespace engine;
 
@@ -41,7 +41,8 @@ TEST_F(SceneTest, HooksRunInFrameOrder) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     g_log.clear();
     engine.RunFrame(0.02);  // exactly one fixed step
-    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate", "r.OnGUI"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate", "r.OnGUI"}));
 }
 
 TEST_F(SceneTest, OnlyOverriddenHooksAreMasked) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Continuations.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 
 using namespace engine;
 

@@ -5,18 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/TriggerListener.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine::test {
 
 // Writes "<object> enter|stay|exit <other>" for every trigger callback its object receives.
-struct TriggerLog : ComponentT<TriggerLog> {
+struct TriggerLog : ComponentT<TriggerLog>, TriggerListener {
     explicit TriggerLog(std::vector<std::string>* out) : log(out) {}
     void OnTriggerEnter(Collider& other) override { Write("enter", other); }
     void OnTriggerStay(Collider& other) override { Write("stay", other); }

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TransformTweens.h"
 
 using namespace engine;

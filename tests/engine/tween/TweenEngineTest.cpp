@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TransformTweens.h"
 
 using namespace engine;

@@ -35,7 +35,7 @@ TEST_F(GameManagerTest, ChangeGameStateSetsTimeScaleAndRaisesOncePerChange) {
         int events;
     };
     // Title → Title changes nothing; Null keeps the scale of the state before it.
-    const Case cases[] = {{GameState::Title, 1, 1}, {GameState::Title, 1, 1}, {GameState::Pause, 0, 2},
+    const Case cases[] = {{GameState::Title, 1, 1}, {GameState::Title, 1, 1},  {GameState::Pause, 0, 2},
                           {GameState::Null, 0, 3},  {GameState::Gaming, 1, 4}, {GameState::Null, 1, 5}};
     for (const Case& c : cases) {
         gm().ChangeGameState(c.to);
@@ -83,10 +83,11 @@ TEST_F(GameManagerTest, SplashEndsAfterAboutTwoPointSevenSecondsOfRealTimeEvenWh
 TEST_F(GameManagerTest, FirstStartStoresTheDefaultSettingsRecord) {
     engine::Prefs& prefs = engine->prefs();
     EXPECT_EQ(prefs.GetString("AllFileName_First"), R"({"GameSetting":null,"saveCount":1})");
-    EXPECT_EQ(prefs.GetString("GameSetting_First"),
-              R"({"Data":{"soundVolume":0.5,"musicVolume":0.5,"language":"cn","resolution":2,"targetFps":60,)"
-              R"("openScreenEffect":true,"shake":false,"inputTransparent":0.800000011920929,"inputSize":0.5,)"
-              R"("inputPosition":0.5,"alreadySetLanguage":false,"OnRefreshSettingEvent":null},"saveCount":2})");
+    EXPECT_EQ(
+        prefs.GetString("GameSetting_First"),
+        R"({"Data":{"soundVolume":0.5,"musicVolume":0.5,"language":"cn","resolution":2,"targetFps":60,)"
+        R"("openScreenEffect":true,"shake":false,"inputTransparent":0.800000011920929,"inputSize":0.5,)"
+        R"("inputPosition":0.5,"alreadySetLanguage":false,"OnRefreshSettingEvent":null},"saveCount":2})");
 }
 
 TEST_F(GameManagerTest, SecondStartReadsTheStoredSettingsAndRewritesTheCopyItRead) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 #include "game/flow/GameManager.h"
 #include "game/lang/MutilangManager.h"
 

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <optional>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/pool/AssetsManager.h"
 #include "support/GameFixture.h"
-#include "support/TempDir.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace splurge {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "SaveTestSupport.h"
-#include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
 #include "game/save/PlayerPrefsSaveMethod.h"
 
 namespace splurge::test {

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "SaveTestSupport.h"
-#include "engine/core/Engine.h"
-#include "engine/prefs/Prefs.h"
-
 #include "app/SaveCommand.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
 
 namespace splurge::test {
 namespace {
@@ -83,8 +82,10 @@ TEST_F(SaveCommand, AFailedImportChangesNothingAndUsageErrorsAreRefused) {
     EXPECT_EQ(engine::Prefs(data.str()).GetInt("baseScore"), 12);
 
     EXPECT_EQ(Run({"save", "export", (exports.path() / "missing").string()}), 1);
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"save"}, {"save", "export"}, {"save", "frobnicate", "x"}, {"save", "wipe", "--no"}})
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"save"},
+                                                 {"save", "export"},
+                                                 {"save", "frobnicate", "x"},
+                                                 {"save", "wipe", "--no"}})
         EXPECT_EQ(Run(args), 2) << args.back();
 }
 

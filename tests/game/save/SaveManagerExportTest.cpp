@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 #include <time.h>
 
@@ -10,8 +9,8 @@
 
 #include "SaveTestSupport.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
 #include "engine/json/JsonReader.h"
+#include "engine/runtime/Engine.h"
 
 namespace splurge::test {
 namespace {
@@ -55,7 +54,8 @@ TEST_F(SaveManagerExport, WritesWhatStorageHoldsToAFileNamedByTheTime) {
     engine::Result<std::string> file = SaveManager::ExportData(dir.str());
     ASSERT_TRUE(file) << file.error();
     EXPECT_EQ(*file, dir.str() + "/03.05.2024.14.07.09.scsavedata");
-    EXPECT_EQ(ReadFile(*file), R"({"GameSetting":{"Data":{"a":1},"saveCount":9},"AD":{"Data":"x","saveCount":10}})");
+    EXPECT_EQ(ReadFile(*file),
+              R"({"GameSetting":{"Data":{"a":1},"saveCount":9},"AD":{"Data":"x","saveCount":10}})");
     EXPECT_TRUE(log.Has(LogType::Log, "路径：" + dir.str()));
     EXPECT_TRUE(log.Has(LogType::Log, "导出成功！"));
 }
@@ -73,11 +73,13 @@ TEST_F(SaveManagerExport, ImportReplacesAllDataSavingEachKeyWithTheRunningCounte
     storage->texts = {{"AllFileName_First", R"({"Old":null,"saveCount":20})"},
                       {"Old_First", R"({"Data":0,"saveCount":21})"}};
     Init();
-    const std::string exported = R"({"GameSetting":{"Data":1,"saveCount":99},"AD":{"Data":2,"saveCount":98}})";
+    const std::string exported =
+        R"({"GameSetting":{"Data":1,"saveCount":99},"AD":{"Data":2,"saveCount":98}})";
     ASSERT_TRUE(SaveManager::ImportData(*engine::ParseJson(exported)));
 
-    EXPECT_EQ(Calls(), (CallList{"DeletAll", "Save AllFileName_First", "Save GameSetting_First", "Save GameSetting_Second",
-                              "Save AllFileName_Second", "Save AD_First", "Save AD_Second"}));
+    EXPECT_EQ(Calls(), (CallList{"DeletAll", "Save AllFileName_First", "Save GameSetting_First",
+                                 "Save GameSetting_Second", "Save AllFileName_Second", "Save AD_First",
+                                 "Save AD_Second"}));
     EXPECT_EQ(storage->texts, (std::map<std::string, std::string>{
                                   {"AllFileName_First", R"({"GameSetting":null,"saveCount":22})"},
                                   {"GameSetting_First", R"({"Data":1,"saveCount":23})"},
@@ -93,7 +95,7 @@ TEST_F(SaveManagerExport, ImportOfAnExportFileRestoresItsData) {
     StoreTwoFiles();
     engine::Result<std::string> file = SaveManager::ExportData(dir.str());
     ASSERT_TRUE(file);
-    SaveManager::DeleteLocalData();
+    ASSERT_TRUE(SaveManager::DeleteLocalData());
     ASSERT_TRUE(SaveManager::ImportData(*file));
     Init();
     EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
@@ -107,7 +109,8 @@ struct BadImport {
     const char* errorLine;
 };
 
-class SaveManagerExportBadImport : public SaveManagerExport, public ::testing::WithParamInterface<BadImport> {};
+class SaveManagerExportBadImport : public SaveManagerExport,
+                                   public ::testing::WithParamInterface<BadImport> {};
 
 TEST_P(SaveManagerExportBadImport, IsRefusedAndDeletesNothing) {
     const BadImport& c = GetParam();
@@ -127,8 +130,7 @@ TEST_P(SaveManagerExportBadImport, IsRefusedAndDeletesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     SaveBadImports, SaveManagerExportBadImport,
-    ::testing::Values(BadImport{"NoFile", nullptr, ""},
-                      BadImport{"NotJson", "{\"GameSetting\":", ""},
+    ::testing::Values(BadImport{"NoFile", nullptr, ""}, BadImport{"NotJson", "{\"GameSetting\":", ""},
                       BadImport{"InvalidUtf8", "\xFF\xFE{}", ""},
                       BadImport{"NotAnObject", "[1,2]", "导入数据有问题"},
                       BadImport{"FileNotAnObject", R"({"GameSetting":{"Data":1},"AD":3})", "导入数据有问题"},

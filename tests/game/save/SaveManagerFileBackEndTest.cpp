@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "SaveTestSupport.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace splurge::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "SaveTestSupport.h"
-#include "engine/core/Engine.h"
 #include "engine/json/JsonReader.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
 
 namespace splurge::test {
 namespace {
@@ -26,7 +26,8 @@ TEST_F(SaveManagerObject, FirstRunStoresTheSettingsRecordInTheFirstSlots) {
 
         const engine::Prefs& prefs = engine.prefs();
         EXPECT_EQ(prefs.GetString("AllFileName_First"), R"({"GameSetting":null,"saveCount":1})");
-        EXPECT_EQ(prefs.GetString("GameSetting_First"), R"({"Data":)" + kDefaultSettingsJson + R"(,"saveCount":2})");
+        EXPECT_EQ(prefs.GetString("GameSetting_First"),
+                  R"({"Data":)" + kDefaultSettingsJson + R"(,"saveCount":2})");
         EXPECT_FALSE(prefs.HasKey("AllFileName_Second"));
     }
     // Each save flushed the store: a restart reads the record back.
@@ -38,17 +39,22 @@ TEST_F(SaveManagerObject, FirstRunStoresTheSettingsRecordInTheFirstSlots) {
     SaveManager::SaveObject("GameSetting", "Data", changed);
     EXPECT_EQ(SaveManager::LoadObject<SettingsLike>("GameSetting", "Data"), changed);
     EXPECT_TRUE(engine.prefs().HasKey("GameSetting_First"));
-    EXPECT_EQ(engine::ParseJson(engine.prefs().GetString("GameSetting_First"))->asObject().Find("saveCount")->asInt64(), 3);
+    EXPECT_EQ(engine::ParseJson(engine.prefs().GetString("GameSetting_First"))
+                  ->asObject()
+                  .Find("saveCount")
+                  ->asInt64(),
+              3);
 }
 
 struct LoadObjectCase {
     const char* what;
     const char* stored;  // the member "Data" of file "GameSetting", or null for no such file
     bool loaded;
-    bool error;          // a mapping error is logged
+    bool error;  // a mapping error is logged
 };
 
-class SaveManagerObjectLoad : public SaveManagerObject, public ::testing::WithParamInterface<LoadObjectCase> {};
+class SaveManagerObjectLoad : public SaveManagerObject,
+                              public ::testing::WithParamInterface<LoadObjectCase> {};
 
 TEST_P(SaveManagerObjectLoad, GivesARecordOnlyForAMappableMember) {
     const LoadObjectCase& c = GetParam();
@@ -60,19 +66,20 @@ TEST_P(SaveManagerObjectLoad, GivesARecordOnlyForAMappableMember) {
     EXPECT_EQ(log.Errors(), c.error ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveMembers, SaveManagerObjectLoad,
-                         ::testing::Values(LoadObjectCase{"no file", nullptr, false, false},
-                                           LoadObjectCase{"null member", "null", false, false},
-                                           LoadObjectCase{"not an object", "5", false, true},
-                                           LoadObjectCase{"field of another kind", R"({"language":3})", false, true},
-                                           LoadObjectCase{"integer into double", R"({"soundVolume":1})", true, false},
-                                           LoadObjectCase{"unknown members ignored", R"({"x":[1]})", true, false}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& ch : name)
-                                 if (ch == ' ') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    SaveMembers, SaveManagerObjectLoad,
+    ::testing::Values(LoadObjectCase{"no file", nullptr, false, false},
+                      LoadObjectCase{"null member", "null", false, false},
+                      LoadObjectCase{"not an object", "5", false, true},
+                      LoadObjectCase{"field of another kind", R"({"language":3})", false, true},
+                      LoadObjectCase{"integer into double", R"({"soundVolume":1})", true, false},
+                      LoadObjectCase{"unknown members ignored", R"({"x":[1]})", true, false}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
 
 TEST_F(SaveManagerObject, MissingMembersKeepTheirDefaults) {
     Init();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <algorithm>
@@ -14,12 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "MemorySave.h"
 #include "engine/core/Log.h"
 #include "engine/json/FieldAccess.h"
+#include "engine/runtime/Engine.h"
+#include "game/flow/ProcessState.h"
 #include "game/flow/SettingData.h"
 #include "game/save/SaveManager.h"
-#include "MemorySave.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -65,13 +65,12 @@ protected:
         SaveManager::saveMethodFactory = [storage = storage](SavingMethod) {
             return std::make_unique<MemorySave>(storage);
         };
-        SaveManager::saveCount = 0;
+        ResetProcessState();
         SaveManager::usingOldFile.Add([this] { ++usingOldFileRaised; });
         SaveManager::dataCrash.Add([this] { ++dataCrashRaised; });
     }
     void TearDown() override {
-        SaveManager::usingOldFile.Clear();
-        SaveManager::dataCrash.Clear();
+        ResetProcessState();
         SaveManager::saveMethodFactory = nullptr;
     }
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "TestValues.h"
 #include "game/shoot/ValueBase.h"
+#include "support/LogCapture.h"
 
 using splurge::ValueBase;
 using splurge::ValueChangeCommand;
 using splurge::ValueChangeType;
-using testsupport::LogCapture;
 using splurge::shoottest::TestValues;
+using testsupport::LogCapture;
 
 namespace {
 

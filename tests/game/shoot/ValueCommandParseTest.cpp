@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "TestValues.h"
 #include "game/shoot/ShootValue.h"
+#include "support/LogCapture.h"
 
 using splurge::ShootValue;
 using splurge::ValueChangeCommand;

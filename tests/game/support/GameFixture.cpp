@@ -1,12 +1,13 @@
 #include "support/GameFixture.h"
 
-#include "game/flow/IconPanel.h"
-#include "game/save/SaveManager.h"
+#include "game/flow/ProcessState.h"
 #include "game/scene/MainScene.h"
 
 namespace splurge::testing {
 
-void GameFixture::SetUp() { Start(); }
+void GameFixture::SetUp() {
+    Start();
+}
 
 void GameFixture::Restart() {
     TearDown();
@@ -14,9 +15,7 @@ void GameFixture::Restart() {
 }
 
 void GameFixture::Start() {
-    // Each start is a new process: one splash per process, and the save counter starts at 0.
-    IconPanel::alreadyShow = false;
-    SaveManager::saveCount = 0;
+    ResetProcessState();  // each start is a new process
     engine::EngineConfig config;
     config.dataDir = dir.str();
     config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;

@@ -6,12 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/flow/GameManager.h"
 #include "support/TempDir.h"
 
 namespace splurge::testing {
-
 
 // An engine with the main scene built from the source tree's assets and started, as the game
 // starts; frames run at 1/60 s.

@@ -6,8 +6,8 @@
 #include "engine/assets/Prefab.h"
 #include "game/ui/CanvasFixer.h"
 #include "game/ui/TextTipPanel.h"
-#include "ui/PanelTestSupport.h"
 #include "support/LogCapture.h"
+#include "ui/PanelTestSupport.h"
 
 namespace splurge {
 namespace {

@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "support/LogCapture.h"
 #include "game/util/Expand.h"
+#include "support/LogCapture.h"
 
 using engine::JsonArray;
 using engine::JsonObject;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/util/Expand.h"
+#include "support/LogCapture.h"
 
 using engine::GameObject;
 using engine::Vector3;

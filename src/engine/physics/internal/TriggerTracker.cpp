@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerListener.h"
 #include "engine/physics/internal/ColliderState.h"
 
 namespace engine {
@@ -14,9 +15,10 @@ bool KeyLess(uint64_t f0, uint64_t s0, uint64_t f1, uint64_t s1) {
     return f0 != f1 ? f0 < f1 : s0 < s1;
 }
 
-void CallAll(GameObject& object, void (Component::*hook)(Collider&), Collider& other) {
+void CallAll(GameObject& object, void (TriggerListener::*hook)(Collider&), Collider& other) {
     const auto& components = object.components();
-    for (std::size_t i = 0; i < components.size(); ++i) (components[i].get()->*hook)(other);
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (auto* listener = dynamic_cast<TriggerListener*>(components[i].get())) (listener->*hook)(other);
 }
 
 }  // namespace
@@ -102,9 +104,9 @@ void TriggerTracker::Remove(const ColliderState& collider, bool deliverExits) {
 }
 
 void TriggerTracker::Send(Kind kind, Collider& self, Collider& other) {
-    void (Component::*hook)(Collider&) = kind == Kind::Enter  ? &Component::OnTriggerEnter
-                                         : kind == Kind::Stay ? &Component::OnTriggerStay
-                                                              : &Component::OnTriggerExit;
+    void (TriggerListener::*hook)(Collider&) = kind == Kind::Enter  ? &TriggerListener::OnTriggerEnter
+                                               : kind == Kind::Stay ? &TriggerListener::OnTriggerStay
+                                                                    : &TriggerListener::OnTriggerExit;
     GameObject& object = self.gameObject();
     CallAll(object, hook, other);
     Rigidbody* body = self.attachedRigidbody();

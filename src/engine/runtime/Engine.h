@@ -22,8 +22,8 @@ class PhysicsWorld;
 class UISystem;
 
 struct EngineConfig {
-    std::string dataDir;     // per-user writable directory (preferences, saves)
-    std::string assetsDir;   // where "Assets/..." paths are looked up
+    std::string dataDir;    // per-user writable directory (preferences, saves)
+    std::string assetsDir;  // where "Assets/..." paths are looked up
     std::string platform = "LinuxPlayer";
     int screenWidth = 1920;
     int screenHeight = 1080;
@@ -69,9 +69,15 @@ public:
     Application& application() { return application_; }
     Screen& screen() { return screen_; }
     Clock& clock() { return *clock_; }
-    void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+    void SetClock(std::unique_ptr<Clock> clock) {
+        clock_ = std::move(clock);
+        Clock::SetCurrent(clock_.get());
+    }
 
 private:
+    // Makes this engine's services the current ones (or none).
+    void InstallCurrent(bool install);
+
     Time time_;
     Application application_;
     Screen screen_;

@@ -1,6 +1,7 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <cassert>
+#include <type_traits>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/AssetLoader.h"
@@ -37,20 +38,48 @@ Engine::Engine(EngineConfig config) {
     tweens_ = std::make_unique<TweenManager>();
     continuations_ = std::make_unique<Continuations>(time_);
     scene_ = std::make_unique<Scene>();
+    InstallCurrent(true);
+}
+
+void Engine::InstallCurrent(bool install) {
+    auto set = [install](auto& service) {
+        using T = std::remove_reference_t<decltype(*service)>;
+        T::SetCurrent(install ? &*service : nullptr);
+    };
+    set(clock_);
+    Time::SetCurrent(install ? &time_ : nullptr);
+    Application::SetCurrent(install ? &application_ : nullptr);
+    Screen::SetCurrent(install ? &screen_ : nullptr);
+    set(prefs_);
+    set(input_);
+    set(assets_);
+    set(audio_);
+    set(animation_);
+    set(ui_);
+    set(tweens_);
+    set(continuations_);
+    set(scene_);
 }
 
 Engine::~Engine() {
-    // The scene goes first: its objects' OnDestroy hooks may still use the services.
-    scene_.reset();
-    ui_.reset();
+    // The scene goes first: its objects' OnDestroy hooks may still use the services. Each service
+    // stops being current as it goes, so none is reached after its end.
+    auto end = [](auto& service) {
+        using T = std::remove_reference_t<decltype(*service)>;
+        service.reset();
+        T::SetCurrent(nullptr);
+    };
+    end(scene_);
+    end(ui_);
     physics_.reset();
-    continuations_.reset();
-    tweens_.reset();
-    animation_.reset();
-    audio_.reset();
-    assets_.reset();
-    input_.reset();
-    prefs_.reset();
+    end(continuations_);
+    end(tweens_);
+    end(animation_);
+    end(audio_);
+    end(assets_);
+    end(input_);
+    end(prefs_);
+    InstallCurrent(false);
     g_current = nullptr;
 }
 
@@ -59,7 +88,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::RunFrame(double realDelta) {
     time_.BeginFrame(realDelta);
@@ -88,7 +119,9 @@ void Engine::RunFrame(double realDelta) {
     scene_->FlushDestroyed();
 }
 
-void Engine::NotifyApplicationPause(bool paused) { scene_->BroadcastApplicationPause(paused); }
+void Engine::NotifyApplicationPause(bool paused) {
+    scene_->BroadcastApplicationPause(paused);
+}
 
 void Engine::Shutdown() {
     if (shutDown_) return;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace splurge {
+
+// The game's process-wide state. A game manager's start clears the caches that belong to a scene
+// (loaded assets, the language table); a new process also starts with the splash not yet shown, a
+// save counter of 0 and no save-event handlers. Tests that play several processes in one call
+// ResetProcessState between them.
+void ResetSceneCaches();
+void ResetProcessState();
+
+}  // namespace splurge
