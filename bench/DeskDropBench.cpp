@@ -7,12 +7,12 @@
 #include <random>
 #include <vector>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/Penetration.h"
+#include "engine/runtime/Engine.h"
 
 using namespace engine;
 

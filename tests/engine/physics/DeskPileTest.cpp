@@ -10,12 +10,12 @@
 #include <random>
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/Penetration.h"
+#include "engine/runtime/Engine.h"
 #include "support/TempDir.h"
 
 namespace engine::test {
