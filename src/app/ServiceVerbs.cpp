@@ -44,10 +44,12 @@ std::string AnalyticsLineForm(const std::string& line) {
     return form + ")";
 }
 
-ServiceVerbs::ServiceVerbs(engine::Engine& engine, sdk::DesktopServices& services)
-    : engine_(engine), services_(services) {
-    logToken_ = engine::Log::messageReceived().Add(
-        [this](const std::string& text, const std::string&, engine::LogType) { log_.push_back(text); });
+void ServiceVerbs::Attach(engine::Engine& engine, sdk::DesktopServices& services) {
+    engine_ = &engine;
+    services_ = &services;
+    if (!logToken_)
+        logToken_ = engine::Log::messageReceived().Add(
+            [this](const std::string& text, const std::string&, engine::LogType) { log_.push_back(text); });
 }
 
 ServiceVerbs::~ServiceVerbs() {
@@ -55,8 +57,9 @@ ServiceVerbs::~ServiceVerbs() {
 }
 
 void ServiceVerbs::FillDump(engine::JsonObject& dump) const {
+    if (!services_) return;
     engine::JsonObject ads;
-    ads.Set("mode", engine::JsonValue(sdk::AdSdkStandIn::VideoModeName(services_.ads().videoMode())));
+    ads.Set("mode", engine::JsonValue(sdk::AdSdkStandIn::VideoModeName(services_->ads().videoMode())));
     auto saved = SaveManager::LoadObject<AdSaveData>("AD", "Data");
     ads.Set("videoAdPlayCount", saved ? engine::JsonValue(saved->VideoAdPlayCount) : engine::JsonValue());
     engine::JsonArray results;
@@ -74,7 +77,7 @@ void ServiceVerbs::AddTo(ScenarioRunner& runner) {
                           },
                           [this, &runner](const Args& a) {
                               if (auto mode = sdk::AdSdkStandIn::ParseVideoMode(a[0])) {
-                                  services_.ads().SetVideoMode(*mode);
+                                  services_->ads().SetVideoMode(*mode);
                                   return Status();
                               }
                               GameManager* gm = GameManager::instance;
@@ -92,11 +95,11 @@ void ServiceVerbs::AddTo(ScenarioRunner& runner) {
                            },
                            [this, &runner](const Args& a) {
                                if (a[0] == "quit") {
-                                   engine_.Shutdown();
-                                   engine_.application().Quit();
+                                   engine_->Shutdown();
+                                   engine_->application().Quit();
                                    return Status();
                                }
-                               engine_.NotifyApplicationPause(a[0] == "pause");
+                               engine_->NotifyApplicationPause(a[0] == "pause");
                                runner.RunFrames(1);
                                return Status();
                            }});
@@ -106,7 +109,7 @@ void ServiceVerbs::AddTo(ScenarioRunner& runner) {
                     "analytics [LINE...]",
                     {},
                     [this](const Args& a) {
-                        const auto lines = ReadLines(engine_.application().dataDir() + "/analytics.jsonl");
+                        const auto lines = ReadLines(engine_->application().dataDir() + "/analytics.jsonl");
                         std::size_t at = std::min(analyticsChecked_, lines.size());
                         for (const std::string& expected : a) {
                             if (at >= lines.size())

@@ -27,21 +27,23 @@ class ScenarioRunner;
 //                                     order: NAME matches a line's function, NAME(A,B) also its
 //                                     arguments (strings bare); no LINE means no new lines
 //   log has|lacks TEXT, log count N TEXT   lines of the engine log so far that contain TEXT
-// and the dump's member `ads` {mode, videoAdPlayCount (as saved), results}. Made before the game's
-// scene, so that the log is recorded from the start.
+// and the dump's member `ads` {mode, videoAdPlayCount (as saved), results}. The verbs check scripts
+// before the game starts; they run once Attach has given them the game's engine and stand-ins, which
+// comes before the game's scene is built, so that the log is recorded from the start.
 class ServiceVerbs {
 public:
-    ServiceVerbs(engine::Engine& engine, sdk::DesktopServices& services);
+    ServiceVerbs() = default;
     ~ServiceVerbs();
     ServiceVerbs(const ServiceVerbs&) = delete;
     ServiceVerbs& operator=(const ServiceVerbs&) = delete;
 
     void AddTo(ScenarioRunner& runner);
+    void Attach(engine::Engine& engine, sdk::DesktopServices& services);
     void FillDump(engine::JsonObject& dump) const;
 
 private:
-    engine::Engine& engine_;
-    sdk::DesktopServices& services_;
+    engine::Engine* engine_ = nullptr;
+    sdk::DesktopServices* services_ = nullptr;
     std::vector<std::string> log_;
     engine::EventToken logToken_ = 0;
     std::size_t analyticsChecked_ = 0;

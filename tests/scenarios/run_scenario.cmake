@@ -1,6 +1,7 @@
 # Runs one scenario script headless on a fresh data directory; the test fails unless every run exits
-# 0. Lines that start with "#!" (comments to the script itself) set the runs up:
-#   #!args ARG...       more command-line arguments (a later --clock replaces the default one)
+# 0. A first line "# args: ..." gives the runner more arguments (such as --size WxH, or a --clock that
+# replaces the default one). Lines that start with "#!" (comments to the script itself) set the runs
+# up further:
 #   #!env NAME=VALUE    an environment variable of the game
 #   #!restart           the lines after it run in a new process on the same data directory
 # Each run plays its own lines from a copy of the script in which the other runs' lines are blank
@@ -10,13 +11,14 @@ file(REMOVE_RECURSE ${WORK} ${WORK}-runs)
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} lines ENCODING UTF-8)
 set(args "")
+list(GET lines 0 first)
+if(first MATCHES "^# args: (.*)$")
+  separate_arguments(args UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
 set(part 0)
 set(owners "")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^#!args (.*)$")
-    separate_arguments(more UNIX_COMMAND "${CMAKE_MATCH_1}")
-    list(APPEND args ${more})
-  elseif(line MATCHES "^#!env ([A-Za-z_][A-Za-z0-9_]*)=(.*)$")
+  if(line MATCHES "^#!env ([A-Za-z_][A-Za-z0-9_]*)=(.*)$")
     set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
   elseif(line STREQUAL "#!restart")
     math(EXPR part "${part} + 1")

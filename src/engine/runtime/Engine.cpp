@@ -28,7 +28,7 @@ Engine::Engine(EngineConfig config) {
     application_.SetDataDir(config.dataDir);
     screen_.SetSize(config.screenWidth, config.screenHeight);
     clock_ = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
-    prefs_ = std::make_unique<Prefs>(config.dataDir);
+    prefs_ = std::make_unique<Prefs>(config.dataDir, PrefsOptions{clock_.get(), config.prefsReadOnly});
     input_ = std::make_unique<Input>();
     assets_ = std::make_unique<AssetLoader>(config.assetsDir);
     audio_ = std::make_unique<AudioSystem>();

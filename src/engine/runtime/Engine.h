@@ -29,6 +29,7 @@ struct EngineConfig {
     int screenWidth = 1920;
     int screenHeight = 1080;
     std::unique_ptr<Clock> clock;  // system clock when empty
+    bool prefsReadOnly = false;  // the preference store is read but no file is changed (tools that only read)
 };
 
 // The running engine: owns the scene and every engine service, and runs one frame at a time.
