@@ -90,6 +90,13 @@ TEST_F(ADManagerTest, TheBannerEventIsSentOnlyByTheFirstShow) {
     EXPECT_EQ(Events("广告/banner"), 1);
 }
 
+TEST_F(ADManagerTest, AnInterstitialRequestSendsItsEventTwiceAsTheBindingLoadsTwice) {
+    testsupport::LogCapture log;
+    ads().ShowInterstitialAd({}, {});
+    EXPECT_EQ(Events("广告/插屏"), 2);
+    EXPECT_EQ(log.Errors(), 0);
+}
+
 TEST_F(ADManagerTest, PermissionsAreAskedOnlyAtTheFirstStart) {
     testsupport::LogCapture log;
     Restart();

@@ -11,11 +11,11 @@
 
 namespace {
 
-// liblogger.so opened by name, as the game opens it.
+// The analytics library, opened on its own.
 class LoggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        handle = ::dlopen("liblogger.so", RTLD_NOW | RTLD_LOCAL);
+        handle = ::dlopen(SPLURGE_LOGGER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(handle, nullptr) << ::dlerror();
         ASSERT_EQ(Fn<int(const char*)>("logger_setStorageDir")(dir.str().c_str()), 0);
     }
