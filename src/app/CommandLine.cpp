@@ -2,18 +2,20 @@
 
 #include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/text/Parse.h"
 
 namespace splurge {
 
 const char* const kUsage =
     "usage: splurge [--headless] [--data-dir DIR] [--clock UNIX_SECONDS] [--channel NAME]\n"
-    "               [--script FILE|-] [--fps N]\n"
+    "               [--script FILE|-] [--fps N] [--online-config URL]\n"
     "       splurge [--data-dir DIR] save export DIR | save import FILE | save wipe --yes\n";
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/splurge";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/splurge";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/splurge";
     return ".splurge";
 }
 
@@ -31,7 +33,8 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             cl.command.push_back(a);
         } else if (a == "--headless") {
             cl.headless = true;
-        } else if (a == "--data-dir" || a == "--clock" || a == "--channel" || a == "--script" || a == "--fps") {
+        } else if (a == "--data-dir" || a == "--clock" || a == "--channel" || a == "--script" ||
+                   a == "--fps") {
             auto v = value();
             if (!v) return R::Failure(a + " needs a value");
             if (a == "--data-dir") {
@@ -39,7 +42,8 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 dataDir = *v;
             } else if (a == "--clock") {
                 auto t = engine::ParseDouble(*v);
-                if (!t || !(*t >= 0) || *t > 1e11) return R::Failure("--clock wants Unix seconds, got '" + *v + "'");
+                if (!t || !(*t >= 0) || *t > 1e11)
+                    return R::Failure("--clock wants Unix seconds, got '" + *v + "'");
                 cl.clock = *t;
             } else if (a == "--channel") {
                 cl.channel = *v;  // checked when the record is loaded
@@ -50,6 +54,11 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 if (!n || *n < 1 || *n > 1000) return R::Failure("--fps wants a whole number from 1 to 1000");
                 cl.fps = *n;
             }
+        } else if (a == "--online-config") {
+            auto v = value();
+            if (!v || !engine::Application::IsOpenableUrl(*v))
+                return R::Failure("--online-config wants an http or https address");
+            cl.onlineConfig = *v;
         } else if (a == "save") {
             cl.command.push_back(a);
         } else {

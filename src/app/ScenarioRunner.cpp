@@ -34,7 +34,7 @@ double Micro(double v) {
 
 const char* const kDumpMembers[] = {"frame",       "time",       "realtime", "timeScale", "state", "gameMode",
                                     "clickCount",  "currentPay", "texts",    "panels",    "tips",  "moneys",
-                                    "kuangBaoMod", "shoot",      "levelUp",  "controls"};
+                                    "kuangBaoMod", "shoot",      "levelUp",  "controls",  "online"};
 
 }  // namespace
 

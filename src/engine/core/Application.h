@@ -19,8 +19,10 @@ public:
     const std::string& dataDir() const { return dataDir_; }
     void SetDataDir(std::string dir) { dataDir_ = std::move(dir); }
 
+    // The app's version name, major.minor.patch; the build's own version unless set.
     const std::string& version() const { return version_; }
     void SetVersion(std::string v) { version_ = std::move(v); }
+    static const char* BuildVersion();  // the project version this build was made from
 
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -39,7 +41,7 @@ public:
 private:
     std::string platform_ = "LinuxPlayer";
     std::string dataDir_;
-    std::string version_ = "0.1.0";
+    std::string version_ = BuildVersion();
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;
     std::function<bool(const std::string&)> opener_;
