@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "SelfSignedTlsServer.h"
 #include "engine/core/Continuations.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -117,11 +118,15 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsAddressesAreFetchedAndRedirectedTo) {
     }
 }
 
-TEST_F(HttpClientTest, HttpsWithoutAValidCertificateFails) {
-    // The test server speaks plain HTTP, so no TLS session with a verified certificate can start.
-    const HttpResponse& r = Fetch("https://127.0.0.1:" + std::to_string(server.port()) + "/");
+TEST_F(HttpClientTest, AServerWhoseCertificateCannotBeVerifiedIsRefused) {
+    testsupport::SelfSignedTlsServer tls;
+    const HttpResponse& r = Fetch(tls.url());
     EXPECT_EQ(r.result, HttpResult::ConnectionError);
-    EXPECT_FALSE(r.error.empty());
+    EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
+    EXPECT_FALSE(tls.served()) << "no request went over the unverified connection";
+    // Plain HTTP where TLS was asked for fails as well.
+    EXPECT_EQ(Fetch("https://127.0.0.1:" + std::to_string(server.port()) + "/").result,
+              HttpResult::ConnectionError);
 }
 
 TEST_F(HttpClientTest, DestroyingTheClientAbortsRequestsStillRunning) {
