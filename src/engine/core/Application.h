@@ -19,10 +19,10 @@ public:
     const std::string& dataDir() const { return dataDir_; }
     void SetDataDir(std::string dir) { dataDir_ = std::move(dir); }
 
-    // The app's version name, major.minor.patch; the build's own version unless set.
+    // The version this program was built as; the default of version().
+    static const char* BuildVersion();
     const std::string& version() const { return version_; }
     void SetVersion(std::string v) { version_ = std::move(v); }
-    static const char* BuildVersion();  // the project version this build was made from
 
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }

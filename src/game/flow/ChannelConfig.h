@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -44,6 +45,9 @@ public:
     // ~/.config/splurge/credentials.json). Missing settings leave the fields empty.
     void ApplyCredentials();
 };
+
+// Channel records and credential files are a few hundred bytes; anything beyond this is refused.
+inline constexpr std::size_t kMaxChannelRecordBytes = std::size_t{1} << 20;
 
 // The record for `name` from "<assetsDir>/channels/<name>.json" with its credentials applied.
 engine::Result<ChannelConfig> LoadChannelConfig(const std::string& assetsDir, const std::string& name);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
+#include "engine/net/HttpClient.h"
 #include "game/online/DownloadHandler.h"
 #include "game/online/Expand.h"
 #include "game/online/MultiAppRecommend_FloatingPanel.h"
@@ -21,7 +22,8 @@ constexpr const char* kLogPrefix = "app catalogue: ";
 std::shared_ptr<engine::Texture2D> SavedIcon(const std::string& appName) {
     auto path = DownloadHandler::IconPath(appName);
     if (!path) return nullptr;
-    auto bytes = engine::ReadFileIfExists(*path);
+    // No icon is larger than a download may bring.
+    auto bytes = engine::ReadFileIfExists(*path, engine::HttpClient::Current().defaultOptions().maxBodyBytes);
     if (!bytes || !*bytes) return nullptr;
     auto data = std::span(reinterpret_cast<const std::uint8_t*>((*bytes)->data()), (*bytes)->size());
     auto sprite = Expand::GetSpriteFromBytes(data);

@@ -5,12 +5,14 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/flow/IconPanel.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
+#include "game/lang/MutilangManager.h"
 #include "game/online/InterfaceToOnlineConfigMng.h"
 #include "game/online/panels/OnlinePanelTemplates.h"
 #include "game/scatter/Behavior.h"
@@ -135,8 +137,8 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
                                    std::pair{"Assets/Words/", "words/"}, std::pair{"Assets/Data/", "data/"}})
         if (auto mapped = loader.paths().MapPrefix(address, folder); !mapped)
             engine::Log::Error(mapped.error());
-    auto text = [&](const char* path) -> std::shared_ptr<engine::TextAsset> {
-        auto asset = loader.LoadNow<engine::TextAsset>(path);
+    auto text = [&](const char* path, std::size_t maxBytes) -> std::shared_ptr<engine::TextAsset> {
+        auto asset = loader.LoadNow<engine::TextAsset>(path, maxBytes);
         if (!asset) {
             engine::Log::Error(asset.error());
             return nullptr;
@@ -149,8 +151,8 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     gm.uiManager = uiManager;
     gm.mainCanvas = canvas;
     gm.usefulAssets.iconPanel = iconPanel;
-    gm.usefulAssets.langAsset = text("Assets/Lang/lang.json");
-    gm.usefulAssets.minganci = text("Assets/Words/minganci.txt");
+    gm.usefulAssets.langAsset = text("Assets/Lang/lang.json", MutilangManager::kMaxTableBytes);
+    gm.usefulAssets.minganci = text("Assets/Words/minganci.txt", engine::kMaxFileBytes);
     if (auto click = loader.LoadNow<engine::AudioClip>("Assets/Audio/click.wav"))
         gm.usefulAssets.buttonClickCommon.audioClip = *click;
     else

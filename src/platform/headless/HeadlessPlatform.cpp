@@ -9,8 +9,8 @@ engine::EngineConfig HeadlessConfig(const HeadlessOptions& options) {
     engine::EngineConfig config;
     config.dataDir = options.dataDir;
     config.assetsDir = options.assetsDir;
-    config.screenWidth = 1920;
-    config.screenHeight = 1080;
+    config.screenWidth = options.screenWidth;
+    config.screenHeight = options.screenHeight;
     if (options.clockStart) {
         config.clock = std::make_unique<engine::SimulatedClock>(*options.clockStart, [] {
             return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
