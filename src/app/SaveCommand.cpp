@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/Clock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "game/save/SaveManager.h"
@@ -23,13 +24,14 @@ enum class Access { ReadOnly, Writes };
 
 // Runs `operation` on the save data of `dataDir`; a read-only run changes no file there.
 template <class Operation>
-int RunOnData(const std::string& dataDir, Access access, Operation operation) {
+int RunOnData(const std::string& dataDir, std::optional<double> clock, Access access, Operation operation) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dataDir, ec))
         return Report(1, "the data directory " + dataDir + " does not exist; nothing was done");
     engine::EngineConfig config;
     config.dataDir = dataDir;
     config.prefsReadOnly = access == Access::ReadOnly;
+    if (clock) config.clock = std::make_unique<engine::SimulatedClock>(*clock, [] { return 0.0; });
     engine::Engine engine(std::move(config));
     SaveManager::Init();
     auto [status, line] = operation(engine);
@@ -38,14 +40,15 @@ int RunOnData(const std::string& dataDir, Access access, Operation operation) {
 
 }  // namespace
 
-int RunSaveCommand(const std::vector<std::string>& args, const std::string& dataDir) {
+int RunSaveCommand(const std::vector<std::string>& args, const std::string& dataDir,
+                   std::optional<double> clock) {
     std::vector<std::string> words = args;
     if (!words.empty() && words.front() == "save") words.erase(words.begin());
     const std::string verb = words.empty() ? "" : words.front();
 
     if (verb == "export" && words.size() == 2) {
         const std::string dir = words[1];
-        return RunOnData(dataDir, Access::ReadOnly, [&](engine::Engine&) {
+        return RunOnData(dataDir, clock, Access::ReadOnly, [&](engine::Engine&) {
             engine::Result<std::string> file = SaveManager::ExportData(dir);
             return file ? std::pair(0, "exported save data to " + *file)
                         : std::pair(1, "export failed: " + file.error());
@@ -53,14 +56,14 @@ int RunSaveCommand(const std::vector<std::string>& args, const std::string& data
     }
     if (verb == "import" && words.size() == 2) {
         const std::string file = words[1];
-        return RunOnData(dataDir, Access::Writes, [&](engine::Engine&) {
+        return RunOnData(dataDir, clock, Access::Writes, [&](engine::Engine&) {
             engine::Status imported = SaveManager::ImportData(file);
             return imported ? std::pair(0, "imported save data from " + file)
                             : std::pair(1, "import failed: " + imported.error());
         });
     }
     if (verb == "wipe" && words.size() == 2 && words[1] == "--yes") {
-        return RunOnData(dataDir, Access::Writes, [&](engine::Engine& engine) {
+        return RunOnData(dataDir, clock, Access::Writes, [&](engine::Engine& engine) {
             if (!engine.prefs().saving())
                 return std::pair(
                     1, "wipe failed: " + engine.prefs().path() + " cannot be read; nothing was deleted");

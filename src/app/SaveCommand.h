@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace splurge {
 // directory that does not exist is refused and not created.
 // Prints a one-line result to stdout; returns 0 on success, 1 when the operation failed and 2 on a
 // usage error. No Engine may exist when it is called: it runs one of its own.
-int RunSaveCommand(const std::vector<std::string>& args, const std::string& dataDir);
+// `clock` (Unix seconds) stands for "now" in set-aside names and export file names, as --clock does.
+int RunSaveCommand(const std::vector<std::string>& args, const std::string& dataDir,
+                   std::optional<double> clock = std::nullopt);
 
 }  // namespace splurge

@@ -21,6 +21,7 @@ class AudioSystem;
 class AnimationSystem;
 class PhysicsWorld;
 class UISystem;
+class HttpClient;
 
 struct EngineConfig {
     std::string dataDir;    // per-user writable directory (preferences, saves)
@@ -44,12 +45,13 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame: input (and the UI's pointer handling), fixed steps (FixedUpdate, then the physics
-    // step with its trigger callbacks), Update, due continuations, tweens,
-    // animation and audio, LateUpdate, render, OnGUI, end-of-frame destruction.
+    // One frame: the HTTP requests it waits for (HttpClient::SetFrameWaitsForRequests), frameStarted,
+    // input (and the UI's pointer handling), fixed steps (FixedUpdate, then the physics step with its
+    // trigger callbacks), Update, due continuations, tweens, animation and audio, LateUpdate, render,
+    // OnGUI, end-of-frame destruction.
     void RunFrame(double realDelta);
 
-    // Raised first thing in every frame, before the clocks advance: outside services hand over what
+    // Raised at the start of every frame, before the clocks advance: outside services hand over what
     // they have for the game up to now, so that the frame sees it.
     Event<>& frameStarted() { return frameStarted_; }
 
@@ -72,6 +74,7 @@ public:
     AnimationSystem& animation() { return *animation_; }
     PhysicsWorld& physics() { return *physics_; }
     UISystem& ui() { return *ui_; }
+    HttpClient& net() { return *net_; }
     Application& application() { return application_; }
     Screen& screen() { return screen_; }
     Clock& clock() { return *clock_; }
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<UISystem> ui_;
+    std::unique_ptr<HttpClient> net_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Continuations> continuations_;
     std::unique_ptr<Scene> scene_;

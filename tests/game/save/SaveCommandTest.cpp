@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 class SaveCommand : public ::testing::Test {
 protected:
-    int Run(const std::vector<std::string>& args) {
+    int Run(const std::vector<std::string>& args, std::optional<double> clock = std::nullopt) {
         ::testing::internal::CaptureStdout();
-        const int status = RunSaveCommand(args, data.str());
+        const int status = RunSaveCommand(args, data.str(), clock);
         output = ::testing::internal::GetCapturedStdout();
         return status;
     }
@@ -72,6 +72,12 @@ TEST_F(SaveCommand, ExportWipeImportRoundTrip) {
 
     ASSERT_EQ(Run({"import", file.string()}), 0) << output;
     EXPECT_EQ(StoredSettings(), expected);
+}
+
+TEST_F(SaveCommand, TheExportIsNamedByTheGivenClock) {
+    PlayOnce();
+    ASSERT_EQ(Run({"save", "export", exports.str()}, 1767225600.0), 0) << output;
+    EXPECT_EQ(OnlyExportIn(exports.path()).filename(), "01.01.2026.00.00.00.scsavedata");
 }
 
 TEST_F(SaveCommand, AFailedImportChangesNothingAndUsageErrorsAreRefused) {
