@@ -159,6 +159,7 @@ void SaveManager::Init() {
         if (std::optional<engine::JsonValue> content = LoadFile(name))
             allFileMessage.Set(name, std::move(*content));
     }
+    RaiseSaveCountOverUnlistedCopies();
 }
 
 void SaveManager::Save(const std::string& file, const std::string& key, engine::JsonValue value) {
@@ -349,33 +350,51 @@ std::vector<std::string> SaveManager::LoadAllFileName() {
         usingOldFile.Raise();
         engine::Log::Info(allFileNameStr + "数据使用了旧数据");
     }
-    if (!scan.kept) names = RebuildAllFileName();
+    // A damaged copy may have been the newest one, listing files that the copy kept does not know.
+    if (!scan.kept || scan.damaged > 0) RebuildAllFileName(names);
     return names;
 }
 
-// Without a readable index the files would not be read, and their next writes would carry lower
-// counters than their older copies, which a later start would then prefer. Rebuilding the list from
-// the copies in storage keeps the newest copy of every file in use.
-std::vector<std::string> SaveManager::RebuildAllFileName() {
+// Files left out of the index would not be read, and their next writes would carry lower counters
+// than their older copies, which a later start would then prefer. Adding the files found in storage
+// keeps the newest copy of every file in use.
+void SaveManager::RebuildAllFileName(std::vector<std::string>& names) {
     engine::Result<std::vector<std::string>> stored = Store().StoredNames();
     if (!stored) {
         engine::Log::Error(allFileNameStr + " cannot be rebuilt: " + stored.error());
-        return {};
+        return;
     }
-    std::vector<std::string> names;
-    std::string listed;
+    std::string added;
     for (const std::string& storageName : *stored) {
         std::optional<std::string> base = BaseName(storageName);
         if (!base || *base == allFileNameStr || *base == saveCountKey) continue;
         if (std::find(names.begin(), names.end(), *base) != names.end()) continue;
-        listed += (names.empty() ? "" : ", ") + *base;
+        added += (added.empty() ? "" : ", ") + *base;
         names.push_back(std::move(*base));
     }
-    if (!names.empty()) {
-        engine::Log::Error(allFileNameStr + " rebuilt from the copies in storage: " + listed);
+    if (!added.empty()) {
+        engine::Log::Error(allFileNameStr + " rebuilt from the copies in storage: " + added);
         allFileNameRebuilt = true;
     }
-    return names;
+}
+
+// Copies of names that the index does not list (a file deleted half-way, storage put together by
+// hand) are not read, but their counters count: the first save of such a name must carry a higher
+// counter than its old copies, or the next start would prefer them.
+void SaveManager::RaiseSaveCountOverUnlistedCopies() {
+    engine::Result<std::vector<std::string>> stored = Store().StoredNames();
+    if (!stored) return;
+    for (const std::string& storageName : *stored) {
+        std::optional<std::string> base = BaseName(storageName);
+        if (!base || *base == allFileNameStr || *base == saveCountKey ||
+            std::find(allFileName.begin(), allFileName.end(), *base) != allFileName.end())
+            continue;
+        engine::Result<std::optional<std::string>> text = Store().Load(storageName);
+        if (!text || !*text) continue;
+        engine::Result<engine::JsonValue> copy = engine::ParseJson(**text);
+        const engine::JsonObject* object = copy ? copy->objectPtr() : nullptr;
+        if (object) saveCount = std::max(saveCount, ToLong(object->Find(saveCountKey)));
+    }
 }
 
 std::optional<engine::JsonValue> SaveManager::LoadFile(const std::string& fileName) {
