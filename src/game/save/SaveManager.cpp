@@ -107,6 +107,15 @@ Scan ScanCopies(ISave& store, const std::string& name, SaveFileNumSuffix from, b
     return scan;
 }
 
+// One line for each copy once it is in storage, with its counter: a crash can no longer take it
+// back, so these lines tell which saves a crash may not lose.
+void LogStored(const std::string& storageName, const std::string& text, const std::string& saveCountKey) {
+    engine::Result<engine::JsonValue> copy = engine::ParseJson(text);
+    const engine::JsonObject* object = copy ? copy->objectPtr() : nullptr;
+    const int64_t counter = ToLong(object ? object->Find(saveCountKey) : nullptr);
+    engine::Log::Info("saved " + storageName + " (" + saveCountKey + " " + std::to_string(counter) + ")");
+}
+
 // The base name of a copy's storage name: the name without its slot suffix.
 std::optional<std::string> BaseName(const std::string& storageName) {
     for (int s = 0; s < kSaveFileNumSuffixCount; ++s) {
@@ -443,9 +452,17 @@ void SaveManager::SaveFile(const std::string& fileName) {
 }
 
 std::unique_ptr<ISave> SaveManager::CreateSaveMethod(SavingMethod method) {
-    if (saveMethodFactory) return saveMethodFactory(method);
-    if (method == SavingMethod::FileSaving) return std::make_unique<FileSavingMethod>();
-    return std::make_unique<PlayerPrefsSaveMethod>();
+    std::unique_ptr<ISave> store;
+    if (saveMethodFactory)
+        store = saveMethodFactory(method);
+    else if (method == SavingMethod::FileSaving)
+        store = std::make_unique<FileSavingMethod>();
+    else
+        store = std::make_unique<PlayerPrefsSaveMethod>();
+    if (store)
+        store->SetStoredListener(
+            [](const std::string& file, const std::string& value) { LogStored(file, value, saveCountKey); });
+    return store;
 }
 
 ISave& SaveManager::Store() {
