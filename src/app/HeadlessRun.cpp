@@ -15,6 +15,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
+#include "app/SettingVerbs.h"
 #include "engine/runtime/Engine.h"
 #include "game/scene/MainScene.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -67,6 +68,7 @@ int RunHeadless(const CommandLine& cl) {
         serviceVerbs.FillDump(dump);
     });
     AddInputVerbs(runner);
+    AddSettingVerbs(runner);
     serviceVerbs.AddTo(runner);
     if (int status = runner.Check(*lines, fileName); status != 0) return status;
 
