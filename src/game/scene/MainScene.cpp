@@ -14,6 +14,9 @@
 #include "game/flow/TitlePanel.h"
 #include "game/lang/MutilangManager.h"
 #include "game/scatter/Behavior.h"
+#include "game/scene/DeskData.h"
+#include "game/scene/DeskScene.h"
+#include "game/scene/FlowPanels.h"
 #include "game/scene/SceneData.h"
 #include "game/shoot/ShootMode.h"
 #include "game/ui/CanvasFixer.h"
@@ -67,6 +70,12 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     engine::GameObject& ui = scene.CreateGameObject("UIManager", &root.transform());
     auto& uiManager = ui.AddComponent<UIManager>();
     auto& loader = engine.assets();
+    // The game's addresses and the folders of the assets directory that hold them.
+    for (auto [address, folder] : {std::pair{"Assets/Art/", "textures/"},
+                                   std::pair{"Assets/Audio/", "audio/"}, std::pair{"Assets/Lang/", "lang/"},
+                                   std::pair{"Assets/Words/", "words/"}, std::pair{"Assets/Data/", "data/"}})
+        if (auto mapped = loader.paths().MapPrefix(address, folder); !mapped)
+            engine::Log::Error(mapped.error());
     RegisterPanelTemplates(loader);
     uiManager.selectImagePrefab = BuildSelectFrame(scene);
 
@@ -84,19 +93,11 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     splash.SetActive(false);
     auto& iconPanel = splash.AddComponent<IconPanel>();
 
-    engine::GameObject& select = scene.CreateGameObject("SelectMode", &interfaceRoot.transform());
-    select.SetActive(false);
-    auto& selectMode = select.AddComponent<SelectMode>();
-
-    engine::GameObject& title = scene.CreateGameObject("TitlePanel", &interfaceRoot.transform());
-    auto& titlePanel = title.AddComponent<TitlePanel>();
-
-    engine::GameObject& counter = scene.CreateGameObject("MainUI", &interfaceRoot.transform());
-    counter.SetActive(false);
-    auto& mainUI = counter.AddComponent<MainUI>();
-
-    engine::GameObject& desk = scene.CreateGameObject("Behavior");
-    auto& behavior = desk.AddComponent<Behavior>();
+    const DeskData deskData = LoadDeskData(assetsDir);
+    DeskScene desk = BuildDeskScene(engine, deskData);
+    auto& selectMode = BuildSelectMode(interfaceRoot);
+    auto& titlePanel = BuildTitlePanel(interfaceRoot);
+    auto& mainUI = BuildMainUI(interfaceRoot, *desk.behavior);
 
     engine::GameObject& shoot = scene.CreateGameObject("ShootMode");
     auto& shootMode = shoot.AddComponent<ShootMode>();
@@ -120,12 +121,6 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     if (!offers) engine::Log::Error(offers.error());
     OfferData data = offers ? *offers : DefaultOffers();
 
-    // The game's addresses and the folders of the assets directory that hold them.
-    for (auto [address, folder] : {std::pair{"Assets/Art/", "textures/"},
-                                   std::pair{"Assets/Audio/", "audio/"}, std::pair{"Assets/Lang/", "lang/"},
-                                   std::pair{"Assets/Words/", "words/"}, std::pair{"Assets/Data/", "data/"}})
-        if (auto mapped = loader.paths().MapPrefix(address, folder); !mapped)
-            engine::Log::Error(mapped.error());
     auto text = [&](const char* path, std::size_t maxBytes) -> std::shared_ptr<engine::TextAsset> {
         auto asset = loader.LoadNow<engine::TextAsset>(path, maxBytes);
         if (!asset) {
@@ -150,7 +145,9 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     gm.selectModePanel = selectMode;
     gm.titlePanel = titlePanel;
     gm.mainUI = mainUI;
-    gm.behavior = behavior;
+    gm.behavior = desk.behavior;
+    gm.moneyMats = desk.moneyMats;
+    gm.moneyTextures = desk.moneyTextures;
     gm.shootMode = shootMode;
     gm.systemPayDatas = data.systemPayDatas;
     gm.baipiaoData = data.baipiaoData;
