@@ -7,13 +7,14 @@
 #include <utility>
 
 #include "app/Script.h"
+#include "engine/core/Application.h"
 #include "engine/text/Parse.h"
 
 namespace splurge {
 
 const char* const kUsage =
     "usage: splurge [--headless] [--data-dir DIR] [--clock UNIX_SECONDS] [--channel NAME]\n"
-    "               [--script FILE|-] [--fps N] [--size WxH]\n"
+    "               [--script FILE|-] [--fps N] [--size WxH] [--online-config URL]\n"
     "       splurge [--data-dir DIR] save export DIR | save import FILE | save wipe --yes\n"
     "       splurge --help | --version\n";
 
@@ -90,6 +91,11 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 if (!n || *n < 1 || *n > 1000) return R::Failure("--fps wants a whole number from 1 to 1000");
                 cl.fps = *n;
             }
+        } else if (a == "--online-config") {
+            auto v = value();
+            if (!v || !engine::Application::IsOpenableUrl(*v))
+                return R::Failure("--online-config wants an http or https address");
+            cl.onlineConfig = *v;
         } else if (a == "save") {
             cl.command.push_back(a);
         } else {

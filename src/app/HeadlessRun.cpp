@@ -69,6 +69,7 @@ int RunHeadless(const CommandLine& cl) {
         std::fprintf(stderr, "splurge: %s\n", channel.error().c_str());
         return 2;
     }
+    if (cl.onlineConfig) channel->onlineConfigURL = *cl.onlineConfig;
 
     std::error_code ec;
     std::filesystem::create_directories(cl.dataDir, ec);

@@ -23,7 +23,7 @@ int RunProgram(const std::vector<std::string>& args) {
         std::printf("splurge %s\n", engine::Application::BuildVersion());
         return 0;
     }
-    if (!cl->command.empty()) return RunSaveCommand(cl->command, cl->dataDir);
+    if (!cl->command.empty()) return RunSaveCommand(cl->command, cl->dataDir, cl->clock);
     if (!cl->headless) {
         std::fprintf(stderr, "splurge: the window is not built yet; starting the headless runner\n");
     }

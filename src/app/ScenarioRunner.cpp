@@ -46,9 +46,9 @@ double Micro(double v) {
     return std::round(v * 1e6) / 1e6;
 }
 
-const char* const kDumpMembers[] = {"frame",       "time",       "realtime", "timeScale", "state", "gameMode",
-                                    "clickCount",  "currentPay", "texts",    "panels",    "tips",  "moneys",
-                                    "kuangBaoMod", "shoot",      "levelUp",  "controls",  "screen"};
+const char* const kDumpMembers[] = {
+    "frame",  "time", "realtime", "timeScale",   "state", "gameMode", "clickCount", "currentPay", "texts",
+    "panels", "tips", "moneys",   "kuangBaoMod", "shoot", "levelUp",  "controls",   "screen",     "online"};
 
 }  // namespace
 

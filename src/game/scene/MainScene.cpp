@@ -13,6 +13,8 @@
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
 #include "game/lang/MutilangManager.h"
+#include "game/online/InterfaceToOnlineConfigMng.h"
+#include "game/online/panels/OnlinePanelTemplates.h"
 #include "game/scatter/Behavior.h"
 #include "game/scene/DeskData.h"
 #include "game/scene/DeskScene.h"
@@ -117,6 +119,15 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
 
     scene.CreateGameObject("QuitConfirm", &root.transform()).AddComponent<QuitConfirm>();
 
+    // The online module, when the channel record or the command line gives its address.
+    InterfaceToOnlineConfigMng* onlineConfig = nullptr;
+    if (!channel.onlineConfigURL.empty()) {
+        onlineConfig = &scene.CreateGameObject("OnlineConfig", &root.transform())
+                            .AddComponent<InterfaceToOnlineConfigMng>();
+        onlineConfig->onlineConfigURL = channel.onlineConfigURL;
+        titlePanel.mutiApp = BuildRecommendButton(titlePanel.gameObject(), *onlineConfig);
+    }
+
     auto offers = LoadOfferData(assetsDir);
     if (!offers) engine::Log::Error(offers.error());
     OfferData data = offers ? *offers : DefaultOffers();
@@ -148,6 +159,7 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     gm.behavior = desk.behavior;
     gm.moneyMats = desk.moneyMats;
     gm.moneyTextures = desk.moneyTextures;
+    gm.onlineConfig = onlineConfig;
     gm.shootMode = shootMode;
     gm.systemPayDatas = data.systemPayDatas;
     gm.baipiaoData = data.baipiaoData;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SelectMode.h"
+#include "game/flow/TitlePanel.h"
 #include "game/scatter/Behavior.h"
 #include "game/scatter/Hand.h"
 #include "game/scatter/Money.h"
@@ -19,12 +23,15 @@ namespace {
 // A money-scatter game running on the main scene, with touches aimed at world points.
 class BehaviorTest : public testing::GameFixture {
 protected:
+    static constexpr engine::Vector3 kDeskPoint{-1.2f, 0, -0.6f};  // clear of the button and the spawn
+
     void SetUp() override {
         GameFixture::SetUp();
         Seconds(3);
-        gm().EnterGameMode(1);
-        gm().StartGame();
-        Seconds(1.1);  // past the blast cool-down that counts from the start of the game time
+        gm().selectModePanel->Select(1);
+        Seconds(0.5);
+        gm().titlePanel->StartGame();
+        Seconds(0.6);  // past the blast cool-down that counts from the start of the game time
     }
     Behavior& behavior() { return *gm().behavior; }
 
@@ -36,7 +43,7 @@ protected:
         engine->input().QueueTouch(finger, phase, ScreenPoint(world));
         Frames(1);
     }
-    void TapDesk(engine::Vector3 at = {0, 0, -0.9f}) {
+    void TapDesk(engine::Vector3 at = kDeskPoint) {
         Touch(0, engine::TouchPhase::Began, at);
         Touch(0, engine::TouchPhase::Ended, at);
     }
@@ -85,13 +92,13 @@ TEST_F(BehaviorTest, InTheShootingModeTheHundredthTapIsAnOrdinaryNoteAtTheShooti
 }
 
 TEST_F(BehaviorTest, ADeskTapGrabsTheNearestNoteWithinTwoUnits) {
-    const engine::Vector3 tap{0, 0, -0.9f};
-    Money& far = NoteAt(1.4f, -0.9f);
-    Money& near = NoteAt(-0.9f, -0.9f);
-    NoteAt(2.3f, -0.9f);  // beyond the reach of the query
+    const engine::Vector3 tap = kDeskPoint;
+    Money& far = NoteAt(tap.x + 1.4f, tap.z);
+    Money& near = NoteAt(tap.x - 0.9f, tap.z);
+    NoteAt(tap.x + 2.3f, tap.z);  // beyond the reach of the query
     Frames(1);
     Touch(0, engine::TouchPhase::Began, tap);
-    EXPECT_EQ(HeldBy(0), &near);
+    ASSERT_EQ(HeldBy(0), &near);
     EXPECT_EQ(near.hand->touchIndex, 0);
     Touch(0, engine::TouchPhase::Ended, tap);
     EXPECT_EQ(HeldBy(0), nullptr);
@@ -189,8 +196,8 @@ TEST_F(BehaviorTest, BlastsBelongToTheMoneyScatterMode) {
     TapDesk();
     TapDesk();
     TapDesk();
-    EXPECT_TRUE(log.Texts().empty() ||
-                std::find(log.Texts().begin(), log.Texts().end(), "ClearButton") == log.Texts().end());
+    const std::vector<std::string> lines = log.Texts();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ClearButton"), 0);
 }
 
 // A held button in berserk mode throws whenever the time since the last throw exceeds 0.05 s; the
