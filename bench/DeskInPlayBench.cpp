@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Clock.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 #include "game/flow/GameManager.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+constexpr double kClockStart = 1767225600;  // 2026-01-01, as the scenario tests start
 constexpr int kFramesPerThrow = 3;
 constexpr int kSettleFrames = 300;  // five seconds for the last notes to land and settle
 constexpr int kBlastFrames = 180;   // three seconds of notes flying off into the kill zone
@@ -33,6 +35,12 @@ public:
         engine::EngineConfig config;
         config.dataDir = dir_;
         config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
+        // A fixed start for the clock that seeds the random streams, so that every run throws the
+        // same notes in the same orientations.
+        config.clock = std::make_unique<engine::SimulatedClock>(kClockStart, [] {
+            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
+                                                : 0.0;
+        });
         engine_ = std::make_unique<engine::Engine>(std::move(config));
         auto channel = splurge::LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
         if (!channel) return;

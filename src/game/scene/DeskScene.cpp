@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryOptions.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/render/Camera.h"
@@ -28,8 +29,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
-
-constexpr int kIgnoreRaycast = 2;
 
 // A primitive mesh stretched to `scale`, so that objects keep a unit scale and their colliders the
 // sizes they are given.
@@ -88,7 +87,8 @@ engine::Animator& BuildCamera(engine::Scene& scene, const DeskData& d) {
     return cameraObject.AddComponent<engine::Animator>(controller);
 }
 
-void BuildDesk(engine::Scene& scene, const DeskData& d) {
+// Returns the surface the hands glide on.
+GameObject& BuildDesk(engine::Scene& scene, const DeskData& d) {
     auto wood = Paint("DeskWood", {0.56f, 0.36f, 0.21f});
     GameObject& desk = Solid(scene, "桌子", nullptr, {0, -d.deskSize.y / 2, 0},
                              Stretched(engine::PrimitiveType::Box, d.deskSize), wood);
@@ -125,6 +125,7 @@ void BuildDesk(engine::Scene& scene, const DeskData& d) {
     plane.SetLayer(d.handPlaneLayer);
     plane.transform().SetPosition({0, d.handPlaneHeight, 0});
     plane.AddComponent<engine::BoxCollider>().SetSize({d.handPlaneSize, 0.02f, d.handPlaneSize});
+    return plane;
 }
 
 // The big red button: a base on the desk and the cap "button" that the animations push down.
@@ -196,7 +197,7 @@ Money& BuildNote(engine::Scene& scene, const char* name, const NoteData& note, i
 
 Hand& BuildHand(engine::Scene& scene, const DeskData& d) {
     GameObject& object = scene.CreateTemplate("Hand");
-    object.SetLayer(kIgnoreRaycast);
+    object.SetLayer(static_cast<int>(engine::kIgnoreRaycastLayer));
     auto& spring = object.AddComponent<engine::SpringJoint>();
     spring.SetSpring(d.handSpring);
     spring.SetDamper(d.handDamper);
@@ -235,7 +236,7 @@ DeskScene BuildDeskScene(engine::Engine& engine, const DeskData& d) {
 
     DeskScene out = Materials(engine, d);
     engine::Animator& cameraAnim = BuildCamera(scene, d);
-    BuildDesk(scene, d);
+    GameObject& handPlane = BuildDesk(scene, d);
     Button button = BuildButton(engine, d);
 
     GameObject& spawn = scene.CreateGameObject("CreatMoneyPoint");
@@ -255,7 +256,7 @@ DeskScene BuildDeskScene(engine::Engine& engine, const DeskData& d) {
     behavior.creatMoneyPoint = spawn.transform();
     behavior.creatMoneyPointForShoot = shootSpawn.transform();
     behavior.handPrefab = BuildHand(scene, d);
-    behavior.handChecker = scene.Find("HandPlane")->transform();
+    behavior.handChecker = handPlane.transform();
     behavior.defaultLayer = d.defaultLayer;
     behavior.handCheckLayer = d.handCheckLayer;
     behavior.moneyLayer = d.moneyLayerMask;
