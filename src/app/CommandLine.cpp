@@ -8,7 +8,7 @@ namespace splurge {
 
 const char* const kUsage =
     "usage: splurge [--headless] [--data-dir DIR] [--clock UNIX_SECONDS] [--channel NAME]\n"
-    "               [--script FILE|-] [--fps N]\n"
+    "               [--script FILE|-] [--fps N] [--frame-stats]\n"
     "       splurge [--data-dir DIR] save export DIR | save import FILE | save wipe --yes\n";
 
 std::string DefaultDataDir() {
@@ -31,6 +31,8 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             cl.command.push_back(a);
         } else if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--frame-stats") {
+            cl.frameStats = true;
         } else if (a == "--data-dir" || a == "--clock" || a == "--channel" || a == "--script" || a == "--fps") {
             auto v = value();
             if (!v) return R::Failure(a + " needs a value");
@@ -56,7 +58,6 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             return R::Failure("unknown argument '" + a + "'");
         }
     }
-    if (cl.script && !cl.headless && cl.command.empty()) cl.headless = true;
     cl.dataDir = dataDir ? *dataDir : DefaultDataDir();
     return cl;
 }

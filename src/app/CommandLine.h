@@ -16,6 +16,7 @@ struct CommandLine {
     std::string channel = "desktop";
     std::optional<std::string> script;  // file path, or "-" for standard input
     int fps = 60;
+    bool frameStats = false;  // --frame-stats: the window prints its frame times at exit
     std::vector<std::string> command;   // a maintenance command such as {"save", "export", DIR}
 };
 

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/SaveCommand.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,8 +15,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!cl->command.empty()) return splurge::RunSaveCommand(cl->command, cl->dataDir);
-    if (!cl->headless) {
-        std::fprintf(stderr, "splurge: the window is not built yet; starting the headless runner\n");
-    }
+    if (!cl->headless) return splurge::RunWindow(*cl);
     return splurge::RunHeadless(*cl);
 }
