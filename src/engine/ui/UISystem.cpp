@@ -119,7 +119,8 @@ std::vector<UISystem::DrawItem> UISystem::DrawList() const {
 GameObject* UISystem::Raycast(Vector2 screenPoint) const {
     std::vector<DrawItem> items = DrawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->blocksRaycasts && it->graphic->raycastTarget() && it->screenRect.Contains(screenPoint))
+        if (it->blocksRaycasts && it->graphic->raycastTarget() && it->screenRect.Contains(screenPoint) &&
+            (!it->clipped || it->clipRect.Contains(screenPoint)))
             return &it->graphic->gameObject();
     return nullptr;
 }
