@@ -50,6 +50,38 @@ Matrix4 ViewAlong(Vector3 eye, Vector3 forward) {
     return v;
 }
 
+// A box this thin (in world units, and for its length) draws as a plate: its top face, both sides
+// lit, at the box's middle. Its sides would cover less than a pixel, and a pile of banknotes then
+// costs a sixth of the triangles.
+constexpr float kPlateThickness = 0.02f;
+constexpr float kPlateThinness = 0.06f;
+
+const std::shared_ptr<const engine::Mesh>& PlateMesh() {
+    static const std::shared_ptr<const engine::Mesh> plate = [] {
+        const engine::Mesh& box = *engine::Mesh::Primitive(engine::PrimitiveType::Box);
+        auto m = std::make_shared<engine::Mesh>();
+        m->name = "Plate";
+        // The box's top face (the fifth of its six quads), lowered to the middle.
+        for (std::size_t i = 16; i < 20; ++i) {
+            m->vertices.push_back({box.vertices[i].x, 0, box.vertices[i].z});
+            m->normals.push_back(box.normals[i]);
+            m->uvs.push_back(box.uvs[i]);
+        }
+        m->indices = {0, 1, 2, 0, 2, 3};
+        return std::shared_ptr<const engine::Mesh>(std::move(m));
+    }();
+    return plate;
+}
+
+bool IsThinBox(const std::shared_ptr<const engine::Mesh>& mesh, const Matrix4& world, float& longest) {
+    float lengths[3];
+    for (int col = 0; col < 3; ++col)
+        lengths[col] = Vector3{world.at(0, col), world.at(1, col), world.at(2, col)}.Magnitude();
+    longest = std::max({lengths[0], lengths[1], lengths[2]});
+    return mesh == engine::Mesh::Primitive(engine::PrimitiveType::Box) && lengths[1] < kPlateThickness &&
+           lengths[1] < kPlateThinness * longest;
+}
+
 void SetMatrix(GLint location, const Matrix4& m) {
     glUniformMatrix4fv(location, 1, GL_FALSE, m.m.data());
 }
@@ -118,6 +150,9 @@ void SceneRenderer::Add(engine::GameObject& object, const Matrix4& world) {
         const Color color = material ? material->color : Color::white();
         const std::shared_ptr<engine::Texture2D> texture = material ? material->mainTexture : nullptr;
         const Vector3 position{world.at(0, 3), world.at(1, 3), world.at(2, 3)};
+        float longest = 0;
+        const bool plate = IsThinBox(r->mesh(), world, longest);
+        const std::shared_ptr<const engine::Mesh>& mesh = plate ? PlateMesh() : r->mesh();
         Batch* batch;
         if (material && (material->transparent || color.a < 1)) {
             if (transparentUsed_ == transparent_.size()) transparent_.emplace_back();
@@ -125,7 +160,7 @@ void SceneRenderer::Add(engine::GameObject& object, const Matrix4& world) {
             batch->matrices.clear();
             batch->depth = (position - cameraPosition_).Magnitude();
         } else {
-            auto [it, added] = opaqueIndex_.try_emplace(BatchKey{r->mesh().get(), texture.get(), color}, opaqueUsed_);
+            auto [it, added] = opaqueIndex_.try_emplace(BatchKey{mesh.get(), texture.get(), color}, opaqueUsed_);
             if (added) {
                 if (opaqueUsed_ == opaque_.size()) opaque_.emplace_back();
                 opaque_[opaqueUsed_].matrices.clear();
@@ -133,10 +168,7 @@ void SceneRenderer::Add(engine::GameObject& object, const Matrix4& world) {
             }
             batch = &opaque_[it->second];
             // Shadows are fitted around what casts them.
-            float scale = 0;
-            for (int col = 0; col < 3; ++col)
-                scale = std::max(scale, Vector3{world.at(0, col), world.at(1, col), world.at(2, col)}.Magnitude());
-            const float reach = scale * cache_->Mesh(r->mesh(), instanceBuffer_).radius;
+            const float reach = longest * cache_->Mesh(mesh, instanceBuffer_).radius;
             const Vector3 lo = position - Vector3{reach, reach, reach}, hi = position + Vector3{reach, reach, reach};
             boundsMin_ = haveBounds_ ? Vector3{std::min(boundsMin_.x, lo.x), std::min(boundsMin_.y, lo.y),
                                                std::min(boundsMin_.z, lo.z)}
@@ -146,7 +178,8 @@ void SceneRenderer::Add(engine::GameObject& object, const Matrix4& world) {
                                      : hi;
             haveBounds_ = true;
         }
-        batch->mesh = r->mesh();
+        batch->mesh = mesh;
+        batch->twoSided = plate;
         batch->texture = texture;
         batch->color = color;
         batch->matrices.push_back(world);
@@ -187,10 +220,14 @@ Matrix4 SceneRenderer::LightMatrix(Vector3 direction) const {
     return Matrix4::Orthographic(-radius, radius, -radius, radius, 0.01f, radius * 4) * view;
 }
 
-void SceneRenderer::DrawBatches(const std::vector<Batch*>& batches, GLint colorUniform, bool textured) {
+void SceneRenderer::DrawBatches(const std::vector<Batch*>& batches, GLint colorUniform, bool textured, bool cull) {
     for (Batch* b : batches) {
         if (b->count == 0) continue;
         const GpuMesh& mesh = cache_->Mesh(b->mesh, instanceBuffer_);
+        if (cull && b->twoSided)
+            glDisable(GL_CULL_FACE);
+        else if (cull)
+            glEnable(GL_CULL_FACE);
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const std::size_t offset = b->first * 16 * sizeof(float);
@@ -220,14 +257,20 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
-    sky_.Use();
-    SetVector(sky_.Uniform("uTop"), Rgb(Mix(background, Color::black(), 0.35f)));
-    SetVector(sky_.Uniform("uBottom"), Rgb(Mix(background, Color::white(), 0.3f)));
-    glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    if (!camera) return;
+    auto drawSky = [&] {
+        sky_.Use();
+        SetVector(sky_.Uniform("uTop"), Rgb(Mix(background, Color::black(), 0.35f)));
+        SetVector(sky_.Uniform("uBottom"), Rgb(Mix(background, Color::white(), 0.3f)));
+        glBindVertexArray(skyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    if (!camera) {
+        glDisable(GL_DEPTH_TEST);
+        drawSky();
+        return;
+    }
 
     opaqueIndex_.clear();
     opaqueUsed_ = transparentUsed_ = 0;
@@ -256,7 +299,7 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
     glPolygonOffset(1.5f, 2.0f);
     depth_.Use();
     SetMatrix(depth_.Uniform("uLightViewProjection"), lightMatrix);
-    DrawBatches(opaque, -1, false);
+    DrawBatches(opaque, -1, false, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
@@ -270,7 +313,6 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
     SetVector(lit_.Uniform("uSkyAmbient"), Rgb(Mix(background, Color::white(), 0.55f) * 0.42f));
     SetVector(lit_.Uniform("uGroundAmbient"), Rgb(Color{0.32f, 0.27f, 0.22f, 1} * 0.6f));
     SetVector(lit_.Uniform("uCameraPosition"), cameraPosition_);
-    glUniform1f(lit_.Uniform("uShadowTexel"), 1.0f / kShadowSize);
     glUniform1i(lit_.Uniform("uTexture"), 0);
     glUniform1i(lit_.Uniform("uShadow"), 1);
     glActiveTexture(GL_TEXTURE1);
@@ -283,12 +325,17 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    DrawBatches(opaque, colorUniform, true);
+    DrawBatches(opaque, colorUniform, true, true);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    drawSky();
+    glDepthMask(GL_TRUE);
     if (!transparent.empty()) {
+        lit_.Use();
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawBatches(transparent, colorUniform, true);
+        DrawBatches(transparent, colorUniform, true, true);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

@@ -57,6 +57,7 @@ private:
         std::size_t first = 0;  // instance index in the frame's matrices
         std::size_t count = 0;
         float depth = 0;        // transparent batches: distance from the camera
+        bool twoSided = false;  // a plate drawn for a thin box
         std::vector<engine::Matrix4> matrices;
     };
 
@@ -64,7 +65,8 @@ private:
     void Add(engine::GameObject& object, const engine::Matrix4& world);
     void UploadInstances();
     engine::Matrix4 LightMatrix(engine::Vector3 direction) const;
-    void DrawBatches(const std::vector<Batch*>& batches, GLint colorUniform, bool textured);
+    // `cull`: one-sided meshes lose their back faces (the shadow pass keeps every face).
+    void DrawBatches(const std::vector<Batch*>& batches, GLint colorUniform, bool textured, bool cull);
 
     GlProgram lit_, depth_, sky_;
     GLuint instanceBuffer_ = 0, skyVao_ = 0, shadowFbo_ = 0, shadowMap_ = 0;

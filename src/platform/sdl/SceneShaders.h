@@ -28,8 +28,8 @@ void main() {
 }
 )";
 
-// One directional light with a shadow map (four hardware-filtered taps), a sky-and-ground ambient
-// term and a little specular highlight.
+// One directional light with a shadow map (one hardware-filtered tap, which compares the four
+// nearest texels), a sky-and-ground ambient term and a little specular highlight.
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -43,17 +43,11 @@ uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
-uniform float uShadowTexel;
 out vec4 fragColor;
 float Lit() {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float sum = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 o = vec2((i & 1) == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * uShadowTexel * 1.5;
-        sum += texture(uShadow, vec3(p.xy + o, p.z - 0.0015));
-    }
-    return sum * 0.25;
+    return texture(uShadow, vec3(p.xy, p.z - 0.0015));
 }
 void main() {
     vec4 albedo = texture(uTexture, vUv) * uColor;
@@ -81,13 +75,14 @@ inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// The backdrop: a vertical gradient over the whole screen, from one triangle made in the shader.
+// The backdrop: a vertical gradient from one triangle made in the shader, at the far plane, drawn
+// after the scene so that only the pixels nothing covers are shaded.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 out float vHeight;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
     vHeight = p.y * 0.5 + 0.5;
-    gl_Position = vec4(p, 0.9999, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 

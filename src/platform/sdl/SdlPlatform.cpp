@@ -164,6 +164,7 @@ void SdlPlatform::FollowTextInput() {
 }
 
 void SdlPlatform::Pace() {
+    if (!options_.pace) return;
     const int fps = options_.scripted ? options_.scriptedFps : engine_->application().targetFrameRate();
     if (fps <= 0) return;
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
@@ -183,11 +184,11 @@ void SdlPlatform::Render() {
         ui_->Render(engine.ui(), w, h, engine.time().realtimeSinceStartup());
         if (!ui_->textStale()) break;  // the glyph atlas was refilled: draw once more
     }
+    window_->Present();
     if (options_.frameStats) {
         glFinish();
         stats_.Add(Milliseconds(Clock::now() - frameStart_));
     }
-    window_->Present();
     if (audio_) audio_->Feed(engine.audio());
     input_->AfterFrame(engine.input());
     FollowTextInput();

@@ -27,8 +27,10 @@ struct PlatformOptions {
     // keeps its size, so that the run goes exactly as it would headless.
     bool scripted = false;
     int scriptedFps = 60;
-    // Collect frame times (the GPU's work included) for FrameStats.
+    // Collect frame times (the GPU's work and showing the frame included) for FrameStats.
     bool frameStats = false;
+    // Wait for the next frame (the cap at the frame rate); benchmarks run flat out.
+    bool pace = true;
 };
 
 // The windowed platform: an SDL window with OpenGL drawing of the scene and the interface, the
@@ -54,6 +56,7 @@ public:
 
     engine::Status SaveScreenshot(const std::string& path) const;
     const FrameStats& frameStats() const { return stats_; }
+    void ClearFrameStats() { stats_ = {}; }
     // Frame times count from here.
     void StartFrameClock();
     // The renderer, multisampling and sound, for the log.

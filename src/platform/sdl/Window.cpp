@@ -5,6 +5,8 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -33,7 +35,12 @@ engine::Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& option
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     w->maxSamples_ = maxSamples;
-    w->samples_ = std::clamp(options.samples, 0, std::max(0, static_cast<int>(maxSamples)));
+    // A software rasteriser pays for every sample: it draws without multisampling unless asked.
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+    int samples = software ? 0 : options.samples;
+    if (const char* env = std::getenv("SPLURGE_MSAA"); env && *env) samples = std::atoi(env);
+    w->samples_ = std::clamp(samples, 0, std::max(0, static_cast<int>(maxSamples)));
     w->RefreshSize();
     return R(std::move(w));
 }

@@ -14,7 +14,9 @@ struct WindowOptions {
     int width = 1280, height = 720;  // in screen points
     bool resizable = true;
     bool vsync = true;
-    int samples = 4;  // multisampling of the frame; fewer where the driver offers fewer
+    // Multisampling of the frame: fewer where the driver offers fewer, none on a software renderer;
+    // $SPLURGE_MSAA overrides.
+    int samples = 4;
 };
 
 // The SDL window with its OpenGL 3.3 core context. A frame is drawn into an offscreen multisampled
