@@ -39,6 +39,6 @@ void BM_WindowDesk(benchmark::State& state) {
     state.SetLabel((*platform)->description());
     (*platform)->Detach();
 }
-BENCHMARK(BM_WindowDesk)->Args({0, 0})->Args({200, 0})->Args({2000, 1})->Args({2000, 0})->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowDesk)->Args({2000, 1})->Args({2000, 0})->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,7 +13,8 @@ const char* const kUsage =
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/splurge";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/splurge";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/splurge";
     return ".splurge";
 }
 
@@ -33,7 +34,8 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             cl.headless = true;
         } else if (a == "--frame-stats") {
             cl.frameStats = true;
-        } else if (a == "--data-dir" || a == "--clock" || a == "--channel" || a == "--script" || a == "--fps") {
+        } else if (a == "--data-dir" || a == "--clock" || a == "--channel" || a == "--script" ||
+                   a == "--fps") {
             auto v = value();
             if (!v) return R::Failure(a + " needs a value");
             if (a == "--data-dir") {
@@ -41,7 +43,8 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 dataDir = *v;
             } else if (a == "--clock") {
                 auto t = engine::ParseDouble(*v);
-                if (!t || !(*t >= 0) || *t > 1e11) return R::Failure("--clock wants Unix seconds, got '" + *v + "'");
+                if (!t || !(*t >= 0) || *t > 1e11)
+                    return R::Failure("--clock wants Unix seconds, got '" + *v + "'");
                 cl.clock = *t;
             } else if (a == "--channel") {
                 cl.channel = *v;  // checked when the record is loaded

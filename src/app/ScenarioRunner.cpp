@@ -164,13 +164,14 @@ void ScenarioRunner::AddBuiltInVerbs() {
                  return Status::Failure("expected " + a[0] +
                                         (a.size() == 3 ? " to have " + a[2] : " = " + a[1]) + ", got " + got);
              }});
-    AddVerb("screenshot", {1, 1, "screenshot FILE",
-                           [this](const Args&) {
-                               if (screenshotter_) return Status();
-                               return Status::Failure(
-                                   "screenshot needs the window; this run is headless (leave out --headless)");
-                           },
-                           [this](const Args& a) { return screenshotter_(a[0]); }});
+    AddVerb("screenshot",
+            {1, 1, "screenshot FILE",
+             [this](const Args&) {
+                 if (screenshotter_) return Status();
+                 return Status::Failure(
+                     "screenshot needs the window; this run is headless (leave out --headless)");
+             },
+             [this](const Args& a) { return screenshotter_(a[0]); }});
     AddVerb("quit", {0, 0, "quit", {}, [this](const Args&) {
                          quit_ = true;
                          return Status();

@@ -65,8 +65,8 @@ int RunWindow(const CommandLine& cl) {
     if (!platform) {
         std::fprintf(stderr,
                      "splurge: cannot open the game's window: %s\n"
-                     "splurge: is there a display (DISPLAY or WAYLAND_DISPLAY)? Without one, play headless: "
-                     "splurge --headless [--script FILE]\n",
+                     "splurge: the window needs a display (DISPLAY or WAYLAND_DISPLAY); without one, run "
+                     "headless: splurge --headless [--script FILE]\n",
                      platform.error().c_str());
         return 1;
     }
@@ -81,7 +81,8 @@ int RunWindow(const CommandLine& cl) {
     if (cl.clock) {
         // A script's run is as reproducible as a headless one: the clock follows the game's frames.
         config.clock = std::make_unique<engine::SimulatedClock>(*cl.clock, [] {
-            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup() : 0.0;
+            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
+                                                : 0.0;
         });
     }
     engine::Engine engine(std::move(config));

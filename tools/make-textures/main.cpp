@@ -54,7 +54,8 @@ double Fractal(double x, double y) {
 
 class Image {
 public:
-    Image(int w, int h) : w_(w), h_(h), rgb_(static_cast<std::size_t>(w) * h, {0, 0, 0}), alpha_(rgb_.size(), 1) {}
+    Image(int w, int h)
+        : w_(w), h_(h), rgb_(static_cast<std::size_t>(w) * h, {0, 0, 0}), alpha_(rgb_.size(), 1) {}
     int w() const { return w_; }
     int h() const { return h_; }
     Rgb& at(int x, int y) { return rgb_[static_cast<std::size_t>(y) * w_ + x]; }
@@ -95,7 +96,8 @@ public:
         return stbtt_InitFont(&info_, bytes, stbtt_GetFontOffsetForIndex(bytes, 0)) != 0;
     }
     // Draws UTF-32 `text` with its centre at (cx, cy), `px` pixels high.
-    void Draw(Image& img, const std::u32string& text, double cx, double cy, double px, Rgb color, double opacity = 1) {
+    void Draw(Image& img, const std::u32string& text, double cx, double cy, double px, Rgb color,
+              double opacity = 1) {
         const float scale = stbtt_ScaleForPixelHeight(&info_, static_cast<float>(px));
         int ascent, descent, gap;
         stbtt_GetFontVMetrics(&info_, &ascent, &descent, &gap);
@@ -114,11 +116,14 @@ public:
             const int bw = x1 - x0, bh = y1 - y0;
             if (bw > 0 && bh > 0) {
                 std::vector<unsigned char> bitmap(static_cast<std::size_t>(bw) * bh);
-                stbtt_MakeCodepointBitmap(&info_, bitmap.data(), bw, bh, bw, scale, scale, static_cast<int>(c));
-                const int ox = static_cast<int>(std::lround(pen)) + x0, oy = static_cast<int>(std::lround(baseline)) + y0;
+                stbtt_MakeCodepointBitmap(&info_, bitmap.data(), bw, bh, bw, scale, scale,
+                                          static_cast<int>(c));
+                const int ox = static_cast<int>(std::lround(pen)) + x0,
+                          oy = static_cast<int>(std::lround(baseline)) + y0;
                 for (int y = 0; y < bh; ++y)
                     for (int x = 0; x < bw; ++x)
-                        img.Blend(ox + x, oy + y, color, bitmap[static_cast<std::size_t>(y) * bw + x] / 255.0 * opacity);
+                        img.Blend(ox + x, oy + y, color,
+                                  bitmap[static_cast<std::size_t>(y) * bw + x] / 255.0 * opacity);
             }
             pen += advance * scale;
         }
@@ -139,7 +144,8 @@ Image Wood() {
             const double warp = Fractal(x / 90.0 + plank * 7, y / 30.0) * 6;
             const double grain = 0.5 + 0.5 * std::sin((y + warp * 9) * 0.35 + plank * 1.7);
             const double fine = Noise(x / 3.0, y / 1.5);
-            const double t = Clamp01(0.35 + grain * 0.35 + (fine - 0.5) * 0.25 + (Hash(plank, 3) - 0.5) * 0.2);
+            const double t =
+                Clamp01(0.35 + grain * 0.35 + (fine - 0.5) * 0.25 + (Hash(plank, 3) - 0.5) * 0.2);
             Rgb c = Mix(dark, light, t);
             if (y % 128 < 2) c = Mix(c, {0.15, 0.08, 0.04}, 0.8);  // the seam between planks
             img.at(x, y) = c;
@@ -217,7 +223,8 @@ int main(int argc, char** argv) {
     const std::string fontPath = argc > 2 ? argv[2] : "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     std::filesystem::create_directories(out);
     Font font;
-    if (!font.Open(fontPath)) std::fprintf(stderr, "make-textures: no font at %s; notes get no numbers\n", fontPath.c_str());
+    if (!font.Open(fontPath))
+        std::fprintf(stderr, "make-textures: no font at %s; notes get no numbers\n", fontPath.c_str());
     struct Item {
         const char* name;
         Image image;

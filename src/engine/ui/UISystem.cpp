@@ -7,8 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -49,7 +49,8 @@ struct Clip {
 
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
-    const float x1 = std::max(x0, std::min(a.xMax(), b.xMax())), y1 = std::max(y0, std::min(a.yMax(), b.yMax()));
+    const float x1 = std::max(x0, std::min(a.xMax(), b.xMax())),
+                y1 = std::max(y0, std::min(a.yMax(), b.yMax()));
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
@@ -185,17 +186,32 @@ bool UISystem::Edit(const Input& input) {
     for (KeyCode key : input.keyPresses()) {
         if (!field->isFocused()) break;
         switch (key) {
-            case KeyCode::Backspace: field->DeleteBackward(); break;
-            case KeyCode::Delete: field->DeleteForward(); break;
-            case KeyCode::LeftArrow: field->MoveCaret(-1, shift); break;
-            case KeyCode::RightArrow: field->MoveCaret(1, shift); break;
-            case KeyCode::Home: field->SetCaret(0, shift); break;
-            case KeyCode::End: field->SetCaret(field->text().size(), shift); break;
+            case KeyCode::Backspace:
+                field->DeleteBackward();
+                break;
+            case KeyCode::Delete:
+                field->DeleteForward();
+                break;
+            case KeyCode::LeftArrow:
+                field->MoveCaret(-1, shift);
+                break;
+            case KeyCode::RightArrow:
+                field->MoveCaret(1, shift);
+                break;
+            case KeyCode::Home:
+                field->SetCaret(0, shift);
+                break;
+            case KeyCode::End:
+                field->SetCaret(field->text().size(), shift);
+                break;
             case KeyCode::A:
                 if (input.controlHeld()) field->SelectAll();
                 break;
-            case KeyCode::Return: field->OnSubmit(); break;
-            default: break;
+            case KeyCode::Return:
+                field->OnSubmit();
+                break;
+            default:
+                break;
         }
     }
     return true;

@@ -11,7 +11,7 @@
 namespace platform::sdl {
 namespace {
 
-constexpr int kDeviceFrames = 512;              // the callback's buffer: about 11 ms
+constexpr int kDeviceFrames = 512;                 // the callback's buffer: about 11 ms
 constexpr int kLatencyFrames = kDeviceFrames * 5;  // mixed ahead: about 53 ms, more than a slow frame
 
 }  // namespace

@@ -27,7 +27,8 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 engine::Status GlyphAtlas::Open() {
-    if (!TTF_WasInit() && TTF_Init() != 0) return engine::Status::Failure(std::string("TTF_Init: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        return engine::Status::Failure(std::string("TTF_Init: ") + TTF_GetError());
     const std::string path = FontPath();
     font_ = TTF_OpenFontIndex(path.c_str(), kReference, 0);
     if (!font_) return engine::Status::Failure("cannot open the font " + path + ": " + TTF_GetError());
@@ -101,7 +102,8 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(char32_t c, int pixelSize) {
     std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h);
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) alpha[static_cast<std::size_t>(y) * w + x] = pixels[y * surface->pitch + x * 4 + 3];
+        for (int x = 0; x < w; ++x)
+            alpha[static_cast<std::size_t>(y) * w + x] = pixels[y * surface->pitch + x * 4 + 3];
     SDL_FreeSurface(surface);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -15,12 +15,18 @@ namespace {
 // SDL counts buttons from 1 as left, middle, right, X1, X2; the engine counts left, right, middle.
 int PointerButton(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        case SDL_BUTTON_X1: return 3;
-        case SDL_BUTTON_X2: return 4;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        case SDL_BUTTON_X1:
+            return 3;
+        case SDL_BUTTON_X2:
+            return 4;
+        default:
+            return -1;
     }
 }
 
@@ -53,7 +59,8 @@ InputMapper::Action InputMapper::Handle(const SDL_Event& e, engine::Input& input
                                         bool typing) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) input.QueuePointerPosition(MousePixels(e.motion.x, e.motion.y, window));
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                input.QueuePointerPosition(MousePixels(e.motion.x, e.motion.y, window));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -74,7 +81,8 @@ InputMapper::Action InputMapper::Handle(const SDL_Event& e, engine::Input& input
             if (e.type == SDL_FINGERDOWN) {
                 input.QueueTouch(fingers_.Acquire(e.tfinger.fingerId), engine::TouchPhase::Began, p);
             } else if (e.type == SDL_FINGERMOTION) {
-                if (auto id = fingers_.Find(e.tfinger.fingerId)) input.QueueTouch(*id, engine::TouchPhase::Moved, p);
+                if (auto id = fingers_.Find(e.tfinger.fingerId))
+                    input.QueueTouch(*id, engine::TouchPhase::Moved, p);
             } else if (auto id = fingers_.Release(e.tfinger.fingerId)) {
                 input.QueueTouch(*id, engine::TouchPhase::Ended, p);
             }
@@ -126,8 +134,8 @@ InputMapper::Action InputMapper::Handle(const SDL_Event& e, engine::Input& input
             break;
         case SDL_SENSORUPDATE: {
             const float* d = e.sensor.data;
-            input.QueueAcceleration({d[0] / SDL_STANDARD_GRAVITY, d[1] / SDL_STANDARD_GRAVITY,
-                                     d[2] / SDL_STANDARD_GRAVITY});
+            input.QueueAcceleration(
+                {d[0] / SDL_STANDARD_GRAVITY, d[1] / SDL_STANDARD_GRAVITY, d[2] / SDL_STANDARD_GRAVITY});
             break;
         }
         default:
@@ -148,7 +156,8 @@ void InputMapper::ReleaseAll(engine::Input& input) {
             input.QueuePointerButton(b, false);
             buttons_[b] = false;
         }
-    for (const auto& touch : input.touches()) input.QueueTouch(touch.fingerId, engine::TouchPhase::Canceled, touch.position);
+    for (const auto& touch : input.touches())
+        input.QueueTouch(touch.fingerId, engine::TouchPhase::Canceled, touch.position);
     fingers_.Clear();
 }
 

@@ -16,7 +16,8 @@ public:
     std::size_t capacity() const { return data_.size() - 1; }
     // Samples waiting to be read.
     std::size_t size() const {
-        const std::size_t w = write_.load(std::memory_order_acquire), r = read_.load(std::memory_order_acquire);
+        const std::size_t w = write_.load(std::memory_order_acquire),
+                          r = read_.load(std::memory_order_acquire);
         return w >= r ? w - r : w + data_.size() - r;
     }
 

@@ -19,7 +19,7 @@ using engine::Color;
 using engine::Matrix4;
 using engine::Vector3;
 
-constexpr int kShadowSize = 2048;
+constexpr int kShadowSize = 1024;
 
 // Where the sun stands when the scene has no light of its own.
 const Vector3 kDefaultLightDirection = engine::Quaternion::Euler(50, -30, 0) * Vector3::forward();
@@ -160,7 +160,8 @@ void SceneRenderer::Add(engine::GameObject& object, const Matrix4& world) {
             batch->matrices.clear();
             batch->depth = (position - cameraPosition_).Magnitude();
         } else {
-            auto [it, added] = opaqueIndex_.try_emplace(BatchKey{mesh.get(), texture.get(), color}, opaqueUsed_);
+            auto [it, added] =
+                opaqueIndex_.try_emplace(BatchKey{mesh.get(), texture.get(), color}, opaqueUsed_);
             if (added) {
                 if (opaqueUsed_ == opaque_.size()) opaque_.emplace_back();
                 opaque_[opaqueUsed_].matrices.clear();
@@ -169,7 +170,8 @@ void SceneRenderer::Add(engine::GameObject& object, const Matrix4& world) {
             batch = &opaque_[it->second];
             // Shadows are fitted around what casts them.
             const float reach = longest * cache_->Mesh(mesh, instanceBuffer_).radius;
-            const Vector3 lo = position - Vector3{reach, reach, reach}, hi = position + Vector3{reach, reach, reach};
+            const Vector3 lo = position - Vector3{reach, reach, reach},
+                          hi = position + Vector3{reach, reach, reach};
             boundsMin_ = haveBounds_ ? Vector3{std::min(boundsMin_.x, lo.x), std::min(boundsMin_.y, lo.y),
                                                std::min(boundsMin_.z, lo.z)}
                                      : lo;
@@ -220,7 +222,8 @@ Matrix4 SceneRenderer::LightMatrix(Vector3 direction) const {
     return Matrix4::Orthographic(-radius, radius, -radius, radius, 0.01f, radius * 4) * view;
 }
 
-void SceneRenderer::DrawBatches(const std::vector<Batch*>& batches, GLint colorUniform, bool textured, bool cull) {
+void SceneRenderer::DrawBatches(const std::vector<Batch*>& batches, GLint colorUniform, bool textured,
+                                bool cull) {
     for (Batch* b : batches) {
         if (b->count == 0) continue;
         const GpuMesh& mesh = cache_->Mesh(b->mesh, instanceBuffer_);

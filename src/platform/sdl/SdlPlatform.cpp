@@ -120,7 +120,8 @@ void SdlPlatform::PollEvents() {
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    if (window_->RefreshSize()) engine_->screen().SetSize(window_->width(), window_->height());
+                    if (window_->RefreshSize())
+                        engine_->screen().SetSize(window_->width(), window_->height());
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -201,13 +202,19 @@ engine::Status SdlPlatform::SaveScreenshot(const std::string& path) const {
     return window_->SaveScreenshot(path);
 }
 
-bool AskYesNo(const std::string& title, const std::string& message, const std::string& yes, const std::string& no) {
+bool AskYesNo(const std::string& title, const std::string& message, const std::string& yes,
+              const std::string& no) {
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes.c_str()},
     };
-    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, SDL_GL_GetCurrentWindow(), title.c_str(),
-                                  message.c_str(), 2, buttons, nullptr};
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,
+                                  SDL_GL_GetCurrentWindow(),
+                                  title.c_str(),
+                                  message.c_str(),
+                                  2,
+                                  buttons,
+                                  nullptr};
     int pressed = 0;
     return SDL_ShowMessageBox(&data, &pressed) == 0 && pressed == 1;
 }

@@ -85,6 +85,7 @@ private:
 
 // Asks the player a yes-or-no question in a dialog (a runtime permission, say); false when the
 // dialog cannot be shown.
-bool AskYesNo(const std::string& title, const std::string& message, const std::string& yes, const std::string& no);
+bool AskYesNo(const std::string& title, const std::string& message, const std::string& yes,
+              const std::string& no);
 
 }  // namespace platform::sdl

@@ -24,7 +24,8 @@ constexpr Color kSelection{0.3f, 0.55f, 1.0f, 0.45f};
 
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
-    const float x1 = std::max(x0, std::min(a.xMax(), b.xMax())), y1 = std::max(y0, std::min(a.yMax(), b.yMax()));
+    const float x1 = std::max(x0, std::min(a.xMax(), b.xMax())),
+                y1 = std::max(y0, std::min(a.yMax(), b.yMax()));
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
@@ -95,7 +96,8 @@ void UIRenderer::Quad(Rect r, float u0, float v0, float u1, float v1, Color c, G
     const engine::Vector2 centre = shape.center();
     const float hw = shape.width * 0.5f, hh = shape.height * 0.5f;
     auto vertex = [&](float x, float y, float u, float v) {
-        vertices_.push_back({x, y, u, v, c.r, c.g, c.b, c.a, x - centre.x, y - centre.y, hw, hh, radius, mode});
+        vertices_.push_back(
+            {x, y, u, v, c.r, c.g, c.b, c.a, x - centre.x, y - centre.y, hw, hh, radius, mode});
     };
     vertex(r.xMin(), r.yMin(), u0, v1);
     vertex(r.xMax(), r.yMin(), u1, v1);
@@ -123,8 +125,10 @@ void UIRenderer::DrawImage(const engine::Image& image, const engine::UISystem::D
                 const float th = static_cast<float>(image.picture()->height());
                 const engine::Image::Border b = image.sliceBorder();
                 // Borders keep their size on screen, shrunk only where the rectangle is too small.
-                const float fitX = std::min(1.0f, r.width / std::max(1e-3f, (b.left + b.right) * std::fabs(frame.scale.x)));
-                const float fitY = std::min(1.0f, r.height / std::max(1e-3f, (b.bottom + b.top) * std::fabs(frame.scale.y)));
+                const float fitX =
+                    std::min(1.0f, r.width / std::max(1e-3f, (b.left + b.right) * std::fabs(frame.scale.x)));
+                const float fitY =
+                    std::min(1.0f, r.height / std::max(1e-3f, (b.bottom + b.top) * std::fabs(frame.scale.y)));
                 const float xs[4] = {r.xMin(), r.xMin() + b.left * std::fabs(frame.scale.x) * fitX,
                                      r.xMax() - b.right * std::fabs(frame.scale.x) * fitX, r.xMax()};
                 const float ys[4] = {r.yMin(), r.yMin() + b.bottom * std::fabs(frame.scale.y) * fitY,
@@ -214,7 +218,8 @@ void UIRenderer::DrawText(const engine::Text& text, const engine::UISystem::Draw
     const float top = r.yMax() - (r.height - blockHeight) * engine::VerticalFactor(text.alignment());
     const float hFactor = engine::HorizontalFactor(text.alignment());
     auto lineLeft = [&](int line) {
-        const float w = line < static_cast<int>(layout->lineWidths.size()) ? layout->lineWidths[line] * drawScale : 0;
+        const float w =
+            line < static_cast<int>(layout->lineWidths.size()) ? layout->lineWidths[line] * drawScale : 0;
         return r.xMin() + (r.width - w) * hFactor;
     };
 
@@ -244,8 +249,10 @@ void UIRenderer::DrawText(const engine::Text& text, const engine::UISystem::Draw
             x = std::round(x);
             y = std::round(y);
         }
-        const float w = static_cast<float>(glyph->width) * drawScale, h = static_cast<float>(glyph->height) * drawScale;
-        Quad(Rect(x, y - h, w, h), glyph->u0, glyph->v0, glyph->u1, glyph->v1, color, atlas_.texture(), 1, r, 0);
+        const float w = static_cast<float>(glyph->width) * drawScale,
+                    h = static_cast<float>(glyph->height) * drawScale;
+        Quad(Rect(x, y - h, w, h), glyph->u0, glyph->v0, glyph->u1, glyph->v1, color, atlas_.texture(), 1, r,
+             0);
     }
     if (field) {
         const float stroke = std::max(1.0f, std::round(2 * scaleY));
@@ -260,7 +267,8 @@ void UIRenderer::DrawText(const engine::Text& text, const engine::UISystem::Draw
         // The caret blinks twice a second and sits after the composition.
         if (std::fmod(seconds, 1.0) < 0.55) {
             const auto [line, x] = layout->CaretAt(field->caretPosition() + compositionLength);
-            Quad(Rect(lineLeft(line) + x * drawScale, top - static_cast<float>(line + 1) * lineHeight, stroke, lineHeight),
+            Quad(Rect(lineLeft(line) + x * drawScale, top - static_cast<float>(line + 1) * lineHeight, stroke,
+                      lineHeight),
                  0, 0, 1, 1, color, cache_->white(), 0, r, 0);
         }
         haveFocusRect_ = true;
@@ -305,8 +313,8 @@ void UIRenderer::Flush(int width, int height) {
     glUniform1i(program_.Uniform("uTexture"), 0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
                  indices_.data(), GL_STREAM_DRAW);
@@ -315,8 +323,10 @@ void UIRenderer::Flush(int width, int height) {
         if (b.count == 0) continue;
         if (b.scissor) {
             glEnable(GL_SCISSOR_TEST);
-            const int x0 = static_cast<int>(std::floor(b.clip.xMin())), y0 = static_cast<int>(std::floor(b.clip.yMin()));
-            const int x1 = static_cast<int>(std::ceil(b.clip.xMax())), y1 = static_cast<int>(std::ceil(b.clip.yMax()));
+            const int x0 = static_cast<int>(std::floor(b.clip.xMin())),
+                      y0 = static_cast<int>(std::floor(b.clip.yMin()));
+            const int x1 = static_cast<int>(std::ceil(b.clip.xMax())),
+                      y1 = static_cast<int>(std::ceil(b.clip.yMax()));
             glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
         } else {
             glDisable(GL_SCISSOR_TEST);

@@ -75,7 +75,8 @@ private:
     void DrawImage(const engine::Image& image, const engine::UISystem::DrawItem& item, engine::Color color);
     void DrawText(const engine::Text& text, const engine::UISystem::DrawItem& item, engine::Color color,
                   double seconds);
-    const TextLayout& Layout(const engine::Text& text, const std::u32string& chars, int rasterSize, float maxWidth);
+    const TextLayout& Layout(const engine::Text& text, const std::u32string& chars, int rasterSize,
+                             float maxWidth);
     void SetClip(bool on, const engine::Rect& rect);
     void Flush(int width, int height);
 

@@ -16,6 +16,14 @@ namespace platform::sdl {
 engine::Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
     using R = engine::Result<std::unique_ptr<Window>>;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return R::Failure(SDL_GetError());
+    // Without a display SDL falls back to drawing off screen, which nobody would see: that counts
+    // as no display, unless SDL_VIDEODRIVER asks for it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return R::Failure("no display (SDL found only its " + driver + " video driver)");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -41,7 +41,8 @@ public:
         BuildMainScene(*engine_, *channel, assets);
         runner_ = std::make_unique<ScenarioRunner>(*engine_, 60, devNull_);
         runner_->SetDumpFiller(FillGameDump);
-        runner_->SetScreenshotter([this](const std::string& path) { return platform_->SaveScreenshot(path); });
+        runner_->SetScreenshotter(
+            [this](const std::string& path) { return platform_->SaveScreenshot(path); });
         AddInputVerbs(*runner_);
     }
     ~WindowedGame() {
@@ -101,12 +102,14 @@ TEST(DeskToyWindow, ModeSelectionTitleAndADeskWithNotesAreDrawn) {
 
     ASSERT_EQ(game.Play("click TitleStart\nwait 0.5\n"
                         "tap button\ntap button\ntap button\ntap button\ntap button\nwait 1.5\n"
-                        "screenshot " + shot("desk.png") + "\n"),
+                        "screenshot " +
+                        shot("desk.png") + "\n"),
               0);
     auto select = ReadPng(shot("select.png")), title = ReadPng(shot("title.png"));
     auto empty = ReadPng(shot("title-empty.png")), desk = ReadPng(shot("desk.png"));
     ASSERT_TRUE(select && title && empty && desk);
-    for (const char* name : {"select.png", "title.png", "desk.png"}) KeepShot(shot(name), std::string("desk-toy-") + name);
+    for (const char* name : {"select.png", "title.png", "desk.png"})
+        KeepShot(shot(name), std::string("desk-toy-") + name);
     for (const auto* s : {select.get(), title.get(), desk.get()}) {
         EXPECT_EQ(s->width(), 1280);
         EXPECT_EQ(s->height(), 720);

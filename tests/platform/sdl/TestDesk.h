@@ -42,7 +42,8 @@ inline engine::GameObject& Box(engine::Scene& scene, const char* name, engine::V
     engine::GameObject& g = scene.CreateGameObject(name);
     g.transform().SetPosition(position);
     g.transform().SetLocalScale(size);
-    g.AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Box), std::move(material));
+    g.AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Box),
+                                         std::move(material));
     return g;
 }
 
@@ -80,8 +81,9 @@ inline void BuildTestDesk(engine::Engine& engine, const std::string& assetsDir, 
     std::uniform_real_distribution<float> x(-2.6f, 2.2f), z(-1.6f, 1.8f), yaw(0, 360), tilt(-4, 4);
     const Vector3 noteSize{0.31f, 0.004f, 0.155f};
     for (int i = 0; i < o.notes; ++i) {
-        // Loose layers, as notes thrown one by one end up: each layer a little above the last.
-        const float y = noteSize.y * 0.5f + 0.0045f * static_cast<float>(i / 60);
+        // Loose layers, as notes thrown one by one end up: each layer a little above the last, high
+        // enough that a tilted note stays above the desk.
+        const float y = 0.012f + 0.0045f * static_cast<float>(i / 60);
         engine::GameObject& note = Box(scene, "money", {x(rng), y, z(rng)}, noteSize, notes[i % 3]);
         note.SetTag("Money");
         note.transform().SetRotation(engine::Quaternion::Euler(tilt(rng), yaw(rng), tilt(rng)));
@@ -116,6 +118,37 @@ inline void BuildTestDesk(engine::Engine& engine, const std::string& assetsDir, 
     text.SetFontSize(56);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.SetColor({1, 0.92f, 0.55f, 1});
+
+    // A nine-sliced button with a best-fit label, and a rounded bar filled to two thirds.
+    engine::GameObject& button2 = scene.CreateGameObject("Berserk", &canvas.transform());
+    auto& buttonRect = engine::RectTransform::Ensure(button2);
+    buttonRect.SetAnchors({1, 0}, {1, 0});
+    buttonRect.SetPivot({1, 0});
+    buttonRect.SetAnchoredPosition({-50, 50});
+    buttonRect.SetSizeDelta({360, 130});
+    auto& frame = button2.AddComponent<engine::Image>();
+    frame.SetPicture(LoadTexture(assetsDir + "/textures/frame.png"));
+    frame.SetType(engine::Image::Type::Sliced);
+    frame.SetSliceBorder({32, 32, 32, 32});
+    frame.SetColor({0.95f, 0.45f, 0.15f, 1});
+    engine::GameObject& caption = scene.CreateGameObject("BerserkText", &button2.transform());
+    auto& captionRect = engine::RectTransform::Ensure(caption);
+    captionRect.SetAnchors({0, 0}, {1, 1});
+    captionRect.SetSizeDelta({-40, -30});
+    auto& captionText = caption.AddComponent<engine::Text>("狂暴模式 Berserk mode");
+    captionText.SetFontSize(64);
+    captionText.SetBestFit(true, 12);
+    captionText.SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::GameObject& bar = scene.CreateGameObject("Bar", &canvas.transform());
+    auto& barRect = engine::RectTransform::Ensure(bar);
+    barRect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    barRect.SetAnchoredPosition({250, -80});
+    barRect.SetSizeDelta({600, 36});
+    auto& fill = bar.AddComponent<engine::Image>();
+    fill.SetType(engine::Image::Type::Filled);
+    fill.SetFillAmount(2.0f / 3);
+    fill.SetCornerRadius(18);
+    fill.SetColor({0.3f, 0.85f, 0.45f, 1});
 }
 
 }  // namespace splurge::testing

@@ -1,6 +1,6 @@
-#include "platform/sdl/TextLayout.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/sdl/TextLayout.h"
 
 namespace platform::sdl {
 namespace {

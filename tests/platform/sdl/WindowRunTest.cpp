@@ -24,12 +24,13 @@ struct GameRun {
     std::string out;
 };
 
-GameRun RunGame(const fs::path& work, const std::string& script, bool headless, const std::string& name = "run") {
+GameRun RunGame(const fs::path& work, const std::string& script, bool headless,
+                const std::string& name = "run") {
     ResetProcessState();  // each run is a new process
     const fs::path file = work / (name + ".txt");
     std::ofstream(file) << script;
-    std::vector<std::string> args = {"--data-dir", (work / (name + "-data")).string(), "--clock", "1767225600",
-                                     "--script", file.string()};
+    std::vector<std::string> args = {
+        "--data-dir", (work / (name + "-data")).string(), "--clock", "1767225600", "--script", file.string()};
     if (headless) args.insert(args.begin(), "--headless");
     auto cl = ParseCommandLine(args);
     EXPECT_TRUE(cl) << cl.error();
@@ -46,11 +47,15 @@ std::string WithoutScreenshots(const std::string& script) {
 std::string DialogScript(const fs::path& dir) {
     return "wait 3\n"
            "dump\n"
-           "screenshot " + (dir / "select.png").string() + "\n"
+           "screenshot " +
+           (dir / "select.png").string() +
+           "\n"
            "key Escape\n"
            "wait 0.5\n"
            "dump\n"
-           "screenshot " + (dir / "dialog.png").string() + "\n"
+           "screenshot " +
+           (dir / "dialog.png").string() +
+           "\n"
            "click WrongButton\n"
            "wait 0.4\n"
            "dump\n";

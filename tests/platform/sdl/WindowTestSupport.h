@@ -19,7 +19,8 @@
 namespace splurge::testing {
 
 // The window's tests need a display: CI runs them under xvfb-run; without one they are skipped.
-inline std::unique_ptr<platform::sdl::SdlPlatform> OpenPlatformOrNull(platform::sdl::PlatformOptions options = {}) {
+inline std::unique_ptr<platform::sdl::SdlPlatform> OpenPlatformOrNull(
+    platform::sdl::PlatformOptions options = {}) {
     auto p = platform::sdl::SdlPlatform::Open(options);
     return p ? std::move(*p) : nullptr;
 }
@@ -81,8 +82,10 @@ inline std::shared_ptr<engine::Texture2D> ReadPng(const std::filesystem::path& p
 // origin bottom-left, as UI rectangles are), by more than a little in any channel.
 inline int DifferingPixels(const engine::Texture2D& a, const engine::Texture2D& b, engine::Rect area) {
     int n = 0;
-    const int x0 = std::max(0, static_cast<int>(area.xMin())), x1 = std::min(a.width(), static_cast<int>(area.xMax()));
-    const int y0 = std::max(0, static_cast<int>(area.yMin())), y1 = std::min(a.height(), static_cast<int>(area.yMax()));
+    const int x0 = std::max(0, static_cast<int>(area.xMin())),
+              x1 = std::min(a.width(), static_cast<int>(area.xMax()));
+    const int y0 = std::max(0, static_cast<int>(area.yMin())),
+              y1 = std::min(a.height(), static_cast<int>(area.yMax()));
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const std::size_t i = (static_cast<std::size_t>(a.height() - 1 - y) * a.width() + x) * 4;
