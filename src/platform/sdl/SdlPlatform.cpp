@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -68,6 +69,7 @@ SdlPlatform::~SdlPlatform() {
     scene_.reset();
     cache_.reset();
     window_.reset();
+    if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();
 }
 
