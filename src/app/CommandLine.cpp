@@ -1,15 +1,23 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
+#include "app/Script.h"
+#include "engine/core/Application.h"
 #include "engine/text/Parse.h"
 
 namespace splurge {
 
 const char* const kUsage =
     "usage: splurge [--headless] [--data-dir DIR] [--clock UNIX_SECONDS] [--channel NAME]\n"
-    "               [--script FILE|-] [--fps N] [--frame-stats]\n"
-    "       splurge [--data-dir DIR] save export DIR | save import FILE | save wipe --yes\n";
+    "               [--script FILE|-] [--fps N] [--size WxH] [--online-config URL]\n"
+    "               [--frame-stats]\n"
+    "       splurge [--data-dir DIR] save export DIR | save import FILE | save wipe --yes\n"
+    "       splurge --help | --version\n";
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/splurge";
@@ -17,6 +25,29 @@ std::string DefaultDataDir() {
         return std::string(home) + "/.local/share/splurge";
     return ".splurge";
 }
+
+namespace {
+
+// "WxH", each side a whole number of pixels within the bounds.
+engine::Result<std::pair<int, int>> ParseSize(const std::string& text) {
+    using R = engine::Result<std::pair<int, int>>;
+    const std::string wanted = "--size wants WIDTHxHEIGHT, each from " + std::to_string(kMinScreenSide) +
+                               " to " + std::to_string(kMaxScreenSide) + " pixels, got " + Quoted(text);
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return R::Failure(wanted);
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 5 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view w = std::string_view(text).substr(0, x), h = std::string_view(text).substr(x + 1);
+    if (!digits(w) || !digits(h)) return R::Failure(wanted);
+    const int width = *engine::ParseInt(w), height = *engine::ParseInt(h);
+    for (int side : {width, height})
+        if (side < kMinScreenSide || side > kMaxScreenSide) return R::Failure(wanted);
+    return std::pair{width, height};
+}
+
+}  // namespace
 
 engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     using R = engine::Result<CommandLine>;
@@ -30,12 +61,16 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
         };
         if (!cl.command.empty()) {
             cl.command.push_back(a);
+        } else if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--version") {
+            cl.version = true;
         } else if (a == "--headless") {
             cl.headless = true;
         } else if (a == "--frame-stats") {
             cl.frameStats = true;
         } else if (a == "--data-dir" || a == "--clock" || a == "--channel" || a == "--script" ||
-                   a == "--fps") {
+                   a == "--fps" || a == "--size") {
             auto v = value();
             if (!v) return R::Failure(a + " needs a value");
             if (a == "--data-dir") {
@@ -44,21 +79,31 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             } else if (a == "--clock") {
                 auto t = engine::ParseDouble(*v);
                 if (!t || !(*t >= 0) || *t > 1e11)
-                    return R::Failure("--clock wants Unix seconds, got '" + *v + "'");
+                    return R::Failure("--clock wants Unix seconds, got " + Quoted(*v));
                 cl.clock = *t;
             } else if (a == "--channel") {
                 cl.channel = *v;  // checked when the record is loaded
             } else if (a == "--script") {
                 cl.script = *v;
+            } else if (a == "--size") {
+                auto size = ParseSize(*v);
+                if (!size) return R::Failure(size.error());
+                std::tie(cl.width, cl.height) = *size;
+                cl.sizeGiven = true;
             } else {
                 auto n = engine::ParseInt(*v);
                 if (!n || *n < 1 || *n > 1000) return R::Failure("--fps wants a whole number from 1 to 1000");
                 cl.fps = *n;
             }
+        } else if (a == "--online-config") {
+            auto v = value();
+            if (!v || !engine::Application::IsOpenableUrl(*v))
+                return R::Failure("--online-config wants an http or https address");
+            cl.onlineConfig = *v;
         } else if (a == "save") {
             cl.command.push_back(a);
         } else {
-            return R::Failure("unknown argument '" + a + "'");
+            return R::Failure("unknown argument " + Quoted(a));
         }
     }
     cl.dataDir = dataDir ? *dataDir : DefaultDataDir();

@@ -10,18 +10,27 @@ namespace splurge {
 
 // What the command line asks for.
 struct CommandLine {
+    bool help = false;     // --help: print the usage and stop
+    bool version = false;  // --version: print the version and stop
     bool headless = false;
     std::string dataDir;  // resolved: --data-dir, else $XDG_DATA_HOME/splurge, else ~/.local/share/splurge
     std::optional<double> clock;  // Unix seconds at start (simulated clock)
     std::string channel = "desktop";
     std::optional<std::string> script;  // file path, or "-" for standard input
     int fps = 60;
-    bool frameStats = false;           // --frame-stats: the window prints its frame times at exit
-    std::vector<std::string> command;  // a maintenance command such as {"save", "export", DIR}
+    bool frameStats = false;                  // --frame-stats: the window prints its frame times at exit
+    int width = 1920, height = 1080;          // --size WxH: the headless screen in pixels
+    bool sizeGiven = false;                   // --size was given (the window opens at 1280 × 720 without)
+    std::optional<std::string> onlineConfig;  // address of the online configuration document
+    std::vector<std::string> command;         // a maintenance command such as {"save", "export", DIR}
 };
 
 engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args);
 std::string DefaultDataDir();
 extern const char* const kUsage;
+
+// Bounds of --size, each side in pixels.
+inline constexpr int kMinScreenSide = 16;
+inline constexpr int kMaxScreenSide = 16384;
 
 }  // namespace splurge

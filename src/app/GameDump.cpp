@@ -8,6 +8,9 @@
 #include "game/flow/MainUI.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
+#include "game/online/CheckVersionUpdatePanel.h"
+#include "game/online/OnlineConfigManager.h"
+#include "game/online/OnlineConfigUIManager.h"
 #include "game/ui/TextTipPanel.h"
 #include "game/ui/UIPanelBase.h"
 
@@ -37,6 +40,26 @@ void FillPanels(engine::JsonObject& dump) {
     dump.Set("tips", engine::JsonValue(std::move(tips)));
 }
 
+// `online`: the names on the online module's panel stack, bottom first, and the text of the
+// topmost update panel; null while the module has not started.
+void FillOnline(engine::JsonObject& dump) {
+    const OnlineConfigMng::OnlineConfigManager* root = OnlineConfigMng::OnlineConfigManager::instance;
+    if (!root || !root->uiManager) return;
+    engine::JsonArray panels;
+    engine::JsonValue updateText;
+    for (const auto& panel : root->uiManager->panelStack) {
+        if (!panel) continue;
+        panels.emplace_back(panel->gameObject().name());
+        if (auto* update = dynamic_cast<const OnlineConfigMng::CheckVersionUpdatePanel*>(panel.get());
+            update && update->txt_UpdateText)
+            updateText = engine::JsonValue(update->txt_UpdateText->text());
+    }
+    engine::JsonObject online;
+    online.Set("panels", engine::JsonValue(std::move(panels)));
+    online.Set("updateText", std::move(updateText));
+    dump.Set("online", engine::JsonValue(std::move(online)));
+}
+
 }  // namespace
 
 void FillGameDump(engine::JsonObject& dump) {
@@ -46,6 +69,7 @@ void FillGameDump(engine::JsonObject& dump) {
     dump.Set("gameMode", engine::JsonValue(static_cast<int32_t>(gm->gameMode)));
     dump.Set("clickCount", engine::JsonValue(static_cast<int32_t>(gm->clickCount)));
     FillPanels(dump);
+    FillOnline(dump);
 }
 
 }  // namespace splurge

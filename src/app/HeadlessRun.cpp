@@ -8,14 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 #include "app/GameDump.h"
 #include "app/InputVerbs.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
-#include "engine/core/ReadWholeFile.h"
 #include "engine/runtime/Engine.h"
 #include "game/scene/MainScene.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -24,13 +22,6 @@ namespace splurge {
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-
-bool ReadAll(std::istream& in, std::string& out) {
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return !in.bad();
-}
 
 }  // namespace
 
@@ -47,33 +38,30 @@ std::string FindAssetsDir() {
 }
 
 int RunHeadless(const CommandLine& cl) {
+    // Everything the run depends on is read and checked before the game starts, so that bad input
+    // leaves the data directory as it was.
     std::string fileName = "-";
     std::string text;
     bool haveScript = false;
-    if (cl.script) {
-        fileName = *cl.script;
+    if (cl.script || !isatty(STDIN_FILENO)) {
+        if (cl.script) fileName = *cl.script;
         haveScript = true;
-        bool ok;
-        if (fileName == "-") {
-            ok = ReadAll(std::cin, text);
-        } else {
-            auto read = engine::ReadWholeFile(fileName);
-            ok = read.ok();
-            if (ok) text = std::move(*read);
-        }
-        if (!ok) {
-            std::fprintf(stderr, "%s: cannot read the script\n", fileName.c_str());
+        auto read = ReadScript(fileName, std::cin);
+        if (!read) {
+            std::fprintf(stderr, "splurge: cannot read the script: %s\n", read.error().c_str());
             return 2;
         }
-    } else if (!isatty(STDIN_FILENO)) {
-        haveScript = true;
-        if (!ReadAll(std::cin, text)) return 2;
+        text = std::move(*read);
     }
     auto lines = TokenizeScript(text);
     if (!lines) {
         std::fprintf(stderr, "%s:%s\n", fileName.c_str(), lines.error().c_str());
         return 2;
     }
+    ScenarioRunner runner(cl.fps);
+    runner.SetDumpFiller(FillGameDump);
+    AddInputVerbs(runner);
+    if (int status = runner.Check(*lines, fileName); status != 0) return status;
 
     const std::string assetsDir = FindAssetsDir();
     auto channel = LoadChannelConfig(assetsDir, cl.channel);
@@ -81,16 +69,20 @@ int RunHeadless(const CommandLine& cl) {
         std::fprintf(stderr, "splurge: %s\n", channel.error().c_str());
         return 2;
     }
+    if (cl.onlineConfig) channel->onlineConfigURL = *cl.onlineConfig;
 
     std::error_code ec;
     std::filesystem::create_directories(cl.dataDir, ec);
-    engine::Engine engine(platform::HeadlessConfig({cl.dataDir, assetsDir, cl.clock}));
+    if (!std::filesystem::is_directory(cl.dataDir, ec)) {
+        std::fprintf(stderr, "splurge: the data directory %s is not a directory and cannot be made one\n",
+                     Quoted(cl.dataDir).c_str());
+        return 2;
+    }
+    engine::Engine engine(platform::HeadlessConfig({cl.dataDir, assetsDir, cl.clock, cl.width, cl.height}));
     platform::InstallHeadless(engine);
     BuildMainScene(engine, *channel, assetsDir);
 
-    ScenarioRunner runner(engine, cl.fps);
-    runner.SetDumpFiller(FillGameDump);
-    AddInputVerbs(runner);
+    runner.Attach(engine);
     int status = 0;
     if (haveScript) {
         status = runner.Run(*lines, fileName);

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
+#include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -28,22 +29,22 @@ engine::Result<engine::Selectable*> Control(const std::string& name) {
     std::string names;
     for (const std::string& n : ui.ControlNames()) names += (names.empty() ? "" : ", ") + n;
     return engine::Result<engine::Selectable*>::Failure(
-        "no active, interactable control '" + name +
-        "'; the controls are: " + (names.empty() ? "none" : names));
+        "no active, interactable control " + Quoted(name) +
+        "; the controls are: " + (names.empty() ? "none" : names));
 }
 
 // Where the 3D object's collider centre (or its position, without a collider) is on the screen.
 engine::Result<engine::Vector2> ScreenPointOf(const std::string& name) {
     using R = engine::Result<engine::Vector2>;
     engine::GameObject* object = engine::Engine::Current().scene().Find(name);
-    if (!object) return R::Failure("no active object '" + name + "'");
+    if (!object) return R::Failure("no active object " + Quoted(name));
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return R::Failure("no main camera to tap through");
     engine::Vector3 centre = object->transform().position();
     if (auto* collider = object->GetComponent<engine::Collider>())
         centre = object->transform().TransformPoint(collider->center());
     engine::Vector3 s = camera->WorldToScreenPoint(centre);
-    if (s.z <= 0) return R::Failure("'" + name + "' is behind the camera");
+    if (s.z <= 0) return R::Failure(Quoted(name) + " is behind the camera");
     return engine::Vector2{s.x, s.y};
 }
 
@@ -80,7 +81,7 @@ void AddInputVerbs(ScenarioRunner& runner) {
                                 auto control = Control(a[0]);
                                 if (!control) return Status::Failure(control.error());
                                 auto* field = dynamic_cast<engine::InputField*>(*control);
-                                if (!field) return Status::Failure("'" + a[0] + "' is not an input field");
+                                if (!field) return Status::Failure(Quoted(a[0]) + " is not an input field");
                                 field->ReplaceAsTyped(a[1]);
                                 field->EndEdit();
                                 runner.RunFrames(1);
@@ -99,8 +100,10 @@ void AddInputVerbs(ScenarioRunner& runner) {
     runner.AddVerb("drag", {3, 3, "drag NAME1 NAME2 S",
                             [](const Args& a) {
                                 auto s = engine::ParseDouble(a[2]);
-                                if (!s || !std::isfinite(*s) || *s < 0)
-                                    return Status::Failure("S must be a number ≥ 0, got '" + a[2] + "'");
+                                if (!s || !std::isfinite(*s) || *s < 0 || *s > ScenarioRunner::kMaxSeconds)
+                                    return Status::Failure("S must be a number from 0 to " +
+                                                           engine::ToString(ScenarioRunner::kMaxSeconds) +
+                                                           ", got " + Quoted(a[2]));
                                 return Status();
                             },
                             [&runner](const Args& a) {

@@ -1,11 +1,16 @@
 #include "app/ScenarioRunner.h"
 
+#include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "app/DumpExpectation.h"
+#include "engine/core/Excerpt.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/runtime/Engine.h"
+#include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "engine/ui/UISystem.h"
 
@@ -14,74 +19,95 @@ namespace {
 
 using engine::Status;
 
-Status WantNumber(const std::string& s, const char* what, bool whole) {
+// A number from 0 to `max`; whole ones for counts.
+Status WantNumber(const std::string& s, const char* what, bool whole, double max) {
+    auto range = [&] {
+        return std::string(what) + " must be a " + (whole ? "whole " : "") + "number from 0 to " +
+               engine::ToString(max) + ", got " + Quoted(s);
+    };
     if (whole) {
         auto n = engine::ParseInt(s);
-        if (!n || *n < 0)
-            return Status::Failure(std::string(what) + " must be a whole number ≥ 0, got '" + s + "'");
+        if (!n || *n < 0 || *n > max) return Status::Failure(range());
     } else {
         auto d = engine::ParseDouble(s);
-        if (!d || !std::isfinite(*d) || *d < 0)
-            return Status::Failure(std::string(what) + " must be a number ≥ 0, got '" + s + "'");
+        if (!d || !std::isfinite(*d) || *d < 0 || *d > max) return Status::Failure(range());
     }
     return {};
 }
+
+// A failed expectation shows this much of the dump member it looked at.
+constexpr std::size_t kMaxGotBytes = 2000;
+
+// Raw touches may lie off the screen, but not beyond what a float keeps to the pixel.
+constexpr double kMaxPixels = 1e6;
 
 // Rounded to the microsecond: frame times are far coarser, and it keeps sums like 60 × 1/60 exact.
 double Micro(double v) {
     return std::round(v * 1e6) / 1e6;
 }
 
-const char* const kDumpMembers[] = {"frame",       "time",       "realtime", "timeScale", "state", "gameMode",
-                                    "clickCount",  "currentPay", "texts",    "panels",    "tips",  "moneys",
-                                    "kuangBaoMod", "shoot",      "levelUp",  "controls"};
+const char* const kDumpMembers[] = {
+    "frame",  "time", "realtime", "timeScale",   "state", "gameMode", "clickCount", "currentPay", "texts",
+    "panels", "tips", "moneys",   "kuangBaoMod", "shoot", "levelUp",  "controls",   "screen",     "online"};
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(engine::Engine& engine, int fps, std::FILE* out)
-    : engine_(engine), frameTime_(1.0 / fps), out_(out) {
+ScenarioRunner::ScenarioRunner(int fps, std::FILE* out) : frameTime_(1.0 / fps), out_(out) {
     AddBuiltInVerbs();
+}
+
+ScenarioRunner::ScenarioRunner(engine::Engine& engine, int fps, std::FILE* out) : ScenarioRunner(fps, out) {
+    Attach(engine);
 }
 
 void ScenarioRunner::AddVerb(const std::string& name, Verb verb) {
     verbs_[name] = std::move(verb);
 }
 
+int ScenarioRunner::maxFrames() const {
+    return static_cast<int>(std::lround(kMaxSeconds / frameTime_));
+}
+
 void ScenarioRunner::RunFrames(int n) {
-    for (int i = 0; i < n && !engine_.application().quitRequested(); ++i) engine_.RunFrame(frameTime_);
+    for (int i = 0; i < n && !engine_->application().quitRequested(); ++i) engine_->RunFrame(frameTime_);
 }
 
 void ScenarioRunner::WaitSeconds(double seconds) {
-    const double target = engine_.time().realtimeSinceStartup() + seconds;
-    while (engine_.time().realtimeSinceStartup() < target - 1e-9 && !engine_.application().quitRequested())
-        engine_.RunFrame(frameTime_);
+    const double target = engine_->time().realtimeSinceStartup() + seconds;
+    while (engine_->time().realtimeSinceStartup() < target - 1e-9 && !engine_->application().quitRequested())
+        engine_->RunFrame(frameTime_);
 }
 
 engine::JsonObject ScenarioRunner::Dump() const {
     engine::JsonObject d;
     for (const char* m : kDumpMembers) d.Set(m, engine::JsonValue());
-    engine::Time& t = engine_.time();
+    engine::Time& t = engine_->time();
     d.Set("frame", engine::JsonValue(static_cast<int64_t>(t.frameCount())));
     d.Set("time", engine::JsonValue(Micro(t.gameTimeExact())));
     d.Set("realtime", engine::JsonValue(Micro(t.realtimeSinceStartup())));
     d.Set("timeScale", engine::JsonValue(static_cast<double>(t.timeScale())));
     engine::JsonArray controls;
-    for (const std::string& name : engine_.ui().ControlNames()) controls.emplace_back(name);
+    for (const std::string& name : engine_->ui().ControlNames()) controls.emplace_back(name);
     d.Set("controls", engine::JsonValue(std::move(controls)));
+    engine::JsonObject screen;
+    screen.Set("width", engine::JsonValue(static_cast<int32_t>(engine_->screen().width())));
+    screen.Set("height", engine::JsonValue(static_cast<int32_t>(engine_->screen().height())));
+    d.Set("screen", engine::JsonValue(std::move(screen)));
     if (dumpFiller_) dumpFiller_(d);
     return d;
 }
 
 void ScenarioRunner::AddBuiltInVerbs() {
     using Args = std::vector<std::string>;
-    engine::Input& input = engine_.input();
+    auto input = [this]() -> engine::Input& { return engine_->input(); };
 
-    AddVerb("frames", {1, 1, "frames N", [](const Args& a) { return WantNumber(a[0], "N", true); },
-                       [this](const Args& a) {
-                           RunFrames(*engine::ParseInt(a[0]));
-                           return Status();
-                       }});
-    AddVerb("wait", {1, 1, "wait S", [](const Args& a) { return WantNumber(a[0], "S", false); },
+    AddVerb("frames",
+            {1, 1, "frames N", [this](const Args& a) { return WantNumber(a[0], "N", true, maxFrames()); },
+             [this](const Args& a) {
+                 RunFrames(*engine::ParseInt(a[0]));
+                 return Status();
+             }});
+    AddVerb("wait", {1, 1, "wait S", [](const Args& a) { return WantNumber(a[0], "S", false, kMaxSeconds); },
                      [this](const Args& a) {
                          WaitSeconds(*engine::ParseDouble(a[0]));
                          return Status();
@@ -89,56 +115,60 @@ void ScenarioRunner::AddBuiltInVerbs() {
     AddVerb("key", {1, 1, "key NAME",
                     [](const Args& a) {
                         if (!engine::KeyCodeFromName(a[0]))
-                            return Status::Failure("unknown key '" + a[0] + "'");
+                            return Status::Failure("unknown key " + Quoted(a[0]));
                         return Status();
                     },
-                    [this, &input](const Args& a) {
+                    [this, input](const Args& a) {
                         engine::KeyCode k = *engine::KeyCodeFromName(a[0]);
-                        input.QueueKey(k, true);
+                        input().QueueKey(k, true);
                         RunFrames(1);
-                        input.QueueKey(k, false);
+                        input().QueueKey(k, false);
                         return Status();
                     }});
     AddVerb("pointer", {1, 1, "pointer BUTTON",
                         [](const Args& a) {
                             auto b = engine::ParseInt(a[0]);
                             if (!b || *b < 0 || *b >= engine::Input::kPointerButtons)
-                                return Status::Failure("BUTTON must be 0 to 7, got '" + a[0] + "'");
+                                return Status::Failure("BUTTON must be 0 to 7, got " + Quoted(a[0]));
                             return Status();
                         },
-                        [this, &input](const Args& a) {
+                        [this, input](const Args& a) {
                             int b = *engine::ParseInt(a[0]);
-                            input.QueuePointerButton(b, true);
+                            input().QueuePointerButton(b, true);
                             RunFrames(1);
-                            input.QueuePointerButton(b, false);
+                            input().QueuePointerButton(b, false);
                             return Status();
                         }});
-    AddVerb("touch", {4, 4, "touch down|move|up ID X Y",
-                      [](const Args& a) {
-                          if (a[0] != "down" && a[0] != "move" && a[0] != "up")
-                              return Status::Failure("touch wants down, move or up, got '" + a[0] + "'");
-                          if (Status s = WantNumber(a[1], "ID", true); !s) return s;
-                          for (int i = 2; i < 4; ++i) {
-                              auto v = engine::ParseDouble(a[i]);
-                              if (!v || !std::isfinite(*v)) return Status::Failure("X and Y must be numbers");
-                          }
-                          return Status();
-                      },
-                      [this, &input](const Args& a) {
-                          engine::TouchPhase phase = a[0] == "down"   ? engine::TouchPhase::Began
-                                                     : a[0] == "move" ? engine::TouchPhase::Moved
-                                                                      : engine::TouchPhase::Ended;
-                          engine::Vector2 p{static_cast<float>(*engine::ParseDouble(a[2])),
-                                            static_cast<float>(*engine::ParseDouble(a[3]))};
-                          input.QueueTouch(*engine::ParseInt(a[1]), phase, p);
+    AddVerb("touch",
+            {4, 4, "touch down|move|up ID X Y",
+             [](const Args& a) {
+                 if (a[0] != "down" && a[0] != "move" && a[0] != "up")
+                     return Status::Failure("touch wants down, move or up, got " + Quoted(a[0]));
+                 if (Status s = WantNumber(a[1], "ID", true, std::numeric_limits<int32_t>::max()); !s)
+                     return s;
+                 for (int i = 2; i < 4; ++i) {
+                     auto v = engine::ParseDouble(a[i]);
+                     if (!v || !(std::fabs(*v) <= kMaxPixels))
+                         return Status::Failure("X and Y must be numbers from -1000000 to 1000000, got " +
+                                                Quoted(a[i]));
+                 }
+                 return Status();
+             },
+             [this, input](const Args& a) {
+                 engine::TouchPhase phase = a[0] == "down"   ? engine::TouchPhase::Began
+                                            : a[0] == "move" ? engine::TouchPhase::Moved
+                                                             : engine::TouchPhase::Ended;
+                 engine::Vector2 p{static_cast<float>(*engine::ParseDouble(a[2])),
+                                   static_cast<float>(*engine::ParseDouble(a[3]))};
+                 input().QueueTouch(*engine::ParseInt(a[1]), phase, p);
+                 RunFrames(1);
+                 return Status();
+             }});
+    AddVerb("shake", {0, 0, "shake", {}, [this, input](const Args&) {
+                          engine::Vector3 before = input().acceleration();
+                          input().QueueAcceleration({3, 3, 3});
                           RunFrames(1);
-                          return Status();
-                      }});
-    AddVerb("shake", {0, 0, "shake", {}, [this, &input](const Args&) {
-                          engine::Vector3 before = input.acceleration();
-                          input.QueueAcceleration({3, 3, 3});
-                          RunFrames(1);
-                          input.QueueAcceleration(before);
+                          input().QueueAcceleration(before);
                           return Status();
                       }});
     AddVerb("dump", {0, 0, "dump", {}, [this](const Args&) {
@@ -149,21 +179,24 @@ void ScenarioRunner::AddBuiltInVerbs() {
                      }});
     // Checks of the state, so that scenario scripts are tests: `expect PATH VALUE` compares a dump
     // member, `expect PATH has VALUE` looks for an element (or a substring).
-    AddVerb("expect",
-            {2, 3, "expect PATH VALUE | expect PATH has VALUE",
-             [](const Args& a) {
-                 if (a.size() == 3 && a[1] != "has") return Status::Failure("usage: expect PATH has VALUE");
-                 return Status();
-             },
-             [this](const Args& a) {
-                 engine::JsonObject dump = Dump();
-                 const engine::JsonValue* actual = FindInDump(dump, a[0]);
-                 bool ok = a.size() == 3 ? HasExpectation(actual, a[2]) : MatchesExpectation(actual, a[1]);
-                 if (ok) return Status();
-                 std::string got = actual ? engine::ToJson(*actual) : "nothing";
-                 return Status::Failure("expected " + a[0] +
-                                        (a.size() == 3 ? " to have " + a[2] : " = " + a[1]) + ", got " + got);
-             }});
+    AddVerb("expect", {2, 3, "expect PATH VALUE | expect PATH has VALUE",
+                       [](const Args& a) {
+                           if (a.size() == 3 && a[1] != "has")
+                               return Status::Failure("usage: expect PATH has VALUE");
+                           return Status();
+                       },
+                       [this](const Args& a) {
+                           engine::JsonObject dump = Dump();
+                           const engine::JsonValue* actual = FindInDump(dump, a[0]);
+                           bool ok = a.size() == 3 ? HasExpectation(actual, a[2])
+                                                   : MatchesExpectation(actual, a[1]);
+                           if (ok) return Status();
+                           std::string got = actual ? engine::ToJson(*actual) : "nothing";
+                           return Status::Failure("expected " + engine::Excerpt(a[0]) +
+                                                  (a.size() == 3 ? " to have " + engine::Excerpt(a[2])
+                                                                 : " = " + engine::Excerpt(a[1])) +
+                                                  ", got " + engine::Excerpt(got, kMaxGotBytes));
+                       }});
     AddVerb("screenshot",
             {1, 1, "screenshot FILE",
              [this](const Args&) {
@@ -178,24 +211,36 @@ void ScenarioRunner::AddBuiltInVerbs() {
                      }});
 }
 
-int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string& fileName) {
-    auto fail = [&](const ScriptLine& l, const std::string& reason) {
-        std::fprintf(stderr, "%s:%d: %s\n", fileName.c_str(), l.number, reason.c_str());
-        return 2;
-    };
+namespace {
+
+int Fail(const std::string& fileName, const ScriptLine& line, const std::string& reason) {
+    std::fprintf(stderr, "%s:%d: %s\n", fileName.c_str(), line.number, reason.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int ScenarioRunner::Check(const std::vector<ScriptLine>& lines, const std::string& fileName) const {
     for (const ScriptLine& l : lines) {
         auto it = verbs_.find(l.verb);
-        if (it == verbs_.end()) return fail(l, "unknown command '" + l.verb + "'");
+        if (it == verbs_.end()) return Fail(fileName, l, "unknown command " + Quoted(l.verb));
         const Verb& v = it->second;
-        if (l.args.size() < v.minArgs || l.args.size() > v.maxArgs) return fail(l, "usage: " + v.usage);
+        if (l.args.size() < v.minArgs || l.args.size() > v.maxArgs)
+            return Fail(fileName, l, "usage: " + v.usage);
         if (v.check) {
-            if (Status s = v.check(l.args); !s) return fail(l, s.error());
+            if (Status s = v.check(l.args); !s) return Fail(fileName, l, s.error());
         }
     }
+    return 0;
+}
+
+int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string& fileName) {
+    assert(engine_ && "a runner needs an engine to run a script");
+    if (int status = Check(lines, fileName); status != 0) return status;
     for (const ScriptLine& l : lines) {
-        if (quit_ || engine_.application().quitRequested()) break;
+        if (quit_ || engine_->application().quitRequested()) break;
         if (Status s = verbs_.at(l.verb).run(l.args); !s) {
-            fail(l, s.error());
+            Fail(fileName, l, s.error());
             return l.verb == "expect" ? 1 : 2;
         }
     }

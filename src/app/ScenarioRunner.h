@@ -18,7 +18,8 @@ namespace splurge {
 
 // Plays a scenario script against the running engine at a fixed frame time. Every verb checks its
 // arguments before anything runs, so a bad script fails without side effects; verbs that need
-// something only the running game knows (a control's name) fail when they run.
+// something only the running game knows (a control's name) fail when they run. A runner made
+// without an engine can check scripts before the game starts; it needs one (Attach) to run them.
 class ScenarioRunner {
 public:
     struct Verb {
@@ -28,8 +29,13 @@ public:
         std::function<engine::Status(const std::vector<std::string>&)> run;
     };
 
+    // Scripts may ask for at most this much play (in frames, waits and movements).
+    static constexpr double kMaxSeconds = 24 * 60 * 60;
+
+    explicit ScenarioRunner(int fps, std::FILE* out = stdout);
     ScenarioRunner(engine::Engine& engine, int fps, std::FILE* out = stdout);
 
+    void Attach(engine::Engine& engine) { engine_ = &engine; }
     void AddVerb(const std::string& name, Verb verb);
     // Adds the game's members to each dump line; members it leaves out are printed as null.
     void SetDumpFiller(std::function<void(engine::JsonObject&)> filler) { dumpFiller_ = std::move(filler); }
@@ -38,6 +44,9 @@ public:
         screenshotter_ = std::move(shooter);
     }
 
+    // Checks every line without running any: 0 when all are good, else 2 with "FILE:LINE: reason"
+    // on stderr for the first bad one.
+    int Check(const std::vector<ScriptLine>& lines, const std::string& fileName) const;
     // Checks every line, then runs them. Returns the exit status: 0 when the script ran to its end
     // or to `quit` (or the game quit), 1 when an `expect` failed, 2 on a bad line, with
     // "FILE:LINE: reason" on stderr.
@@ -47,12 +56,14 @@ public:
     void WaitSeconds(double seconds);
     engine::JsonObject Dump() const;
     double frameTime() const { return frameTime_; }
-    engine::Engine& engine() { return engine_; }
+    // The most frames a script may run at once: kMaxSeconds of play.
+    int maxFrames() const;
+    engine::Engine& engine() { return *engine_; }
 
 private:
     void AddBuiltInVerbs();
 
-    engine::Engine& engine_;
+    engine::Engine* engine_ = nullptr;
     double frameTime_;
     std::FILE* out_;
     std::map<std::string, Verb> verbs_;

@@ -2,7 +2,36 @@
 
 #include <sstream>
 
+#include "engine/core/Excerpt.h"
+#include "engine/core/ReadWholeFile.h"
+
 namespace splurge {
+
+engine::Result<std::string> ReadScript(const std::string& fileName, std::istream& standardInput) {
+    using R = engine::Result<std::string>;
+    if (fileName != "-") {
+        auto read = engine::ReadWholeFile(fileName, kMaxScriptBytes);
+        if (!read) return R::Failure(read.error());
+        return std::move(*read);
+    }
+    std::string text;
+    char buffer[16384];
+    while (standardInput.read(buffer, sizeof buffer) || standardInput.gcount() > 0) {
+        const auto n = static_cast<std::size_t>(standardInput.gcount());
+        if (n > kMaxScriptBytes - text.size())
+            return R::Failure("standard input is larger than " + std::to_string(kMaxScriptBytes) + " bytes");
+        text.append(buffer, n);
+    }
+    if (standardInput.bad()) return R::Failure("cannot read standard input");
+    return text;
+}
+
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kMaxQuotedBytes = 200;
+    std::string out = "'" + engine::Excerpt(text, kMaxQuotedBytes) + "'";
+    if (text.size() > kMaxQuotedBytes) out += " (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
 
 engine::Result<std::vector<ScriptLine>> TokenizeScript(const std::string& text) {
     using R = engine::Result<std::vector<ScriptLine>>;

@@ -1,10 +1,11 @@
 #include "app/WindowRun.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 
 #include "app/GameDump.h"
 #include "app/HeadlessRun.h"
@@ -12,43 +13,33 @@
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "engine/core/Log.h"
-#include "engine/core/ReadWholeFile.h"
 #include "engine/runtime/Engine.h"
 #include "game/scene/MainScene.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace splurge {
-namespace {
-
-// The script of the command line, checked line by line before anything opens.
-engine::Result<std::vector<ScriptLine>> ReadScriptLines(const std::string& fileName) {
-    using R = engine::Result<std::vector<ScriptLine>>;
-    std::string text;
-    if (fileName == "-") {
-        std::ostringstream ss;
-        ss << std::cin.rdbuf();
-        text = ss.str();
-    } else {
-        auto read = engine::ReadWholeFile(fileName);
-        if (!read) return R::Failure(fileName + ": cannot read the script");
-        text = std::move(*read);
-    }
-    auto lines = TokenizeScript(text);
-    if (!lines) return R::Failure(fileName + ":" + lines.error());
-    return std::move(*lines);
-}
-
-}  // namespace
 
 int RunWindow(const CommandLine& cl) {
+    // As headless: everything the run depends on is read and checked before the window opens.
     std::vector<ScriptLine> lines;
+    const std::string fileName = cl.script ? *cl.script : "-";
+    ScenarioRunner runner(cl.fps);
+    runner.SetDumpFiller(FillGameDump);
+    runner.SetScreenshotter([](const std::string&) { return engine::Status(); });  // checked, not run
+    AddInputVerbs(runner);
     if (cl.script) {
-        auto read = ReadScriptLines(*cl.script);
+        auto read = ReadScript(fileName, std::cin);
         if (!read) {
-            std::fprintf(stderr, "%s\n", read.error().c_str());
+            std::fprintf(stderr, "splurge: cannot read the script: %s\n", read.error().c_str());
             return 2;
         }
-        lines = std::move(*read);
+        auto tokens = TokenizeScript(*read);
+        if (!tokens) {
+            std::fprintf(stderr, "%s:%s\n", fileName.c_str(), tokens.error().c_str());
+            return 2;
+        }
+        lines = std::move(*tokens);
+        if (int status = runner.Check(lines, fileName); status != 0) return status;
     }
     const std::string assetsDir = FindAssetsDir();
     auto channel = LoadChannelConfig(assetsDir, cl.channel);
@@ -56,8 +47,20 @@ int RunWindow(const CommandLine& cl) {
         std::fprintf(stderr, "splurge: %s\n", channel.error().c_str());
         return 2;
     }
+    if (cl.onlineConfig) channel->onlineConfigURL = *cl.onlineConfig;
+    std::error_code ec;
+    std::filesystem::create_directories(cl.dataDir, ec);
+    if (!std::filesystem::is_directory(cl.dataDir, ec)) {
+        std::fprintf(stderr, "splurge: the data directory %s is not a directory and cannot be made one\n",
+                     Quoted(cl.dataDir).c_str());
+        return 2;
+    }
 
     platform::sdl::PlatformOptions options;
+    if (cl.sizeGiven) {
+        options.window.width = cl.width;
+        options.window.height = cl.height;
+    }
     options.scripted = cl.script.has_value();
     options.scriptedFps = cl.fps;
     options.frameStats = cl.frameStats;
@@ -71,8 +74,6 @@ int RunWindow(const CommandLine& cl) {
         return 1;
     }
 
-    std::error_code ec;
-    std::filesystem::create_directories(cl.dataDir, ec);
     engine::EngineConfig config;
     config.dataDir = cl.dataDir;
     config.assetsDir = assetsDir;
@@ -93,11 +94,9 @@ int RunWindow(const CommandLine& cl) {
     int status = 0;
     (*platform)->StartFrameClock();
     if (cl.script) {
-        ScenarioRunner runner(engine, cl.fps);
-        runner.SetDumpFiller(FillGameDump);
+        runner.Attach(engine);
         runner.SetScreenshotter([&](const std::string& path) { return (*platform)->SaveScreenshot(path); });
-        AddInputVerbs(runner);
-        status = runner.Run(lines, *cl.script);
+        status = runner.Run(lines, fileName);
     } else {
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();

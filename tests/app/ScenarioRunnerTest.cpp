@@ -87,5 +87,16 @@ TEST_F(ScenarioRunnerTest, FailedExpectationsExitWithOne) {
     EXPECT_NE(err.find("test.txt:2: expected frame = 31, got 30"), std::string::npos) << err;
 }
 
+TEST(ScenarioRunnerScreenTest, DumpTellsTheScreenSize) {
+    engine::EngineConfig config;
+    config.screenWidth = 800;
+    config.screenHeight = 600;
+    engine::Engine engine(std::move(config));
+    ScenarioRunner runner(engine, 60, std::tmpfile());
+    auto lines = TokenizeScript("expect screen.width 800\nexpect screen.height 600\n");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(runner.Run(*lines, "screen.txt"), 0);
+}
+
 }  // namespace
 }  // namespace splurge

@@ -1,31 +1,15 @@
 #include "engine/assets/AssetLoader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 namespace {
-
-constexpr std::uintmax_t kMaxFileSize = 256u << 20;
-
-Result<std::vector<std::uint8_t>> ReadFile(const std::string& file) {
-    using R = Result<std::vector<std::uint8_t>>;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return R::Failure("no such file " + file);
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec) return R::Failure("cannot read " + file + ": " + ec.message());
-    if (size > kMaxFileSize) return R::Failure(file + " is too large");
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        return R::Failure("cannot read " + file);
-    return bytes;
-}
 
 // Asset names are file names without the extension.
 std::string NameOf(const std::string& address) {
@@ -62,8 +46,8 @@ void AssetLoader::Warn(const std::string& error) {
 }
 
 template <class T, class Decode>
-Result<std::shared_ptr<T>> AssetLoader::LoadFile(const std::string& address, const char* kind,
-                                                 Decode decode) {
+Result<std::shared_ptr<T>> AssetLoader::LoadFile(const std::string& address, std::size_t maxBytes,
+                                                 const char* kind, Decode decode) {
     using R = Result<std::shared_ptr<T>>;
     if (prefabs_.count(address)) return R::Failure("\"" + address + "\" is a prefab, not a " + kind);
     Result<std::string> file = ResolveFile(address);
@@ -72,10 +56,12 @@ Result<std::shared_ptr<T>> AssetLoader::LoadFile(const std::string& address, con
     if (auto it = loaded_.find(key); it != loaded_.end()) {
         if (auto live = it->second.lock()) return std::static_pointer_cast<T>(live);
     }
-    Result<std::vector<std::uint8_t>> bytes = ReadFile(*file);
+    Result<std::string> bytes = ReadWholeFile(*file, maxBytes);
     if (!bytes)
         return R::Failure("cannot load " + std::string(kind) + " \"" + address + "\": " + bytes.error());
-    Result<T> decoded = decode(*bytes, NameOf(address));
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                             bytes->size());
+    Result<T> decoded = decode(data, NameOf(address));
     if (!decoded)
         return R::Failure("cannot load " + std::string(kind) + " \"" + address + "\": " + decoded.error());
     auto asset = std::make_shared<T>(std::move(*decoded));
@@ -85,20 +71,22 @@ Result<std::shared_ptr<T>> AssetLoader::LoadFile(const std::string& address, con
     return asset;
 }
 
-Result<std::shared_ptr<TextAsset>> AssetLoader::LoadText(const std::string& address) {
-    return LoadFile<TextAsset>(address, "text asset", [](auto& bytes, std::string name) {
+Result<std::shared_ptr<TextAsset>> AssetLoader::LoadText(const std::string& address, std::size_t maxBytes) {
+    return LoadFile<TextAsset>(address, maxBytes, "text asset", [](auto& bytes, std::string name) {
         return TextAsset::FromBytes(bytes, std::move(name));
     });
 }
 
-Result<std::shared_ptr<Texture2D>> AssetLoader::LoadTexture(const std::string& address) {
-    return LoadFile<Texture2D>(address, "texture", [](auto& bytes, std::string name) {
+Result<std::shared_ptr<Texture2D>> AssetLoader::LoadTexture(const std::string& address,
+                                                            std::size_t maxBytes) {
+    return LoadFile<Texture2D>(address, maxBytes, "texture", [](auto& bytes, std::string name) {
         return Texture2D::FromImage(bytes, std::move(name));
     });
 }
 
-Result<std::shared_ptr<AudioClip>> AssetLoader::LoadAudioClip(const std::string& address) {
-    return LoadFile<AudioClip>(address, "audio clip", [](auto& bytes, std::string name) {
+Result<std::shared_ptr<AudioClip>> AssetLoader::LoadAudioClip(const std::string& address,
+                                                              std::size_t maxBytes) {
+    return LoadFile<AudioClip>(address, maxBytes, "audio clip", [](auto& bytes, std::string name) {
         return AudioClip::FromWav(bytes, std::move(name));
     });
 }

@@ -14,6 +14,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/CurrentInstance.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/core/Result.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class Scene;
 //
 // Load<T> completes during the next frame's Update(), on the main thread, in request order; a load
 // requested from a completion callback completes one frame later. A failed load (unknown address,
-// unreadable or undecodable file, wrong type) logs a warning and passes nullptr. Callbacks whose
+// unreadable, too large or undecodable file, wrong type) logs a warning and passes nullptr. Callbacks whose
 // owner may be destroyed meanwhile should capture a Handle, not a raw pointer: the loader calls
 // them regardless. Pending requests are dropped with the loader.
 //
@@ -61,15 +62,15 @@ public:
         });
     }
 
-    // Synchronous form, for building scenes.
+    // Synchronous form, for building scenes. Files larger than `maxBytes` are refused.
     template <class T>
-    Result<std::shared_ptr<T>> LoadNow(const std::string& address) {
+    Result<std::shared_ptr<T>> LoadNow(const std::string& address, std::size_t maxBytes = kMaxFileBytes) {
         if constexpr (std::is_same_v<T, TextAsset>)
-            return LoadText(address);
+            return LoadText(address, maxBytes);
         else if constexpr (std::is_same_v<T, Texture2D>)
-            return LoadTexture(address);
+            return LoadTexture(address, maxBytes);
         else if constexpr (std::is_same_v<T, AudioClip>)
-            return LoadAudioClip(address);
+            return LoadAudioClip(address, maxBytes);
         else if constexpr (std::is_same_v<T, Prefab>)
             return LoadPrefab(address);
         else
@@ -87,13 +88,14 @@ private:
         bool building = false;
     };
 
-    Result<std::shared_ptr<TextAsset>> LoadText(const std::string& address);
-    Result<std::shared_ptr<Texture2D>> LoadTexture(const std::string& address);
-    Result<std::shared_ptr<AudioClip>> LoadAudioClip(const std::string& address);
+    Result<std::shared_ptr<TextAsset>> LoadText(const std::string& address, std::size_t maxBytes);
+    Result<std::shared_ptr<Texture2D>> LoadTexture(const std::string& address, std::size_t maxBytes);
+    Result<std::shared_ptr<AudioClip>> LoadAudioClip(const std::string& address, std::size_t maxBytes);
     Result<std::shared_ptr<Prefab>> LoadPrefab(const std::string& address);
     // Reads and decodes the file of `address`, or returns the live object loaded from it before.
     template <class T, class Decode>
-    Result<std::shared_ptr<T>> LoadFile(const std::string& address, const char* kind, Decode decode);
+    Result<std::shared_ptr<T>> LoadFile(const std::string& address, std::size_t maxBytes, const char* kind,
+                                        Decode decode);
     static void Warn(const std::string& error);
 
     std::string assetsDir_;

@@ -28,6 +28,10 @@ bool SpawnOpener(const std::string& url) {
 
 }  // namespace
 
+const char* Application::BuildVersion() {
+    return SPLURGE_VERSION;
+}
+
 bool Application::IsOpenableUrl(const std::string& url) {
     auto startsWith = [&](const char* prefix) {
         std::size_t n = std::char_traits<char>::length(prefix);

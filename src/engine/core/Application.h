@@ -20,6 +20,8 @@ public:
     const std::string& dataDir() const { return dataDir_; }
     void SetDataDir(std::string dir) { dataDir_ = std::move(dir); }
 
+    // The version this program was built as; the default of version().
+    static const char* BuildVersion();
     const std::string& version() const { return version_; }
     void SetVersion(std::string v) { version_ = std::move(v); }
 
@@ -40,7 +42,7 @@ public:
 private:
     std::string platform_ = "LinuxPlayer";
     std::string dataDir_;
-    std::string version_ = "0.1.0";
+    std::string version_ = BuildVersion();
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;
     std::function<bool(const std::string&)> opener_;

@@ -18,7 +18,9 @@ GameObject::~GameObject() {
 }
 
 void GameObject::SetLayer(int layer) {
+    if (layer_ == (layer & 31)) return;
     layer_ = layer & 31;
+    scene_->NoteChanged(*this);
 }
 
 void GameObject::SetActive(bool active) {

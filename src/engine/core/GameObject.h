@@ -103,6 +103,7 @@ private:
     bool activeInHierarchy_ = false;
     bool inScene_ = false;
     bool destroyPending_ = false;
+    bool changeListed_ = false;  // in the scene's list of changed objects
     GameObject* parent_ = nullptr;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

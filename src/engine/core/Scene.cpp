@@ -159,6 +159,19 @@ void Scene::SetInScene(GameObject& object, bool inScene) {
     });
 }
 
+void Scene::NoteChanged(GameObject& object) {
+    if (object.changeListed_ || !object.inScene_) return;
+    object.changeListed_ = true;
+    changed_.push_back(object.id());
+}
+
+void Scene::TakeChangedObjects(std::vector<ObjectId>& out) {
+    out.swap(changed_);
+    changed_.clear();
+    for (ObjectId id : out)
+        if (auto* g = static_cast<GameObject*>(Object::Resolve(id))) g->changeListed_ = false;
+}
+
 void Scene::Register(Component& c) {
     if (c.registration_ != 0) return;
     c.registration_ = nextRegistration_++;

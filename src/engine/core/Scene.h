@@ -65,6 +65,11 @@ public:
 
     std::size_t objectCount() const { return objectCount_; }
 
+    // Live objects whose transform, parent or layer changed since the last call, each once, in the
+    // order of their first change (ids, as some may be gone since). A transform change moves the
+    // whole subtree below the object. The physics world takes them before each step.
+    void TakeChangedObjects(std::vector<ObjectId>& out);
+
 private:
     friend class GameObject;
     friend class Transform;
@@ -79,6 +84,7 @@ private:
     std::unique_ptr<GameObject> Detach(GameObject& object);
     void Adopt(std::unique_ptr<GameObject> object, GameObject* parent, bool inScene);
     void SetInScene(GameObject& object, bool inScene);
+    void NoteChanged(GameObject& object);
     struct Pose {
         Vector3 position;
         Quaternion rotation;
@@ -101,6 +107,7 @@ private:
     std::vector<Entry> starters_, updaters_, fixedUpdaters_, lateUpdaters_, guiers_;
     std::vector<Handle<GameObject>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
+    std::vector<ObjectId> changed_;
     std::size_t objectCount_ = 0;
     uint32_t nextRegistration_ = 1;
     bool listsDirty_ = false;

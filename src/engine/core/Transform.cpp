@@ -8,6 +8,26 @@
 
 namespace engine {
 
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Changed();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    Changed();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Changed();
+}
+
+void Transform::Changed() {
+    ++version_;
+    gameObject().scene().NoteChanged(gameObject());
+}
+
 Vector3 Transform::position() const {
     const GameObject* p = gameObject().parent();
     if (!p) return localPosition_;
@@ -52,7 +72,9 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     SetRotation(q);
 }
 
-void Transform::Rotate(Vector3 eulerDeg) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg)); }
+void Transform::Rotate(Vector3 eulerDeg) {
+    SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg));
+}
 
 Transform* Transform::parent() const {
     GameObject* p = gameObject().parent();
@@ -63,7 +85,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& self = gameObject();
     GameObject* target = newParent ? &newParent->gameObject() : nullptr;
     if (target == self.parent()) return;
-    for (GameObject* a = target; a; a = a->parent()) assert(a != &self && "cannot parent an object under itself");
+    for (GameObject* a = target; a; a = a->parent())
+        assert(a != &self && "cannot parent an object under itself");
 
     Vector3 pos = position();
     Quaternion rot = rotation();
@@ -71,6 +94,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Scene& scene = self.scene();
     bool inScene = target ? target->inScene() : self.inScene();
     scene.Adopt(scene.Detach(self), target, inScene);
+    Changed();
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
@@ -80,9 +104,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject().children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject().children().size());
+}
 
-Transform& Transform::GetChild(int index) const { return gameObject().children().at(index)->transform(); }
+Transform& Transform::GetChild(int index) const {
+    return gameObject().children().at(index)->transform();
+}
 
 int Transform::GetSiblingIndex() const {
     GameObject& self = gameObject();
@@ -103,9 +131,13 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(moved));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(gameObject().scene().OwnerList(gameObject()).size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(gameObject().scene().OwnerList(gameObject()).size()) - 1);
+}
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(const std::string& childName) const {
     for (auto& c : gameObject().children())

@@ -14,9 +14,9 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; ++version_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; ++version_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; ++version_; }
+    void SetLocalPosition(Vector3 p);
+    void SetLocalRotation(Quaternion q);
+    void SetLocalScale(Vector3 s);
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
@@ -37,7 +37,7 @@ public:
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
 
     void Translate(Vector3 delta) { SetPosition(position() + delta); }  // in world space
-    void Rotate(Vector3 eulerDeg);                                        // about local axes
+    void Rotate(Vector3 eulerDeg);                                      // about local axes
 
     Transform* parent() const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -49,10 +49,13 @@ public:
     void SetAsFirstSibling();
     Transform* Find(const std::string& childName) const;  // direct children only, by name
 
-    // Raised on every change of this transform's own local values (not its parents').
+    // Raised on every change of this transform's own local values or parent (not its parents'
+    // values). Each change also lists the object with its scene (Scene::TakeChangedObjects).
     uint32_t version() const { return version_; }
 
 private:
+    void Changed();
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};

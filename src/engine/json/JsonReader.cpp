@@ -4,13 +4,18 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/core/Excerpt.h"
 
 namespace engine {
 namespace {
 
 // Builds a JsonValue from nlohmann's SAX events. Containers being filled wait on a stack, so the
 // depth is bounded by kMaxJsonDepth rather than by the call stack.
+constexpr std::size_t kMaxErrorBytes = 300;
+
 class TreeBuilder {
 public:
     using json = nlohmann::json;
@@ -30,7 +35,7 @@ public:
         return Add(JsonValue(static_cast<double>(u)));
     }
     bool number_float(json::number_float_t d, const json::string_t& text) {
-        if (!std::isfinite(d)) return Fail("number out of range: " + text);
+        if (!std::isfinite(d)) return Fail("number out of range: " + Excerpt(text, kMaxErrorBytes));
         return Add(JsonValue(d));
     }
     bool string(json::string_t& s) { return Add(JsonValue(std::move(s))); }
@@ -44,10 +49,11 @@ public:
     bool start_array(std::size_t) { return Open(JsonArray()); }
     bool end_array() { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        // nlohmann's text starts with its own exception id in brackets; the rest is the reason.
-        std::string what = e.what();
+        // nlohmann's text starts with its own exception id in brackets; the rest is the reason. It
+        // quotes the token last read, which may be long or not UTF-8.
+        std::string_view what = e.what();
         const auto close = what.find("] ");
-        return Fail(close == std::string::npos ? what : what.substr(close + 2));
+        return Fail(Excerpt(close == std::string::npos ? what : what.substr(close + 2), kMaxErrorBytes));
     }
 
     JsonValue& root() { return root_; }

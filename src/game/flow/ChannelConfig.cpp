@@ -1,8 +1,10 @@
 #include "game/flow/ChannelConfig.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
@@ -57,6 +59,9 @@ engine::Result<ChannelConfig> ChannelConfig::FromJson(const JsonValue& json) {
     flag("isAAR", c.isAAR);
     str("privacyStr", c.privacyStr);
     str("runtimeVersion", c.runtimeVersion);
+    str("onlineConfigURL", c.onlineConfigURL);
+    if (!c.onlineConfigURL.empty() && !engine::Application::IsOpenableUrl(c.onlineConfigURL))
+        error = "onlineConfigURL must be an http or https address";
     if (const JsonValue* v = o->Find("payType")) {
         if (!v->isInt32() || v->asInt32() < 0 || v->asInt32() > 2)
             error = "payType must be 0, 1 or 2";
@@ -86,8 +91,12 @@ void ChannelConfig::ApplyCredentials() {
     if (fromEnv || channelId.empty()) return;
     std::string path = CredentialsPath();
     if (path.empty()) return;
-    auto text = engine::ReadFileIfExists(path);
-    if (!text || !*text) return;
+    auto text = engine::ReadFileIfExists(path, kMaxChannelRecordBytes);
+    if (!text) {
+        engine::Log::Error("credentials file: " + text.error() + "; no credentials used");
+        return;
+    }
+    if (!*text) return;
     auto json = engine::ParseJson(**text);
     if (!json || !json->isObject()) {
         engine::Log::Error("credentials file " + path + " is not a JSON object; no credentials used");
@@ -103,12 +112,18 @@ void ChannelConfig::ApplyCredentials() {
 
 engine::Result<ChannelConfig> LoadChannelConfig(const std::string& assetsDir, const std::string& name) {
     using R = engine::Result<ChannelConfig>;
-    for (char ch : name)
-        if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_'))
-            return R::Failure("channel names are letters, digits, '-' and '_'");
+    constexpr std::size_t kMaxNameLength = 64;
+    const bool plain = std::all_of(name.begin(), name.end(), [](char ch) {
+        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_';
+    });
+    if (name.empty() || name.size() > kMaxNameLength || !plain)
+        return R::Failure("channel names are 1 to " + std::to_string(kMaxNameLength) +
+                          " letters, digits, '-' and '_'");
     std::string path = assetsDir + "/channels/" + name + ".json";
-    auto text = engine::ReadWholeFile(path);
-    if (!text) return R::Failure("no channel record " + path);
+    auto text = engine::ReadWholeFile(path, kMaxChannelRecordBytes);
+    if (!text)
+        return R::Failure(text.failure() == engine::ReadFailure::NotFound ? "no channel record " + path
+                                                                          : text.error());
     auto json = engine::ParseJson(*text);
     if (!json) return R::Failure(path + ": " + json.error());
     auto config = ChannelConfig::FromJson(*json);

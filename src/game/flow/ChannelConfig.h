@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     std::string privacyStr;
     std::string runtimeVersion;
     PayType payType = PayType::Subscription;
+    // Address of the online configuration document; when set, the online module starts after the
+    // splash. Empty: the module does not start.
+    std::string onlineConfigURL;
 
     // Reads a record document (one JSON object whose members are the fields above, `payType` as
     // its number). Members missing from it keep their empty values; a member of the wrong kind or
@@ -41,6 +45,9 @@ public:
     // ~/.config/splurge/credentials.json). Missing settings leave the fields empty.
     void ApplyCredentials();
 };
+
+// Channel records and credential files are a few hundred bytes; anything beyond this is refused.
+inline constexpr std::size_t kMaxChannelRecordBytes = std::size_t{1} << 20;
 
 // The record for `name` from "<assetsDir>/channels/<name>.json" with its credentials applied.
 engine::Result<ChannelConfig> LoadChannelConfig(const std::string& assetsDir, const std::string& name);

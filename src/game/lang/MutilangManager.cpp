@@ -40,6 +40,23 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     text = std::move(out);
 }
 
+std::size_t CountOf(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// A table text for a log line: long ones are cut.
+std::string Shortened(std::string_view text) {
+    constexpr std::size_t kMaxQuoted = 120;
+    if (text.size() <= kMaxQuoted) return std::string(text);
+    std::size_t cut = kMaxQuoted;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 // Adds the row's key → text of `language`; rows without that language are not part of the column.
 void AddRow(const engine::JsonValue& row, const std::string& where, const std::string& language,
             std::unordered_map<std::string, std::string>& column) {
@@ -91,8 +108,25 @@ std::unordered_map<std::string, std::string> ReadColumn(const engine::TextAsset*
 }  // namespace
 
 struct MutilangManager::Resolution {
+    std::string_view key;  // the key looked up, for the log
     int depth = 0;
     bool guardReported = false;
+    std::size_t budget = kMaxResolvedBytes;
+    bool exhausted = false;
+
+    // Takes `bytes` from the budget; once it does not suffice, resolving stops (logged once).
+    bool Spend(std::size_t bytes) {
+        if (!exhausted && bytes <= budget) {
+            budget -= bytes;
+            return true;
+        }
+        if (!exhausted)
+            engine::Log::Error("language table: resolving the references of \"" + Shortened(key) +
+                               "\" needs more than " + std::to_string(kMaxResolvedBytes) +
+                               " bytes (references that fan out?); the rest is left unresolved");
+        exhausted = true;
+        return false;
+    }
 };
 
 void MutilangManager::Init() {
@@ -112,6 +146,7 @@ void MutilangManager::ForceReload() {
 
 std::string MutilangManager::GetMuti(std::string_view key, const std::vector<std::string>& args) {
     Resolution state;
+    state.key = key;
     return Lookup(key, args, state);
 }
 
@@ -141,6 +176,9 @@ std::string MutilangManager::Lookup(std::string_view key, const std::vector<std:
 }
 
 std::string MutilangManager::ResolveReferences(const std::string& text, Resolution& state) {
+    // Every text read or built while resolving is paid for from one budget per lookup, so that
+    // neither the result nor the work can grow beyond it, however the references fan out.
+    if (!state.Spend(text.size())) return text;
     // Keys are read from each "/*" up to the next '*'; scanning goes on after that "*/".
     std::vector<std::string> keys;
     std::size_t end = text.size();  // where the resolvable part ends: at an unclosed "/*"
@@ -151,7 +189,7 @@ std::string MutilangManager::ResolveReferences(const std::string& text, Resoluti
         }
         std::size_t close = text.find('*', i + 2);
         if (close == std::string::npos) {
-            engine::Log::Error("language text \"" + text +
+            engine::Log::Error("language text \"" + Shortened(text) +
                                "\": \"/*\" without a closing '*' is left as text");
             end = i;
             break;
@@ -171,14 +209,18 @@ std::string MutilangManager::ResolveReferences(const std::string& text, Resoluti
         if (state.depth >= kMaxReferenceDepth) {
             if (!state.guardReported)
                 engine::Log::Error("language table: references nested deeper than " +
-                                   std::to_string(kMaxReferenceDepth) + " levels at \"" + key +
+                                   std::to_string(kMaxReferenceDepth) + " levels at \"" + Shortened(key) +
                                    "\" (a text that embeds itself?); left as the key");
             state.guardReported = true;
             continue;
         }
+        if (state.exhausted) break;
         ++state.depth;
         std::string sub = Lookup(key, {}, state);
         --state.depth;
+        const std::size_t count = CountOf(resolved, key);
+        const std::size_t size = resolved.size() - count * key.size() + count * sub.size();
+        if (!state.Spend(resolved.size() + size)) break;
         ReplaceAll(resolved, key, sub);
     }
     return resolved + text.substr(end);

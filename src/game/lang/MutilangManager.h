@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,12 @@ public:
     // Deepest chain of embedded references that is resolved; deeper references (a text that embeds
     // itself, directly or through others) stay as their own key.
     static constexpr int kMaxReferenceDepth = 8;
+    // Most bytes one lookup may read and build while resolving references, nested lookups
+    // included; it bounds the result and the work. Beyond it the remaining references stay as
+    // their keys. The game's texts need a few hundred.
+    static constexpr std::size_t kMaxResolvedBytes = 64 * 1024;
+    // Largest language table read.
+    static constexpr std::size_t kMaxTableBytes = std::size_t{1} << 20;
 
     // (Re)builds LangConfigDic from the table.
     static void Init();

@@ -5,12 +5,16 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/flow/IconPanel.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
+#include "game/lang/MutilangManager.h"
+#include "game/online/InterfaceToOnlineConfigMng.h"
+#include "game/online/panels/OnlinePanelTemplates.h"
 #include "game/scatter/Behavior.h"
 #include "game/scene/SceneData.h"
 #include "game/shoot/ShootMode.h"
@@ -114,6 +118,15 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
 
     scene.CreateGameObject("QuitConfirm", &root.transform()).AddComponent<QuitConfirm>();
 
+    // The online module, when the channel record or the command line gives its address.
+    InterfaceToOnlineConfigMng* onlineConfig = nullptr;
+    if (!channel.onlineConfigURL.empty()) {
+        onlineConfig = &scene.CreateGameObject("OnlineConfig", &root.transform())
+                            .AddComponent<InterfaceToOnlineConfigMng>();
+        onlineConfig->onlineConfigURL = channel.onlineConfigURL;
+        BuildRecommendButton(title, *onlineConfig);
+    }
+
     auto offers = LoadOfferData(assetsDir);
     if (!offers) engine::Log::Error(offers.error());
     OfferData data = offers ? *offers : DefaultOffers();
@@ -124,8 +137,8 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
                                    std::pair{"Assets/Words/", "words/"}, std::pair{"Assets/Data/", "data/"}})
         if (auto mapped = loader.paths().MapPrefix(address, folder); !mapped)
             engine::Log::Error(mapped.error());
-    auto text = [&](const char* path) -> std::shared_ptr<engine::TextAsset> {
-        auto asset = loader.LoadNow<engine::TextAsset>(path);
+    auto text = [&](const char* path, std::size_t maxBytes) -> std::shared_ptr<engine::TextAsset> {
+        auto asset = loader.LoadNow<engine::TextAsset>(path, maxBytes);
         if (!asset) {
             engine::Log::Error(asset.error());
             return nullptr;
@@ -138,8 +151,8 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     gm.uiManager = uiManager;
     gm.mainCanvas = canvas;
     gm.usefulAssets.iconPanel = iconPanel;
-    gm.usefulAssets.langAsset = text("Assets/Lang/lang.json");
-    gm.usefulAssets.minganci = text("Assets/Words/minganci.txt");
+    gm.usefulAssets.langAsset = text("Assets/Lang/lang.json", MutilangManager::kMaxTableBytes);
+    gm.usefulAssets.minganci = text("Assets/Words/minganci.txt", engine::kMaxFileBytes);
     if (auto click = loader.LoadNow<engine::AudioClip>("Assets/Audio/click.wav"))
         gm.usefulAssets.buttonClickCommon.audioClip = *click;
     else
@@ -149,6 +162,7 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     gm.titlePanel = titlePanel;
     gm.mainUI = mainUI;
     gm.behavior = behavior;
+    gm.onlineConfig = onlineConfig;
     gm.shootMode = shootMode;
     gm.systemPayDatas = data.systemPayDatas;
     gm.baipiaoData = data.baipiaoData;

@@ -41,7 +41,8 @@ engine::Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Open(const PlatformOpt
     if (SDL_Init(SDL_INIT_EVENTS) != 0) return R::Failure(SDL_GetError());
     std::unique_ptr<SdlPlatform> p(new SdlPlatform(options));
     WindowOptions w = options.window;
-    if (options.scripted) w.resizable = false;
+    // A script's screen has the size it asked for, in pixels.
+    if (options.scripted) w.resizable = w.highDpi = false;
     auto window = Window::Open(w);
     if (!window) return R::Failure(window.error());
     p->window_ = std::move(*window);

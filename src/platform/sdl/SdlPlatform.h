@@ -24,7 +24,8 @@ class GpuCache;
 struct PlatformOptions {
     WindowOptions window;
     // A script plays the game: the player's input and the window's focus are ignored and the window
-    // keeps its size, so that the run goes exactly as it would headless.
+    // keeps its size (in pixels, also on a high-density screen), so that the run goes exactly as it
+    // would headless at that size.
     bool scripted = false;
     int scriptedFps = 60;
     // Collect frame times (the GPU's work and showing the frame included) for FrameStats.

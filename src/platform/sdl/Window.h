@@ -13,6 +13,7 @@ struct WindowOptions {
     std::string title = "Splurge";
     int width = 1280, height = 720;  // in screen points
     bool resizable = true;
+    bool highDpi = true;  // the frame in the screen's own pixels, more than the window's points
     bool vsync = true;
     // Multisampling of the frame: fewer where the driver offers fewer, none on a software renderer;
     // $SPLURGE_MSAA overrides.

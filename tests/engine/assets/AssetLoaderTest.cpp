@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "AssetTestSupport.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
+#include "support/FifoReleaser.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -126,4 +130,29 @@ TEST_F(AssetLoaderTest, PrefabIsBuiltOnceAsATemplate) {
     auto again = loader.LoadNow<Prefab>("Assets/ABOriginal/UI/Panel/TextTipPanel.prefab");
     ASSERT_TRUE(again && (*again)->gameObject());
     EXPECT_EQ(builds, 2);
+}
+
+TEST_F(AssetLoaderTest, RefusesFilesThatAreNotRegularOrTooLarge) {
+    // Sparse, so that the large file costs no disk.
+    std::filesystem::resize_file(dir.path() / "textures/pic.png", kMaxFileBytes + 1);
+    ASSERT_EQ(::mkfifo((dir.path() / "lang/pipe.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "lang/zero.txt");
+    dir.Write("lang/small.txt", std::string("eleven byte"));
+    testsupport::FifoReleaser releaser((dir.path() / "lang/pipe.txt").string());
+    struct Case {
+        const char* address;
+        std::size_t limit;
+        const char* reason;
+    } cases[] = {
+        {"Assets/Art/pic.png", kMaxFileBytes, "is larger than 67108864 bytes"},
+        {"Assets/lang/pipe.txt", kMaxFileBytes, "is not a regular file"},
+        {"Assets/lang/zero.txt", kMaxFileBytes, "is not a regular file"},
+        {"Assets/lang/small.txt", 10, "is larger than 10 bytes"},
+    };
+    for (const Case& c : cases) {
+        auto loaded = loader.LoadNow<TextAsset>(c.address, c.limit);
+        ASSERT_FALSE(loaded) << c.address;
+        EXPECT_NE(loaded.error().find(c.reason), std::string::npos) << c.address << ": " << loaded.error();
+    }
+    EXPECT_TRUE(loader.LoadNow<TextAsset>("Assets/lang/small.txt", 11));
 }

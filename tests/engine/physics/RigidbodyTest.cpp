@@ -139,6 +139,17 @@ TEST_F(RigidbodyFrozenPileTest, OnlyAHardHitThawsIt) {
     EXPECT_FALSE(light.IsFrozen());
 }
 
+TEST_F(RigidbodyFrozenPileTest, ANoteOverTheEdgeTipsOffRatherThanFreezeInTheAir) {
+    // Flat on the stack, its centre of mass half a millimetre beyond the edge: it tips so slowly
+    // that it counts as settled long before it falls.
+    Rigidbody& over = Note({0.16f + 0.0005f, 0.07f, 0});
+    Seconds(0.3f);
+    EXPECT_FALSE(over.IsFrozen());
+    Seconds(4);
+    EXPECT_LT(over.gameObject().GetComponent<BoxCollider>()->bounds().min().y, 0.003f);  // down on the floor
+    EXPECT_TRUE(over.IsFrozen());  // leaning on the stack
+}
+
 TEST_F(RigidbodyFrozenPileTest, ThawsWhenItsSupportGoesOrOnAnyPush) {
     scene.Destroy(notes[0]->gameObject());
     Frames(1);

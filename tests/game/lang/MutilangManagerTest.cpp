@@ -59,7 +59,7 @@ TEST_F(MutilangManagerTest, FoundTextsWithArgumentsAndReferences) {
 TEST_F(MutilangManagerTest, MissingKeyIsAnsweredWithTheKeyAndLoggedInCyan) {
     EXPECT_EQ(MutilangManager::GetMuti("没有{0}", {"x"}), "没有{0}");
     EXPECT_EQ(log.lines(), (std::vector<testsupport::LogCapture::Line>{
-                             {LogType::Log, "<color=#00FFFF>不存在的key[没有{0}]</color>"}}));
+                               {LogType::Log, "<color=#00FFFF>不存在的key[没有{0}]</color>"}}));
 }
 
 TEST_F(MutilangManagerTest, MissingEmbeddedKeyBecomesItsOwnText) {
@@ -90,6 +90,34 @@ TEST_F(MutilangManagerTest, TextEmbeddingItselfStopsAtTheDepthGuard) {
     std::string expected;
     for (int i = 0; i < 512; ++i) expected += key;
     EXPECT_EQ(MutilangManager::GetMuti(key), expected);
+}
+
+TEST(MutilangManagerBudgetTest, ReferencesThatFanOutStopAtTheLengthBound) {
+    // Each text refers to itself and its neighbours: resolved in full it would need far more than
+    // memory holds.
+    const std::string fine = R"({"key": "U", "cn": "u"}, {"key": "ok", "cn": "[/*U*/]"})";
+    struct Case {
+        const char* name;
+        std::string table;
+    } cases[] = {
+        {"two", R"([{"key": "A", "cn": "/*A*//*B*/"}, {"key": "B", "cn": "/*A*//*B*/"}, )" + fine + "]"},
+        {"wide", R"([{"key": "A", "cn": "/*A*//*B*//*C*//*D*/"}, {"key": "B", "cn": "/*B*//*A*//*C*/x"},
+                     {"key": "C", "cn": "/*D*//*A*/yy"}, {"key": "D", "cn": "/*A*//*B*//*C*//*D*/z"}, )" +
+                     fine + "]"},
+    };
+    for (const Case& c : cases) {
+        langtest::StandInGame game;
+        game.UseTable(c.table);
+        testsupport::LogCapture log;
+        const std::string text = MutilangManager::GetMuti("A");
+        EXPECT_LE(text.size(), MutilangManager::kMaxResolvedBytes) << c.name;
+        EXPECT_EQ(log.Count(LogType::Error,
+                            "language table: resolving the references of \"A\" needs more than 65536"),
+                  1)
+            << c.name;
+        EXPECT_EQ(MutilangManager::GetMuti("A"), text) << c.name << ": the same every time";
+        EXPECT_EQ(MutilangManager::GetMuti("ok"), "[u]") << c.name << ": each lookup has its own bound";
+    }
 }
 
 TEST_F(MutilangManagerTest, UnclosedReferenceIsLeftAsText) {

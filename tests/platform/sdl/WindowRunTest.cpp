@@ -29,8 +29,10 @@ GameRun RunGame(const fs::path& work, const std::string& script, bool headless,
     ResetProcessState();  // each run is a new process
     const fs::path file = work / (name + ".txt");
     std::ofstream(file) << script;
-    std::vector<std::string> args = {
-        "--data-dir", (work / (name + "-data")).string(), "--clock", "1767225600", "--script", file.string()};
+    std::vector<std::string> args = {"--data-dir", (work / (name + "-data")).string(),
+                                     "--clock",    "1767225600",
+                                     "--size",     "1280x720",
+                                     "--script",   file.string()};
     if (headless) args.insert(args.begin(), "--headless");
     auto cl = ParseCommandLine(args);
     EXPECT_TRUE(cl) << cl.error();

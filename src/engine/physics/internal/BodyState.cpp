@@ -17,8 +17,8 @@ float BulletDamping(float drag, float dt) {
 
 }  // namespace
 
-BodyState::BodyState(Rigidbody& rb, PhysicsWorldImpl& w)
-    : WorldObject(Kind::Body), rigidbody(&rb), physics(&w) {
+BodyState::BodyState(Rigidbody& rb, PhysicsWorldImpl& w, uint64_t creationOrder)
+    : WorldObject(Kind::Body, creationOrder), rigidbody(&rb), physics(&w) {
     owner = this;
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/internal/TransformKey.h"
 #include "engine/physics/internal/WorldObject.h"
 
 namespace engine {
@@ -19,7 +18,7 @@ struct PhysicsSettings;
 // The world's side of an enabled Rigidbody: a btRigidBody whose frame is the object's transform,
 // shaped by its solid colliders (one shape directly, several or offset ones in a compound).
 struct BodyState : WorldObject {
-    BodyState(Rigidbody& rb, PhysicsWorldImpl& w);
+    BodyState(Rigidbody& rb, PhysicsWorldImpl& w, uint64_t creationOrder);
 
     bool immovable() const {
         return frozen || rigidbody->isKinematic();
@@ -38,14 +37,19 @@ struct BodyState : WorldObject {
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderState*> solids;
     std::vector<ColliderState*> triggers;
-    TransformKey key;       // of the transform as last written or read
-    std::size_t index = 0;  // in the world's body list
+    uint32_t seenVersion = 0;  // of the transform when last read or written
+    uint64_t writeSeq = 0;     // when the world last wrote the transform (0: never)
+    std::size_t index = 0;     // in the world's body list
     bool inWorld = false;
     bool pending = false;
+    bool moved = false;      // listed to take its transform's pose
+    bool movedPose = false;  // and not only its layer
     bool frozen = false;
-    bool wasActive = false;  // active before the current step
-    bool built = false;      // has been in the world once
-    uint64_t heldStep = 0;   // last step a spring pulled it
+    bool wasActive = false;      // active before the current step
+    int candidate = -1;          // its place among the bodies that may freeze after this step
+    btVector3 cleared{0, 0, 0};  // how far it moved out of its supports when it froze this step
+    bool built = false;          // has been in the world once
+    uint64_t heldStep = 0;       // last step a spring pulled it
     // Poses before the current and the previous step, and velocities before the current one: how
     // it came into a contact (found a step after the move that made it).
     btTransform poseEarlier = btTransform::getIdentity();

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/physics/ShapeGeometry.h"
-#include "engine/physics/internal/TransformKey.h"
 #include "engine/physics/internal/WorldObject.h"
 
 namespace engine {
@@ -20,7 +19,7 @@ struct PhysicsSettings;
 // follows the body's pose.
 struct ColliderState : WorldObject {
     ColliderState(Collider& c, PhysicsWorldImpl& w, uint64_t creationOrder)
-        : WorldObject(Kind::Collider), collider(&c), physics(&w), order(creationOrder) {}
+        : WorldObject(Kind::Collider, creationOrder), collider(&c), physics(&w) {}
 
     bool ownsObject() const { return object != nullptr; }
     // Rebuilds the Bullet shape for `local` (already scaled).
@@ -30,7 +29,6 @@ struct ColliderState : WorldObject {
 
     Collider* collider;
     PhysicsWorldImpl* physics;  // the world it is registered with
-    uint64_t order;             // creation order: stable ordering of trigger pairs
     bool isTrigger = false;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // own object: static colliders and triggers
@@ -39,8 +37,9 @@ struct ColliderState : WorldObject {
     ShapeGeometry local;      // relative to the owner body's frame, or to its own object's frame
     ShapeGeometry world;      // cached world geometry for queries
     Vector3 scale{1, 1, 1};   // world scale the shape was built for
-    TransformKey key;         // of its object (own object), or relative to the owner (solid on a child)
     bool pending = false;     // listed for a rebuild at the next flush
+    bool moved = false;       // listed to follow its transform
+    bool reshape = false;     // its pose relative to its body changed
     uint32_t queryStamp = 0;  // lets a query report each collider once without a set
     std::size_t index = 0;    // in the world's collider list
 };

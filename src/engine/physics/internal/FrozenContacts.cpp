@@ -11,9 +11,13 @@
 namespace engine {
 namespace {
 
-// Depth beyond which a body counts as sunk in rather than resting.
-constexpr float kSinkDepth = 0.004f;
 constexpr int kSearchSteps = 6;
+
+// Depth beyond which a body counts as sunk in rather than resting: half the thinner one's half
+// thickness, at most 4 mm.
+float SinkDepth(const BodyState& a, const BodyState& b) {
+    return std::min(0.004f, 0.5f * std::min(a.thinHalf, b.thinHalf));
+}
 
 struct DeepestPoint : btCollisionWorld::ContactResultCallback {
     btScalar deepest = 0;
@@ -61,6 +65,7 @@ void FrozenContacts::Check(BodyState& mover, BodyState& frozen, const btPersiste
     const btVector3 gravity = ToBt(settings.gravity);
     const btVector3 up = gravity.fuzzyZero() ? btVector3(0, 0, 0) : -gravity.normalized();
     const btScalar reach = mover.velocityBefore.length() * world.fixedDeltaTime();
+    const float sinkDepth = SinkDepth(mover, frozen);
     bool sank = false, thaw = false;
     for (int j = 0; j < m.getNumContacts(); ++j) {
         const btManifoldPoint& pt = m.getContactPoint(j);
@@ -69,7 +74,7 @@ void FrozenContacts::Check(BodyState& mover, BodyState& frozen, const btPersiste
         float before = (mover.velocityBefore + mover.angularVelocityBefore.cross(at)).length2();
         float after = mover.body->getVelocityInLocalPoint(at).length2();
         const float depth = -pt.getDistance();
-        sank = sank || (depth > kSinkDepth && reach > depth && !mover.immovable());
+        sank = sank || (depth > sinkDepth && reach > depth && !mover.immovable());
         thaw = thaw || std::max(before, after) > hit;
         // The normal points from B to A; the frozen body rests on the mover when it points up to it.
         float lift = pt.m_normalWorldOnB.dot(up) * (moverIsA ? -1.0f : 1.0f);
@@ -81,7 +86,10 @@ void FrozenContacts::Check(BodyState& mover, BodyState& frozen, const btPersiste
 }
 
 void FrozenContacts::Resolve(PhysicsWorldImpl& world) {
-    std::sort(sank_.begin(), sank_.end());
+    std::sort(sank_.begin(), sank_.end(), [](const auto& x, const auto& y) {
+        return x.first->order != y.first->order ? x.first->order < y.first->order
+                                                : x.second->order < y.second->order;
+    });
     for (std::size_t i = 0; i < sank_.size();) {
         std::size_t j = i;
         while (j < sank_.size() && sank_[j].first == sank_[i].first) ++j;
@@ -101,7 +109,7 @@ bool FrozenContacts::MoveBack(PhysicsWorldImpl& world, BodyState& mover, std::si
         for (std::size_t k = first; k < last; ++k) {
             DeepestPoint deepest;
             world.dynamics().contactPairTest(&body, sank_[k].second->body.get(), deepest);
-            if (deepest.deepest > kSinkDepth / 2) return true;
+            if (deepest.deepest > SinkDepth(mover, *sank_[k].second) / 2) return true;
         }
         return false;
     };

@@ -16,7 +16,7 @@ struct BodyState;
 // fast enough to give it more than wakeSpeed in a plastic collision, or when the other carried it
 // and moves away beneath it. Resting weight does not count, so light notes under heavy ones stay
 // frozen and a note landing on a pile does not thaw the pile.
-// A body that sank deep into a frozen one within the step (a 1 cm note falls farther than its
+// A body that sank deep into a frozen one within the step (a thin note falls farther than its
 // thickness per step) is moved back to where it first touched and loses its speed into it: a
 // frozen pile could not push it out again.
 class FrozenContacts {

@@ -1,8 +1,11 @@
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 
 #include <algorithm>
+#include <cassert>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
@@ -26,6 +29,14 @@ private:
 
 bool IsIdentityPose(const ShapeGeometry& g) {
     return g.position.SqrMagnitude() < 1e-12f && std::abs(std::abs(g.rotation.w) - 1) < 1e-6f;
+}
+
+float ThinHalf(const btCollisionShape& shape) {
+    if (shape.getShapeType() == EMPTY_SHAPE_PROXYTYPE) return 0;
+    btVector3 min, max;
+    shape.getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 half = (max - min) / 2;
+    return std::min({half.x(), half.y(), half.z()});
 }
 
 template <class T>
@@ -99,7 +110,7 @@ void PhysicsWorldImpl::SetLayerCollision(int a, int b, bool collide) {
 }
 
 void PhysicsWorldImpl::Register(Rigidbody& rb) {
-    auto owned = std::make_unique<BodyState>(rb, *this);
+    auto owned = std::make_unique<BodyState>(rb, *this, nextOrder_++);
     BodyState& b = *owned;
     btRigidBody::btRigidBodyConstructionInfo info(rb.mass(), nullptr, emptyShape_.get());
     b.body = std::make_unique<btRigidBody>(info);
@@ -107,6 +118,7 @@ void PhysicsWorldImpl::Register(Rigidbody& rb) {
     b.index = bodies_.size();
     bodies_.push_back(std::move(owned));
     rb.state_ = &b;
+    Learn(rb.gameObject().scene());
     MarkBody(b);
     MarkCollidersBelow(rb.gameObject());
 }
@@ -133,7 +145,13 @@ void PhysicsWorldImpl::Register(Collider& collider) {
     c.index = colliders_.size();
     colliders_.push_back(std::move(owned));
     collider.state_ = &c;
+    Learn(collider.gameObject().scene());
     MarkCollider(c);
+}
+
+void PhysicsWorldImpl::Learn(Scene& scene) {
+    assert((!scene_ || scene_ == &scene) && "one physics world serves one scene");
+    scene_ = &scene;
 }
 
 void PhysicsWorldImpl::Unregister(Collider& collider, bool deliverExits) {
@@ -207,12 +225,17 @@ void PhysicsWorldImpl::MarkCollidersBelow(GameObject& object) {
     });
 }
 
+BodyState* PhysicsWorldImpl::BodyOn(const GameObject& object) const {
+    for (auto& component : object.components())
+        if (auto* rb = dynamic_cast<Rigidbody*>(component.get());
+            rb && rb->state_ && rb->state_->physics == this)
+            return rb->state_;
+    return nullptr;
+}
+
 BodyState* PhysicsWorldImpl::FindBody(const GameObject& object) const {
     for (const GameObject* g = &object; g; g = g->parent())
-        for (auto& component : g->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(component.get());
-                rb && rb->state_ && rb->state_->physics == this)
-                return rb->state_;
+        if (BodyState* b = BodyOn(*g)) return b;
     return nullptr;
 }
 
@@ -252,10 +275,8 @@ void PhysicsWorldImpl::ResolveCollider(ColliderState& c) {
     if (target) {
         const Transform& bt = target->rigidbody->transform();
         c.local = c.world.RelativeTo(bt.position(), bt.rotation());
-        c.key = TransformKey::Of(object, &target->rigidbody->gameObject());
     } else {
         c.local = own;
-        c.key = TransformKey::Of(object);
     }
     c.BuildShape(settings_);
     if (target && !c.isTrigger) {
@@ -305,11 +326,12 @@ void PhysicsWorldImpl::RebuildBody(BodyState& b) {
         shape = b.compound.get();
     }
     b.body->setCollisionShape(shape);
+    b.thinHalf = ThinHalf(*shape);
     const Collider* material = b.solids.empty() ? nullptr : b.solids[0]->collider;
     b.body->setFriction(material ? material->friction() : 0.6f);
     b.body->setRestitution(material ? material->bounciness() : 0.0f);
     b.layer = object.layer();
-    b.key = TransformKey::Of(object);
+    b.seenVersion = t.version();
     b.Teleport(ToBt(t.position(), t.rotation()));
     b.ApplyMode(settings_, fixedDeltaTime_);
     if (!b.built && !b.immovable()) {
@@ -409,73 +431,134 @@ void PhysicsWorldImpl::Step(float dt) {
 }
 
 void PhysicsWorldImpl::ReadTransforms() {
+    if (scene_) scene_->TakeChangedObjects(changed_);
+    for (ObjectId id : changed_)
+        if (auto* object = static_cast<GameObject*>(Object::Resolve(id))) VisitChanged(*object);
+    for (BodyState* b : movedBodies_) {
+        b->moved = false;
+        MoveBody(*b);
+    }
+    movedBodies_.clear();
+    for (ColliderState* c : movedColliders_) {
+        c->moved = false;
+        MoveCollider(*c);
+    }
+    movedColliders_.clear();
     for (auto& owned : bodies_) {
         BodyState& b = *owned;
         if (!b.inWorld) continue;
-        GameObject& object = b.rigidbody->gameObject();
-        if (object.layer() != b.layer) {
-            b.layer = object.layer();
-            dynamics_->refreshBroadphaseProxy(b.body.get());
-        }
-        TransformKey key = TransformKey::Of(object);
-        if (key != b.key) {
-            b.key = key;
-            const Transform& t = object.transform();
-            for (auto* list : {&b.solids, &b.triggers})
-                for (ColliderState* c : *list)
-                    if (c->collider->transform().lossyScale() != c->scale) MarkCollider(*c);
-            btTransform pose = ToBt(t.position(), t.rotation());
-            if (b.rigidbody->isKinematic()) {
-                b.body->setWorldTransform(pose);  // a kinematic move: Bullet derives its velocity
-            } else {
-                b.Teleport(pose);
-                Thaw(b);
-                dynamics_->UpdateAabb(*b.body);
-            }
-            UpdateGeometry(b);
-        }
         b.wasActive = b.body->isActive() && !b.frozen;
         b.poseEarlier = b.poseBefore;
         b.poseBefore = b.body->getWorldTransform();
         b.velocityBefore = b.body->getLinearVelocity();
         b.angularVelocityBefore = b.body->getAngularVelocity();
     }
-    for (auto& owned : colliders_) {
-        ColliderState& c = *owned;
-        GameObject& object = c.collider->gameObject();
-        if (object.layer() != c.layer) {
-            c.layer = object.layer();
-            if (c.inWorld) dynamics_->refreshBroadphaseProxy(c.object.get());
-        }
-        if (c.pending) continue;
-        if (c.owner) {
-            const GameObject& bodyObject = c.owner->rigidbody->gameObject();
-            if (&object != &bodyObject && TransformKey::Of(object, &bodyObject) != c.key) MarkCollider(c);
-            continue;
-        }
-        TransformKey key = TransformKey::Of(object);
-        if (key == c.key) continue;
-        c.key = key;
-        const Transform& t = object.transform();
-        if (t.lossyScale() != c.scale) {
-            MarkCollider(c);
-            continue;
-        }
-        // A static collider moved: what rested on it, where it was or is now, must not hang frozen.
-        if (!c.isTrigger) ThawNeighbours(*c.object);
-        c.world = c.local.Placed(t.position(), t.rotation());
-        c.object->setWorldTransform(c.ObjectTransform());
-        dynamics_->UpdateAabb(*c.object);
-        if (!c.isTrigger) ThawNeighbours(*c.object);
-    }
     Flush();
+}
+
+void PhysicsWorldImpl::VisitChanged(GameObject& object) {
+    // Listed by our own write of a body's pose: the colliders of the body went along, and so did
+    // the bodies below that were written after it; others below must follow.
+    if (BodyState* written = BodyOn(object);
+        written && written->seenVersion == object.transform().version()) {
+        MarkMoved(*written, false);
+        for (auto& child : object.children())
+            child->ForEachInHierarchy([&](GameObject& g) {
+                if (BodyState* b = BodyOn(g); b && b->writeSeq < written->writeSeq) MarkMoved(*b, true);
+            });
+        return;
+    }
+    object.ForEachInHierarchy([&](GameObject& g) {
+        for (auto& component : g.components()) {
+            if (auto* rb = dynamic_cast<Rigidbody*>(component.get())) {
+                if (rb->state_ && rb->state_->physics == this) MarkMoved(*rb->state_, true);
+            } else if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->state_) {
+                // A change between a collider and its body reshapes the body.
+                bool between = false;
+                if (const BodyState* owner = c->state_->owner) {
+                    const GameObject* bodyObject = &owner->rigidbody->gameObject();
+                    for (const GameObject* a = object.parent(); a && !between; a = a->parent())
+                        between = a == bodyObject;
+                }
+                MarkMoved(*c->state_, between);
+            }
+        }
+    });
+}
+
+void PhysicsWorldImpl::MarkMoved(BodyState& b, bool pose) {
+    b.movedPose = b.movedPose || pose;
+    if (b.moved) return;
+    b.moved = true;
+    movedBodies_.push_back(&b);
+}
+
+void PhysicsWorldImpl::MarkMoved(ColliderState& c, bool reshape) {
+    c.reshape = c.reshape || reshape;
+    if (c.moved) return;
+    c.moved = true;
+    movedColliders_.push_back(&c);
+}
+
+void PhysicsWorldImpl::MoveBody(BodyState& b) {
+    const bool pose = std::exchange(b.movedPose, false);
+    if (!b.inWorld || b.pending) return;
+    GameObject& object = b.rigidbody->gameObject();
+    if (object.layer() != b.layer) {
+        b.layer = object.layer();
+        dynamics_->refreshBroadphaseProxy(b.body.get());
+    }
+    for (ColliderState* c : b.solids)
+        if (c->collider->gameObject().layer() != c->layer) c->layer = c->collider->gameObject().layer();
+    if (!pose) return;
+    const Transform& t = object.transform();
+    b.seenVersion = t.version();
+    for (auto* list : {&b.solids, &b.triggers})
+        for (ColliderState* c : *list)
+            if (c->collider->transform().lossyScale() != c->scale) MarkCollider(*c);
+    btTransform to = ToBt(t.position(), t.rotation());
+    if (b.rigidbody->isKinematic()) {
+        b.body->setWorldTransform(to);  // a kinematic move: Bullet derives its velocity
+    } else {
+        b.Teleport(to);
+        Thaw(b);
+        dynamics_->UpdateAabb(*b.body);
+    }
+    UpdateGeometry(b);
+}
+
+void PhysicsWorldImpl::MoveCollider(ColliderState& c) {
+    const bool reshape = std::exchange(c.reshape, false);
+    if (c.pending) return;
+    GameObject& object = c.collider->gameObject();
+    if (object.layer() != c.layer) {
+        c.layer = object.layer();
+        if (c.inWorld) dynamics_->refreshBroadphaseProxy(c.object.get());
+    }
+    const Transform& t = object.transform();
+    if (reshape || FindBody(object) != c.owner || t.lossyScale() != c.scale) {
+        MarkCollider(c);
+        return;
+    }
+    if (c.owner) return;  // its body carries it
+    // A static collider moved: what rested on it, where it was or is now, must not hang frozen.
+    if (!c.isTrigger) ThawNeighbours(*c.object);
+    c.world = c.local.Placed(t.position(), t.rotation());
+    c.object->setWorldTransform(c.ObjectTransform());
+    dynamics_->UpdateAabb(*c.object);
+    if (!c.isTrigger) ThawNeighbours(*c.object);
+}
+
+void PhysicsWorldImpl::Wrote(BodyState& b) {
+    b.seenVersion = b.rigidbody->transform().version();
+    b.writeSeq = ++writeSeq_;
 }
 
 void PhysicsWorldImpl::Place(BodyState& b, const btTransform& pose) {
     b.Teleport(pose);
     dynamics_->UpdateAabb(*b.body);
     b.rigidbody->transform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
-    b.key = TransformKey::Of(b.rigidbody->gameObject());
+    Wrote(b);
     UpdateGeometry(b);
 }
 
@@ -516,13 +599,13 @@ void PhysicsWorldImpl::WriteBack() {
         const btTransform& pose = b->body->getWorldTransform();
         b->rigidbody->transform().SetPositionAndRotation(FromBt(pose.getOrigin()),
                                                          FromBt(pose.getRotation()));
+        Wrote(*b);
     }
     for (BodyState* b : moved_) {
-        b->key = TransformKey::Of(b->rigidbody->gameObject());
         UpdateGeometry(*b);
         bool settled = b->body->getActivationState() == ISLAND_SLEEPING ||
                        b->body->getDeactivationTime() >= settings_.sleepTime;
-        if (settled && b->rigidbody->freezeWhenSettled()) Freeze(*b);
+        if (settled && b->rigidbody->freezeWhenSettled() && !b->frozen) freezeCheck_.Add(*b);
     }
 }
 
@@ -548,6 +631,7 @@ void PhysicsWorldImpl::ScanContacts() {
             }
             continue;
         }
+        freezeCheck_.Contact(*m, *w0, *w1);
         BodyState* b0 = w0->AsBody();
         BodyState* b1 = w1->AsBody();
         if (!b0 || !b1 || b0->frozen == b1->frozen) continue;
@@ -556,6 +640,7 @@ void PhysicsWorldImpl::ScanContacts() {
         if (mover.body->isActive()) frozenContacts_.Check(mover, frozen, *m, &mover == b0, *this);
     }
     frozenContacts_.Resolve(*this);
+    freezeCheck_.Resolve(*this);
     triggers_.Deliver();
 }
 

@@ -10,10 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/internal/BodyState.h"
 #include "engine/physics/internal/ColliderState.h"
 #include "engine/physics/internal/DynamicsWorld.h"
+#include "engine/physics/internal/FreezeCheck.h"
 #include "engine/physics/internal/FrozenContacts.h"
 #include "engine/physics/internal/PairCache.h"
 #include "engine/physics/internal/PairFilter.h"
@@ -23,7 +25,9 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
+class Scene;
 class SpringJoint;
 
 // The Bullet side of PhysicsWorld: owns the Bullet world and the state of every registered
@@ -86,6 +90,15 @@ private:
     void RefreshLayers();
     void UpdateGeometry(BodyState& b);
     void ReadTransforms();
+    // Lists what a change of this object's transform, parent or layer moved.
+    void VisitChanged(GameObject& object);
+    void MarkMoved(BodyState& b, bool pose);
+    void MarkMoved(ColliderState& c, bool reshape);
+    void MoveBody(BodyState& b);
+    void MoveCollider(ColliderState& c);
+    void Wrote(BodyState& b);
+    BodyState* BodyOn(const GameObject& object) const;
+    void Learn(Scene& scene);
     void ApplySprings(float dt);
     void WriteBack();
     void ScanContacts();
@@ -113,8 +126,14 @@ private:
     std::vector<ColliderState*> flushColliders_;  // scratch of Flush
     std::vector<BodyState*> flushBodies_;
     FrozenContacts frozenContacts_;
+    FreezeCheck freezeCheck_;
     std::vector<BodyState*> moved_;   // scratch of WriteBack
     std::vector<BodyState*> nearby_;  // scratch of ThawNeighbours
+    Scene* scene_ = nullptr;          // of the registered components: tells which transforms changed
+    std::vector<ObjectId> changed_;   // scratch of ReadTransforms
+    std::vector<BodyState*> movedBodies_;
+    std::vector<ColliderState*> movedColliders_;
+    uint64_t writeSeq_ = 0;
     uint64_t nextOrder_ = 1;
     uint64_t stepCount_ = 0;
     TriggerTracker triggers_;

@@ -16,7 +16,7 @@ struct ColliderState;
 struct WorldObject {
     enum class Kind : uint8_t { Body, Collider };
 
-    explicit WorldObject(Kind k) : kind(k) {}
+    WorldObject(Kind k, uint64_t creationOrder) : kind(k), order(creationOrder) {}
     WorldObject(const WorldObject&) = delete;
     WorldObject& operator=(const WorldObject&) = delete;
 
@@ -24,7 +24,9 @@ struct WorldObject {
     ColliderState* AsCollider();
 
     Kind kind;
+    uint64_t order;  // creation order in its world: work on several objects goes in this order
     int layer = 0;
+    float thinHalf = 0;          // the smallest half extent of its shape
     BodyState* owner = nullptr;  // the body this object is or follows; null for static colliders
     // Static or frozen. Two resting objects keep no broadphase pair, so that a frozen pile costs
     // nothing per step; a thawing body looks for its pairs again.

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Program.h"
+#include "engine/core/Application.h"
+
+namespace splurge {
+namespace {
+
+TEST(CommandLine, SizeIsTheHeadlessScreenWithinBounds) {
+    auto plain = ParseCommandLine({"--headless"});
+    ASSERT_TRUE(plain) << plain.error();
+    EXPECT_EQ(plain->width, 1920);
+    EXPECT_EQ(plain->height, 1080);
+    struct Good {
+        const char* size;
+        int width, height;
+    } good[] = {{"1280x720", 1280, 720}, {"16x16384", 16, 16384}, {"01024x768", 1024, 768}};
+    for (const Good& g : good) {
+        auto cl = ParseCommandLine({"--headless", "--size", g.size});
+        ASSERT_TRUE(cl) << g.size << ": " << cl.error();
+        EXPECT_EQ(cl->width, g.width);
+        EXPECT_EQ(cl->height, g.height);
+    }
+    for (const char* bad :
+         {"15x100", "100x16385", "0x0", "-16x100", "1280", "1280x", "x720", "1280x720x1", "1280X720",
+          " 1280x720", "1280x720 ", "1e3x100", "+1280x720", "99999999999x720", ""}) {
+        auto cl = ParseCommandLine({"--size", bad});
+        ASSERT_FALSE(cl) << bad;
+        EXPECT_EQ(cl.error(),
+                  "--size wants WIDTHxHEIGHT, each from 16 to 16384 pixels, got '" + std::string(bad) + "'");
+    }
+    EXPECT_EQ(ParseCommandLine({"--size"}).error(), "--size needs a value");
+}
+
+TEST(CommandLine, HelpAndVersionAreFlags) {
+    auto help = ParseCommandLine({"--help"});
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->help);
+    EXPECT_TRUE(ParseCommandLine({"-h"})->help);
+    EXPECT_TRUE(ParseCommandLine({"--version"})->version);
+    EXPECT_FALSE(ParseCommandLine({"--headless"})->help);
+}
+
+// Runs the program as `splurge ARGS`; the exit status and what it printed.
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+Outcome RunSplurge(const std::vector<std::string>& args) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int status = RunProgram(args);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    return {status, out, ::testing::internal::GetCapturedStderr()};
+}
+
+TEST(Program, HelpPrintsTheUsageOnStandardOutput) {
+    Outcome help = RunSplurge({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, kUsage);
+    EXPECT_EQ(help.err, "");
+    EXPECT_NE(help.out.find("--size WxH"), std::string::npos);
+    Outcome bad = RunSplurge({"--bogus"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, std::string("splurge: unknown argument '--bogus'\n") + kUsage);
+}
+
+TEST(Program, VersionIsTheBuildsProjectVersion) {
+    Outcome version = RunSplurge({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "splurge " SPLURGE_PROJECT_VERSION "\n");
+    EXPECT_EQ(engine::Application().version(), SPLURGE_PROJECT_VERSION);
+}
+
+}  // namespace
+}  // namespace splurge
