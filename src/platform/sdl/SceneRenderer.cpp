@@ -222,6 +222,26 @@ Matrix4 SceneRenderer::LightMatrix(Vector3 direction) const {
     return Matrix4::Orthographic(-radius, radius, -radius, radius, 0.01f, radius * 4) * view;
 }
 
+bool SceneRenderer::ShadowCastersChanged(const Matrix4& light) {
+    casters_.clear();
+    std::size_t floats = 0;
+    for (std::size_t i = 0; i < opaqueUsed_; ++i) {
+        casters_.push_back({opaque_[i].mesh.get(), opaque_[i].count});
+        floats += opaque_[i].count * 16;
+    }
+    const bool same =
+        shadowValid_ && light.m == shadowLight_.m && casters_ == shadowCasters_ &&
+        std::equal(instanceData_.begin(), instanceData_.begin() + static_cast<std::ptrdiff_t>(floats),
+                   shadowInstances_.begin(), shadowInstances_.end());
+    if (same) return false;
+    shadowValid_ = true;
+    shadowLight_ = light;
+    shadowCasters_.swap(casters_);
+    shadowInstances_.assign(instanceData_.begin(),
+                            instanceData_.begin() + static_cast<std::ptrdiff_t>(floats));
+    return true;
+}
+
 void SceneRenderer::DrawBatches(const std::vector<Batch*>& batches, GLint colorUniform, bool textured,
                                 bool cull) {
     for (Batch* b : batches) {
@@ -291,19 +311,22 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
     const Color lightColor = light ? light->color * light->intensity : Color{1, 0.96f, 0.9f, 1};
     const Matrix4 lightMatrix = LightMatrix(direction);
 
-    // Shadow map: depth from the light, both faces, nudged back against acne.
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, kShadowSize, kShadowSize);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
-    depth_.Use();
-    SetMatrix(depth_.Uniform("uLightViewProjection"), lightMatrix);
-    DrawBatches(opaque, -1, false, false);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    // Shadow map: depth from the light, both faces, nudged back against acne. A settled scene (a
+    // pile at rest) keeps the map of the frame before.
+    if (ShadowCastersChanged(lightMatrix)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glViewport(0, 0, kShadowSize, kShadowSize);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.0f);
+        depth_.Use();
+        SetMatrix(depth_.Uniform("uLightViewProjection"), lightMatrix);
+        DrawBatches(opaque, -1, false, false);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);

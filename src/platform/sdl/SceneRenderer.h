@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -65,6 +66,8 @@ private:
     void Add(engine::GameObject& object, const engine::Matrix4& world);
     void UploadInstances();
     engine::Matrix4 LightMatrix(engine::Vector3 direction) const;
+    // Whether the shadow map needs drawing: what casts shadows, or the light, moved since it was drawn.
+    bool ShadowCastersChanged(const engine::Matrix4& light);
     // `cull`: one-sided meshes lose their back faces (the shadow pass keeps every face).
     void DrawBatches(const std::vector<Batch*>& batches, GLint colorUniform, bool textured, bool cull);
 
@@ -75,6 +78,10 @@ private:
     std::vector<Batch> opaque_, transparent_;
     std::size_t opaqueUsed_ = 0, transparentUsed_ = 0;
     std::vector<float> instanceData_;
+    std::vector<std::pair<const void*, std::size_t>> casters_, shadowCasters_;  // mesh and count per batch
+    std::vector<float> shadowInstances_;
+    engine::Matrix4 shadowLight_;
+    bool shadowValid_ = false;
     engine::Vector3 cameraPosition_, boundsMin_, boundsMax_;
     bool haveBounds_ = false;
     std::size_t drawCalls_ = 0, instances_ = 0;
