@@ -8,7 +8,7 @@ namespace {
 
 // Whole frames in a 1280 × 720 window (update, physics, drawing and the GPU's work, without the
 // wait for the next frame) over a desk of notes. Arguments: the number of notes, and whether they
-// are bodies (settled and frozen after the first two seconds) or drawing only. Needs a display
+// are bodies (settled and frozen after the first four seconds) or drawing only. Needs a display
 // (xvfb-run in CI); without one it reports an error and measures nothing.
 void BM_WindowDesk(benchmark::State& state) {
     platform::sdl::PlatformOptions options;
@@ -28,7 +28,7 @@ void BM_WindowDesk(benchmark::State& state) {
     (*platform)->Attach(engine);
     splurge::testing::BuildTestDesk(engine, SPLURGE_SOURCE_ASSETS_DIR,
                                     {static_cast<int>(state.range(0)), state.range(1) != 0});
-    for (int i = 0; i < 120; ++i) engine.RunFrame(1.0 / 60);  // the pile settles
+    for (int i = 0; i < 240; ++i) engine.RunFrame(1.0 / 60);  // the pile settles
     (*platform)->ClearFrameStats();
     for (auto _ : state) engine.RunFrame(1.0 / 60);
     const platform::sdl::FrameStats& stats = (*platform)->frameStats();

@@ -77,14 +77,20 @@ inline void BuildTestDesk(engine::Engine& engine, const std::string& assetsDir, 
         notes[i] = std::make_shared<engine::Material>(files[i]);
         notes[i]->mainTexture = LoadTexture(assetsDir + "/textures/" + files[i]);
     }
+    // Layers of a loose grid, as notes thrown one by one end up: each a little above the last and
+    // shifted by half a cell, each note turned a little; high enough that a tilted note stays
+    // above what lies below.
     std::mt19937 rng(11);
-    std::uniform_real_distribution<float> x(-2.6f, 2.2f), z(-1.6f, 1.8f), yaw(0, 360), tilt(-4, 4);
+    std::uniform_real_distribution<float> jitter(-0.03f, 0.03f), yaw(-12, 12), tilt(-2, 2);
     const Vector3 noteSize{0.31f, 0.004f, 0.155f};
+    constexpr int kColumns = 14, kRows = 18, kPerLayer = kColumns * kRows;
     for (int i = 0; i < o.notes; ++i) {
-        // Loose layers, as notes thrown one by one end up: each layer a little above the last, high
-        // enough that a tilted note stays above the desk.
-        const float y = 0.012f + 0.0045f * static_cast<float>(i / 60);
-        engine::GameObject& note = Box(scene, "money", {x(rng), y, z(rng)}, noteSize, notes[i % 3]);
+        const int layer = i / kPerLayer, cell = i % kPerLayer;
+        const float shift = layer % 2 ? 0.5f : 0.0f;
+        const float x = -2.6f + (static_cast<float>(cell % kColumns) + shift) * 0.34f + jitter(rng);
+        const float z = -1.6f + (static_cast<float>(cell / kColumns) + shift) * 0.19f + jitter(rng);
+        const float y = 0.012f + 0.006f * static_cast<float>(layer);
+        engine::GameObject& note = Box(scene, "money", {x, y, z}, noteSize, notes[i % 3]);
         note.SetTag("Money");
         note.transform().SetRotation(engine::Quaternion::Euler(tilt(rng), yaw(rng), tilt(rng)));
         if (o.bodies) {
