@@ -187,7 +187,7 @@ engine::Result<std::vector<std::string>> FileSavingMethod::NamesOnDisk() {
 
 void FileSavingMethod::BeginBatch() {
     Flush();
-    batch_.emplace();
+    batch_ = Batch{};
 }
 
 engine::Status FileSavingMethod::CommitBatch() {
