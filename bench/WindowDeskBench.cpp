@@ -36,6 +36,8 @@ void BM_WindowDesk(benchmark::State& state) {
     state.counters["p95_ms"] = stats.Percentile(95);
     state.counters["p99_ms"] = stats.Percentile(99);
     state.counters["max_ms"] = stats.Max();
+    state.counters["draw_calls"] = static_cast<double>((*platform)->sceneDrawCalls());
+    state.counters["instances"] = static_cast<double>((*platform)->sceneInstances());
     state.SetLabel((*platform)->description());
     (*platform)->Detach();
 }

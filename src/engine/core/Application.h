@@ -55,7 +55,6 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     float dpi() const { return dpi_; }
-    void SetDpi(float dpi) { dpi_ = dpi; }
     // Raises onSizeChanged when the size is new.
     void SetSize(int w, int h) {
         if (w == width_ && h == height_) return;

@@ -9,7 +9,6 @@ namespace platform::sdl {
 class FrameStats {
 public:
     void Add(double milliseconds) { times_.push_back(milliseconds); }
-    std::size_t count() const { return times_.size(); }
     // Nearest-rank percentile (p from 0 to 100); 0 without frames.
     double Percentile(double p) const;
     double Max() const;

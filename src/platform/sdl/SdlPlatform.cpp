@@ -82,6 +82,14 @@ int SdlPlatform::height() const {
     return window_->height();
 }
 
+std::size_t SdlPlatform::sceneDrawCalls() const {
+    return scene_->drawCalls();
+}
+
+std::size_t SdlPlatform::sceneInstances() const {
+    return scene_->instances();
+}
+
 std::string SdlPlatform::description() const {
     std::string d = window_->renderer() + ", " + std::to_string(window_->width()) + "x" +
                     std::to_string(window_->height()) + ", " +

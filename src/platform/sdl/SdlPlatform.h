@@ -60,6 +60,9 @@ public:
     void ClearFrameStats() { stats_ = {}; }
     // Frame times count from here.
     void StartFrameClock();
+    // Draw calls and mesh instances of the last frame's scene.
+    std::size_t sceneDrawCalls() const;
+    std::size_t sceneInstances() const;
     // The renderer, multisampling and sound, for the log.
     std::string description() const;
 

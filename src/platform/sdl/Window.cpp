@@ -178,8 +178,4 @@ bool Window::fullscreen() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
-void Window::SetResizable(bool on) {
-    SDL_SetWindowResizable(window_, on ? SDL_TRUE : SDL_FALSE);
-}
-
 }  // namespace platform::sdl

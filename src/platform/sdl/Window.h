@@ -44,7 +44,6 @@ public:
     bool RefreshSize();
     void ToggleFullscreen();
     bool fullscreen() const;
-    void SetResizable(bool on);
 
     // Binds the frame's framebuffer; the renderers draw between BeginFrame and Present.
     void BeginFrame();
