@@ -27,6 +27,7 @@ public:
         std::string usage;
         std::function<engine::Status(const std::vector<std::string>&)> check;  // may be empty
         std::function<engine::Status(const std::vector<std::string>&)> run;
+        bool expectation = false;  // a check of the game: its failure ends the run with status 1
     };
 
     // Scripts may ask for at most this much play (in frames, waits and movements).
@@ -48,7 +49,7 @@ public:
     // on stderr for the first bad one.
     int Check(const std::vector<ScriptLine>& lines, const std::string& fileName) const;
     // Checks every line, then runs them. Returns the exit status: 0 when the script ran to its end
-    // or to `quit` (or the game quit), 1 when an `expect` failed, 2 on a bad line, with
+    // or to `quit` (or the game quit), 1 when an expectation failed, 2 on a bad line, with
     // "FILE:LINE: reason" on stderr.
     int Run(const std::vector<ScriptLine>& lines, const std::string& fileName);
 

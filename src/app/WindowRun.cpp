@@ -7,15 +7,18 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/DialogPermissions.h"
 #include "app/GameDump.h"
 #include "app/HeadlessRun.h"
 #include "app/InputVerbs.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
+#include "app/ServiceVerbs.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "game/scene/MainScene.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "sdk/desktop/DesktopServices.h"
 
 namespace splurge {
 
@@ -24,9 +27,14 @@ int RunWindow(const CommandLine& cl) {
     std::vector<ScriptLine> lines;
     const std::string fileName = cl.script ? *cl.script : "-";
     ScenarioRunner runner(cl.fps);
-    runner.SetDumpFiller(FillGameDump);
+    ServiceVerbs serviceVerbs;
+    runner.SetDumpFiller([&serviceVerbs](engine::JsonObject& dump) {
+        FillGameDump(dump);
+        serviceVerbs.FillDump(dump);
+    });
     runner.SetScreenshotter([](const std::string&) { return engine::Status(); });  // checked, not run
     AddInputVerbs(runner);
+    serviceVerbs.AddTo(runner);
     if (cl.script) {
         auto read = ReadScript(fileName, std::cin);
         if (!read) {
@@ -89,6 +97,11 @@ int RunWindow(const CommandLine& cl) {
     engine::Engine engine(std::move(config));
     (*platform)->Attach(engine);
     engine::Log::Info("window: " + (*platform)->description());
+    // A script's services behave as headless, so that its run repeats exactly; the player gets the
+    // ad panel and is asked the permission questions.
+    DialogPermissions permissions;
+    sdk::DesktopServices services(engine, {cl.script.has_value(), &permissions});
+    serviceVerbs.Attach(engine, services);
     BuildMainScene(engine, *channel, assetsDir);
 
     int status = 0;
