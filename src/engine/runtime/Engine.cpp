@@ -98,6 +98,7 @@ bool Engine::HasCurrent() {
 
 void Engine::RunFrame(double realDelta) {
     net_->BeginFrame();
+    frameStarted_.Raise();
     time_.BeginFrame(realDelta);
     tweens_->BeginFrame();
     Log::DeliverPending();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Event.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -44,11 +45,15 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame: the HTTP requests it waits for (HttpClient::SetFrameWaitsForRequests), input (and
-    // the UI's pointer handling), fixed steps (FixedUpdate, then the physics step with its trigger
-    // callbacks), Update, due continuations, tweens, animation and audio, LateUpdate, render, OnGUI,
-    // end-of-frame destruction.
+    // One frame: the HTTP requests it waits for (HttpClient::SetFrameWaitsForRequests), frameStarted,
+    // input (and the UI's pointer handling), fixed steps (FixedUpdate, then the physics step with its
+    // trigger callbacks), Update, due continuations, tweens, animation and audio, LateUpdate, render,
+    // OnGUI, end-of-frame destruction.
     void RunFrame(double realDelta);
+
+    // Raised at the start of every frame, before the clocks advance: outside services hand over what
+    // they have for the game up to now, so that the frame sees it.
+    Event<>& frameStarted() { return frameStarted_; }
 
     // Called between LateUpdate and OnGUI by a platform that draws.
     void SetRenderer(std::function<void()> render) { render_ = std::move(render); }
@@ -98,6 +103,7 @@ private:
     std::unique_ptr<Continuations> continuations_;
     std::unique_ptr<Scene> scene_;
     std::function<void()> render_;
+    Event<> frameStarted_;
     bool shutDown_ = false;
 };
 

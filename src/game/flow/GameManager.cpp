@@ -95,7 +95,7 @@ void GameManager::ShowButtonModeTitle() {
 
 void GameManager::CheckAnti() {
     antiManager = AntiManager::GetAntiManager(channel.channelId);
-    antiManager->successEvent.Add([](const std::string&) {});
+    antiManager->successEvent.Add([] {});
     antiManager->failEvent.Add([this](const std::string&) { antiManager->StartGame(); });
     antiManager->Init();
     antiManager->StartGame();

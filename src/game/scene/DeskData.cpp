@@ -71,6 +71,12 @@ public:
         if (!ok) return Bad(name, "a list of layers from 0 to 31");
         out = mask;
     }
+    void String(const char* name, std::string& out) const {
+        const engine::JsonValue* v = Find(name);
+        if (!v) return;
+        if (!v->isString()) return Bad(name, "a string");
+        out = v->asString();
+    }
     void Strings(const char* name, std::vector<std::string>& out) const {
         const engine::JsonValue* v = Find(name);
         if (!v) return;
@@ -141,12 +147,14 @@ DeskData LoadDeskData(const std::string& assetsDir) {
     desk.Number("friction", d.deskFriction, 0, 10);
     desk.Number("floorDepth", d.floorDepth, 0.1f, 100);
     desk.Number("colliderDepth", d.deskColliderDepth, 0.01f, 100);
+    desk.String("texture", d.deskTexture);
 
     const Reader button = r.Child("button");
     button.Vector("position", d.buttonPosition, kFar);
     button.Number("diameter", d.buttonDiameter, 0.01f, 10);
     button.Number("height", d.buttonHeight, 0.01f, 10);
     button.Number("travel", d.buttonTravel, 0, 10);
+    button.String("texture", d.buttonTexture);
 
     const Reader kill = r.Child("killZone");
     kill.Vector("centre", d.killZoneCentre, kFar);

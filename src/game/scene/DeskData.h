@@ -36,11 +36,13 @@ struct DeskData {
     float deskFriction = 0.5f;
     float deskColliderDepth = 1;  // the desk's collider reaches this far below its top
     float floorDepth = 1.5f;      // the floor lies this far below the desk top
+    std::string deskTexture;      // asset address of the desk's picture; none: plain wood colour
 
     engine::Vector3 buttonPosition{0, 0, -1.1f};  // on the desk top
     float buttonDiameter = 0.56f;
     float buttonHeight = 0.12f;
     float buttonTravel = 0.07f;  // how far a press pushes the cap down
+    std::string buttonTexture;   // the cap's picture, seen from above; none: plain red
 
     engine::Vector3 killZoneCentre{0, -6.4f, 0};
     engine::Vector3 killZoneSize{400, 10, 400};
@@ -48,7 +50,7 @@ struct DeskData {
     float handPlaneSize = 60;
 
     engine::Vector3 controller{0, 0.1f, 0};  // the controller's place: the centre of its blasts
-    engine::Vector3 creatMoneyPoint{0, 2, 0.45f};
+    engine::Vector3 creatMoneyPoint{0, 2, 0.1f};
     engine::Vector3 creatMoneyPointForShoot{-1.7f, 1.6f, -0.4f};
 
     float handSpring = 120;

@@ -39,9 +39,33 @@ std::shared_ptr<const engine::Mesh> Stretched(engine::PrimitiveType type, Vector
     return mesh;
 }
 
+// The same, with the picture laid on from above: the button's top shows it whole and round, the
+// side takes the picture's rim.
+std::shared_ptr<const engine::Mesh> TopMapped(engine::PrimitiveType type, Vector3 scale) {
+    auto mesh = std::make_shared<engine::Mesh>(*Stretched(type, scale));
+    for (std::size_t i = 0; i < mesh->vertices.size(); ++i)
+        mesh->uvs[i] = {mesh->vertices[i].x / scale.x + 0.5f, 0.5f - mesh->vertices[i].z / scale.z};
+    return mesh;
+}
+
 std::shared_ptr<engine::Material> Paint(const char* name, Color color) {
     auto material = std::make_shared<engine::Material>(name);
     material->color = color;
+    return material;
+}
+
+// A material showing the picture at `address` (white, so the picture keeps its colours), or the
+// plain colour when there is no picture.
+std::shared_ptr<engine::Material> Picture(engine::AssetLoader& loader, const char* name,
+                                          const std::string& address, Color fallback) {
+    auto material = Paint(name, fallback);
+    if (address.empty()) return material;
+    if (auto picture = loader.LoadNow<engine::Texture2D>(address)) {
+        material->mainTexture = *picture;
+        material->color = Color::white();
+    } else {
+        engine::Log::Error(picture.error());
+    }
     return material;
 }
 
@@ -88,8 +112,9 @@ engine::Animator& BuildCamera(engine::Scene& scene, const DeskData& d) {
 }
 
 // Returns the surface the hands glide on.
-GameObject& BuildDesk(engine::Scene& scene, const DeskData& d) {
-    auto wood = Paint("DeskWood", {0.56f, 0.36f, 0.21f});
+GameObject& BuildDesk(engine::Engine& engine, const DeskData& d) {
+    engine::Scene& scene = engine.scene();
+    auto wood = Picture(engine.assets(), "DeskWood", d.deskTexture, {0.56f, 0.36f, 0.21f});
     GameObject& desk = Solid(scene, "桌子", nullptr, {0, -d.deskSize.y / 2, 0},
                              Stretched(engine::PrimitiveType::Box, d.deskSize), wood);
     // The collider reaches further down than the board: a note pressed into it by the pile comes back
@@ -147,8 +172,8 @@ Button BuildButton(engine::Engine& engine, const DeskData& d) {
     const float down = up - d.buttonTravel;
     GameObject& cap = Solid(
         scene, "button", &root, {0, up, 0},
-        Stretched(engine::PrimitiveType::Cylinder, {d.buttonDiameter, d.buttonHeight / 2, d.buttonDiameter}),
-        Paint("ButtonCap", {0.86f, 0.14f, 0.12f}));
+        TopMapped(engine::PrimitiveType::Cylinder, {d.buttonDiameter, d.buttonHeight / 2, d.buttonDiameter}),
+        Picture(engine.assets(), "ButtonCap", d.buttonTexture, {0.86f, 0.14f, 0.12f}));
     cap.AddComponent<engine::BoxCollider>().SetSize({d.buttonDiameter, d.buttonHeight, d.buttonDiameter});
 
     engine::AnimationClip press{
@@ -236,7 +261,7 @@ DeskScene BuildDeskScene(engine::Engine& engine, const DeskData& d) {
 
     DeskScene out = Materials(engine, d);
     engine::Animator& cameraAnim = BuildCamera(scene, d);
-    GameObject& handPlane = BuildDesk(scene, d);
+    GameObject& handPlane = BuildDesk(engine, d);
     Button button = BuildButton(engine, d);
 
     GameObject& spawn = scene.CreateGameObject("CreatMoneyPoint");

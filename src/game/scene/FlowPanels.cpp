@@ -56,7 +56,7 @@ engine::Button& AddButton(GameObject& parent, const char* name, const char* key,
                           engine::Vector2 position, engine::Vector2 size, int fontSize = 44) {
     GameObject& object = Child(parent, name);
     Centered(object, position, size);
-    Fill(object, color, true);
+    Fill(object, color, true).SetCornerRadius(18);
     auto& button = object.AddComponent<engine::Button>();
     auto& setting = object.AddComponent<ButtonSetting>();
     setting.button = button;
@@ -75,7 +75,7 @@ engine::InputField& AddField(GameObject& parent, const char* name, const char* l
 
     GameObject& object = Child(parent, name);
     Centered(object, {110, y}, {620, 90});
-    Fill(object, {0.95f, 0.95f, 0.97f}, true);
+    Fill(object, {0.95f, 0.95f, 0.97f}, true).SetCornerRadius(12);
     auto& field = object.AddComponent<engine::InputField>();
     field.SetCharacterLimit(limit);
     GameObject& text = Child(object, "Text");
@@ -93,7 +93,7 @@ engine::RectTransform& ModeCard(GameObject& panel, SelectMode& select, const cha
                                 const char* line, float x, Color color, int index) {
     GameObject& card = Child(panel, name);
     engine::RectTransform& rect = Centered(card, {x, 0}, {720, 620});
-    Fill(card, color, true);
+    Fill(card, color, true).SetCornerRadius(40);
     card.AddComponent<engine::Button>().onClick().AddListener(select,
                                                               [index](SelectMode& s) { s.Select(index); });
     GameObject& heading = Child(card, "Title");
@@ -108,7 +108,7 @@ engine::RectTransform& ModeCard(GameObject& panel, SelectMode& select, const cha
 void BuildCustomEditor(GameObject& panelObject, TitlePanel& title) {
     GameObject& editor = Child(panelObject, "CustomEditor");
     title.custom = Centered(editor, {0, 0}, {1040, 760});
-    Fill(editor, {0.12f, 0.13f, 0.18f, 0.97f}, true);
+    Fill(editor, {0.12f, 0.13f, 0.18f, 0.97f}, true).SetCornerRadius(36);
     GameObject& heading = Child(editor, "Heading");
     Centered(heading, {0, 300}, {900, 100});
     Translated(heading, "自定义代价", 60, TextAnchor::MiddleCenter, kGold);
@@ -170,7 +170,7 @@ TitlePanel& BuildTitlePanel(GameObject& parent) {
     title.left = Pinned(left, {0, 0.5f}, {500, 0}, {820, 700});
     engine::RectTransform& leftRect = *title.left;
     leftRect.SetPivot({0.5f, 0.5f});
-    Fill(left, kCard);
+    Fill(left, kCard).SetCornerRadius(36);
     GameObject& name = Child(left, "GameName");
     Centered(name, {0, 230}, {780, 150});
     Translated(name, "挥金如土", 110, TextAnchor::MiddleCenter, kGold);
@@ -180,7 +180,7 @@ TitlePanel& BuildTitlePanel(GameObject& parent) {
 
     GameObject& right = Child(panel, "TitleRight");
     title.right = Pinned(right, {1, 0.5f}, {-50, 0}, {440, 700});
-    Fill(right, kCard);
+    Fill(right, kCard).SetCornerRadius(36);
     const struct {
         const char* name;
         const char* key;

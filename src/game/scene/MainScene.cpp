@@ -27,6 +27,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/panels/PanelTemplates.h"
 #include "game/ui/panels/UiParts.h"
+#include "game/util/ThreadManager.h"
 
 namespace splurge {
 namespace {
@@ -64,6 +65,9 @@ void AddMasks(engine::GameObject& canvas, CanvasFixer& fixer, const engine::Scre
 engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const ChannelConfig& channel,
                                            const std::string& assetsDir) {
     engine::Scene& scene = engine.scene();
+
+    // The dispatcher comes first, so that it is there before anything can post to it.
+    scene.CreateGameObject("ThreadManager").AddComponent<ThreadManager>();
 
     // The root stays inactive while the scene is put together; its activation starts the game.
     engine::GameObject& root = scene.CreateGameObject("GameManager");

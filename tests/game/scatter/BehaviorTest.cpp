@@ -204,7 +204,7 @@ TEST_F(BehaviorTest, BlastsBelongToTheMoneyScatterMode) {
 // excess over 0.05 s is dropped, not carried to the next throw.
 TEST_F(BehaviorTest, BerserkRepeatDropsTheExcessTime) {
     behavior().OnClickKuangBaoMod();
-    Frames(2);
+    Seconds(1.5);  // the stand-in's rewarded video
     ASSERT_TRUE(behavior().kuangBaoModOn());
     behavior().ClickButton();
     ASSERT_EQ(behavior().moneys.size(), 1u);
