@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei
   libepoxy-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libstb-dev libfmt-dev
-  xvfb
+  xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

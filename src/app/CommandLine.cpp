@@ -15,6 +15,7 @@ namespace splurge {
 const char* const kUsage =
     "usage: splurge [--headless] [--data-dir DIR] [--clock UNIX_SECONDS] [--channel NAME]\n"
     "               [--script FILE|-] [--fps N] [--size WxH] [--online-config URL]\n"
+    "               [--frame-stats]\n"
     "       splurge [--data-dir DIR] save export DIR | save import FILE | save wipe --yes\n"
     "       splurge --help | --version\n";
 
@@ -66,6 +67,8 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             cl.version = true;
         } else if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--frame-stats") {
+            cl.frameStats = true;
         } else if (a == "--data-dir" || a == "--clock" || a == "--channel" || a == "--script" ||
                    a == "--fps" || a == "--size") {
             auto v = value();
@@ -86,6 +89,7 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 auto size = ParseSize(*v);
                 if (!size) return R::Failure(size.error());
                 std::tie(cl.width, cl.height) = *size;
+                cl.sizeGiven = true;
             } else {
                 auto n = engine::ParseInt(*v);
                 if (!n || *n < 1 || *n > 1000) return R::Failure("--fps wants a whole number from 1 to 1000");
@@ -102,7 +106,6 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             return R::Failure("unknown argument " + Quoted(a));
         }
     }
-    if (cl.script && !cl.headless && cl.command.empty()) cl.headless = true;
     cl.dataDir = dataDir ? *dataDir : DefaultDataDir();
     return cl;
 }

@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/SaveCommand.h"
 #include "app/SavingMethodSetting.h"
+#include "app/WindowRun.h"
 #include "engine/core/Application.h"
 
 namespace splurge {
@@ -29,9 +30,7 @@ int RunProgram(const std::vector<std::string>& args) {
         return 2;
     }
     if (!cl->command.empty()) return RunSaveCommand(cl->command, cl->dataDir, cl->clock);
-    if (!cl->headless) {
-        std::fprintf(stderr, "splurge: the window is not built yet; starting the headless runner\n");
-    }
+    if (!cl->headless) return RunWindow(*cl);
     return RunHeadless(*cl);
 }
 

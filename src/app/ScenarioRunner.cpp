@@ -198,6 +198,14 @@ void ScenarioRunner::AddBuiltInVerbs() {
                                                   ", got " + engine::Excerpt(got, kMaxGotBytes));
                        },
                        true});
+    AddVerb("screenshot",
+            {1, 1, "screenshot FILE",
+             [this](const Args&) {
+                 if (screenshotter_) return Status();
+                 return Status::Failure(
+                     "screenshot needs the window; this run is headless (leave out --headless)");
+             },
+             [this](const Args& a) { return screenshotter_(a[0]); }});
     AddVerb("quit", {0, 0, "quit", {}, [this](const Args&) {
                          quit_ = true;
                          return Status();

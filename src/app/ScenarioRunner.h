@@ -40,6 +40,10 @@ public:
     void AddVerb(const std::string& name, Verb verb);
     // Adds the game's members to each dump line; members it leaves out are printed as null.
     void SetDumpFiller(std::function<void(engine::JsonObject&)> filler) { dumpFiller_ = std::move(filler); }
+    // Writes the last drawn frame to a PNG file; without one (headless) `screenshot` is a bad line.
+    void SetScreenshotter(std::function<engine::Status(const std::string&)> shooter) {
+        screenshotter_ = std::move(shooter);
+    }
 
     // Checks every line without running any: 0 when all are good, else 2 with "FILE:LINE: reason"
     // on stderr for the first bad one.
@@ -65,6 +69,7 @@ private:
     std::FILE* out_;
     std::map<std::string, Verb> verbs_;
     std::function<void(engine::JsonObject&)> dumpFiller_;
+    std::function<engine::Status(const std::string&)> screenshotter_;
     bool quit_ = false;
 };
 
