@@ -1,8 +1,9 @@
 // The GB2312 decoder of the online document on any bytes.
+#include "engine/encoding/Gb2312.h"
+
 #include <span>
 
 #include "FuzzSupport.h"
-#include "engine/encoding/Gb2312.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             keys.push_back(entry.first);
         }
         for (const std::string& key : keys) {
-            for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"甲", "{0}", "乙"}}) {
+            for (const auto& args :
+                 {std::vector<std::string>{}, std::vector<std::string>{"甲", "{0}", "乙"}}) {
                 const std::string text = MutilangManager::GetMuti(key, args);
                 fuzz::Require(text.size() <= MutilangManager::kMaxResolvedBytes + size + 64,
                               "a looked-up text stays within the bound of resolved text");

@@ -1,8 +1,9 @@
 // The preference store's load of any prefs.json (and prefs.json.prev, after a NUL byte). A store
 // that was loaded saves, and what it saved loads back to the same store and the same bytes.
+#include "engine/prefs/Prefs.h"
+
 #include "FuzzSupport.h"
 #include "engine/core/Clock.h"
-#include "engine/prefs/Prefs.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Prefs again(dir.string(), {&kClock});
     fuzz::Require(again.Keys() == keys, "a saved store loads back with the same keys");
     fuzz::Require(again.Save(), "a reloaded store saves");
-    fuzz::Require(fuzz::ReadBytes(dir / "prefs.json") == saved, "saving a reloaded store gives the same bytes");
+    fuzz::Require(fuzz::ReadBytes(dir / "prefs.json") == saved,
+                  "saving a reloaded store gives the same bytes");
     return 0;
 }

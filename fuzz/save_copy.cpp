@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SaveManager::Init();
     splurge::SettingData settings =
         SaveManager::LoadObject<splurge::SettingData>("GameSetting", "Data").value_or(splurge::SettingData());
-    splurge::AdSaveData ad = SaveManager::LoadObject<splurge::AdSaveData>("AD", "Data").value_or(splurge::AdSaveData());
+    splurge::AdSaveData ad =
+        SaveManager::LoadObject<splurge::AdSaveData>("AD", "Data").value_or(splurge::AdSaveData());
     (void)SaveManager::ExportAll();
 
     settings.soundVolume = settings.soundVolume == 0.25 ? 0.75 : 0.25;

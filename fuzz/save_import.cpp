@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::JsonObject expected;
     for (const auto& [name, content] : imported->asObject()) {
         fuzz::Require(content.isObject(), "every imported file is an object");
-        engine::JsonObject members = expected.Contains(name) ? expected.Find(name)->asObject() : engine::JsonObject();
+        engine::JsonObject members =
+            expected.Contains(name) ? expected.Find(name)->asObject() : engine::JsonObject();
         for (const auto& [key, value] : content.asObject())
             if (key != "saveCount") members.Set(key, value);
         expected.Set(name, engine::JsonValue(std::move(members)));

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::FILE* const devNull = std::fopen("/dev/null", "w");
-    engine::Result<std::vector<splurge::ScriptLine>> lines = splurge::TokenizeScript(std::string(fuzz::Text(data, size)));
+    engine::Result<std::vector<splurge::ScriptLine>> lines =
+        splurge::TokenizeScript(std::string(fuzz::Text(data, size)));
     if (!lines) return 0;
     splurge::ScenarioRunner runner(60, devNull);
     splurge::ServiceVerbs serviceVerbs;

@@ -44,7 +44,8 @@ void Exercise(splurge::ValueBase& values, std::string_view text) {
     for (const ValueChangeCommand& command : *commands) {
         fuzz::Require(values.ApplyValueCmd(command).ok(), "a parsed command names a field");
         if (command.type == splurge::ValueChangeType::add)
-            (void)values.ChangeValueTemporary(command.valueName, command.valueFloat(), command.type, &changer, false);
+            (void)values.ChangeValueTemporary(command.valueName, command.valueFloat(), command.type, &changer,
+                                              false);
     }
     fuzz::Require(values.RefreshValue().ok(), "a refresh with parsed commands succeeds");
     (void)values.RevertValueTemporaty(&changer, true);

@@ -36,7 +36,8 @@ if [ -n "${SPLURGE_BIN:-}" ]; then
     bin=$SPLURGE_BIN
     audit=${SAVE_AUDIT:-$(dirname "$(dirname "$(dirname "$bin")")")/tools/save-audit}
 else
-    "$root/scripts/build.sh" release >/dev/null
+    [ -f "$root/build/release/CMakeCache.txt" ] || (cd "$root" && cmake --preset release >/dev/null)
+    cmake --build "$root/build/release" --target splurge save-audit -j "${SPLURGE_JOBS:-$(nproc)}" >/dev/null
     bin=$root/build/release/src/app/splurge
     audit=$root/build/release/tools/save-audit
 fi

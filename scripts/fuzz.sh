@@ -5,6 +5,7 @@
 # own files. A crash's input is kept in build/fuzz/crashes/TARGET/ and the log of every run in
 # build/fuzz/logs/. Exits 1 when a target crashed.
 #   usage: scripts/fuzz.sh [SECONDS] [TARGET...]
+# SPLURGE_FUZZ_JOBS runs that many targets at a time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-10}
@@ -28,6 +29,7 @@ seed_files() {
         language_table) echo "$root"/assets/lang/*.json ;;
         online_document | gb2312) echo "$seeds"/online_document/* ;;
         app_catalogue) echo "$root"/assets/online/*.json ;;
+        word_list) echo "$root"/assets/words/*.txt ;;
         value_commands) echo "$seeds"/value_commands/* ;;
         scenario_script) echo "$root"/tests/scenarios/*.txt "$root"/tests/scenarios/online/*.txt ;;
     esac
@@ -46,16 +48,13 @@ if [ ${#targets[@]} -eq 0 ]; then
     for exe in "$build"/fuzz/fuzz_*; do targets+=("$(basename "$exe" | sed 's/^fuzz_//')"); done
 fi
 
-failed=0
-for target in "${targets[@]}"; do
-    exe=$build/fuzz/fuzz_$target
-    if [ ! -x "$exe" ]; then
-        echo "fuzz: no target $target" >&2
-        exit 2
-    fi
-    corpus=$build/corpus/$target
-    crashes=$build/crashes/$target
-    log=$build/logs/$target.log
+# Runs one target; prints its one-line result (on stderr with the crash's lines when it crashed).
+run_target() {
+    local target=$1
+    local exe=$build/fuzz/fuzz_$target
+    local corpus=$build/corpus/$target
+    local crashes=$build/crashes/$target
+    local log=$build/logs/$target.log
     mkdir -p "$corpus" "$crashes" "$(dirname "$log")"
     for seed in $(seed_files "$target"); do
         cp -n "$seed" "$corpus/" 2>/dev/null || true
@@ -64,18 +63,42 @@ for target in "${targets[@]}"; do
             iconv -f UTF-8 -t GB2312 "$seed" >"$corpus/$(basename "$seed").gb2312" 2>/dev/null || true
         fi
     done
-    status=0
+    local status=0
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$exe" "$corpus" -max_total_time="$seconds" -max_len="$(max_len "$target")" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$crashes/" >"$log" 2>&1 || status=$?
+    local runs entries
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     entries=$(find "$corpus" -type f | wc -l)
     if [ "$status" -eq 0 ]; then
         echo "fuzz $target: ${runs:-0} runs in ${seconds} s, corpus $entries, no crash"
     else
-        failed=1
         echo "fuzz $target: FAILED (status $status) after ${runs:-?} runs; input in $crashes, log $log" >&2
         grep -m 20 -E 'ERROR|SUMMARY|property broken|runtime error' "$log" >&2 || true
+        return 1
     fi
+}
+
+for target in "${targets[@]}"; do
+    if [ ! -x "$build/fuzz/fuzz_$target" ]; then
+        echo "fuzz: no target $target" >&2
+        exit 2
+    fi
+done
+# SPLURGE_FUZZ_JOBS targets at a time (default 1); each result line is printed when its target ends.
+jobs=${SPLURGE_FUZZ_JOBS:-1}
+failed=0
+running=0
+for target in "${targets[@]}"; do
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n || failed=1
+        running=$((running - 1))
+    fi
+    run_target "$target" &
+    running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+    wait -n || failed=1
+    running=$((running - 1))
 done
 exit $failed
