@@ -16,8 +16,9 @@ engine::Status UseSavingMethodFromEnvironment() {
     } else if (name == "FileSaving") {
         SaveManager::savingMethod = SavingMethod::FileSaving;
     } else {
-        return engine::Status::Failure("SPLURGE_SAVING_METHOD is " + Quoted(name) +
-                                       "; it names the save back-end: PlayerPrefs (the default) or FileSaving");
+        return engine::Status::Failure(
+            "SPLURGE_SAVING_METHOD is " + Quoted(name) +
+            "; it names the save back-end: PlayerPrefs (the default) or FileSaving");
     }
     return {};
 }

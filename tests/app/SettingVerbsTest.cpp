@@ -59,9 +59,11 @@ TEST_F(SettingVerbsRun, BadSettingLinesStopTheScriptBeforeItRuns) {
 // A setting is applied and saved at once, as a settings panel does, and the save is logged once it
 // is in storage.
 TEST_F(SettingVerbsRun, ASettingIsSavedAtOnce) {
-    ASSERT_EQ(Run("frames 1\nsetting soundVolume 0.25\nsetting language en\nlog has \"saved GameSetting_\"\n"), 0)
+    ASSERT_EQ(
+        Run("frames 1\nsetting soundVolume 0.25\nsetting language en\nlog has \"saved GameSetting_\"\n"), 0)
         << err;
-    EXPECT_NE(Prefs().find(R"(\"soundVolume\":0.25,\"musicVolume\":0.5,\"language\":\"en\")"), std::string::npos)
+    EXPECT_NE(Prefs().find(R"(\"soundVolume\":0.25,\"musicVolume\":0.5,\"language\":\"en\")"),
+              std::string::npos)
         << Prefs();
 }
 

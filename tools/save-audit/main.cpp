@@ -34,7 +34,8 @@ struct Copies {
 
 std::optional<std::string> BaseName(const std::string& name) {
     for (std::string suffix : kSuffixes)
-        if (name.size() > suffix.size() && name.ends_with(suffix)) return name.substr(0, name.size() - suffix.size());
+        if (name.size() > suffix.size() && name.ends_with(suffix))
+            return name.substr(0, name.size() - suffix.size());
     return std::nullopt;
 }
 
