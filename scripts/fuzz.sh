@@ -12,7 +12,7 @@ seconds=${1:-10}
 shift || true
 case $seconds in '' | *[!0-9]*) echo "usage: scripts/fuzz.sh [SECONDS] [TARGET...]" >&2; exit 2 ;; esac
 
-"$root/scripts/build.sh" fuzz
+"$root/scripts/build.sh" fuzz >/dev/null
 build=$root/build/fuzz
 seeds=$root/fuzz/seeds
 # The stores that the targets save flush every file to disk: in memory that costs nothing, on a
