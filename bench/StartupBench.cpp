@@ -68,7 +68,8 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     std::ofstream(dir / "first-frame.txt") << "frames 1\ndump\nquit\n";
     std::ofstream play(dir / "play.txt");
     play << "wait 3\nclick ModeScatter\nwait 0.6\nclick TitleStart\nwait 0.5\n";
-    for (int i = 0; i < 20; ++i) play << "tap button\nsetting soundVolume 0." << i % 9 << "\nad play\nwait 1.2\n";
+    for (int i = 0; i < 20; ++i)
+        play << "tap button\nsetting soundVolume 0." << i % 9 << "\nad play\nwait 1.2\n";
     play.close();
     const bool full = state.range(0) != 0;
     if (full && RunGame(dir / "template", dir / "play.txt", nullptr) != 0) {
@@ -90,6 +91,11 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     state.SetLabel(full ? "full data directory" : "empty data directory");
     fs::remove_all(dir);
 }
-BENCHMARK(BM_StartupToFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
