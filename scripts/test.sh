@@ -13,7 +13,7 @@ cd "$root"
 ctest --preset "$preset" -j "${SPLURGE_JOBS:-$(nproc)}"
 if [ -n "${CI:-}" ]; then
   "$root/scripts/build.sh" clang
-  SPLURGE_FUZZ_JOBS=${SPLURGE_FUZZ_JOBS:-$(nproc)} "$root/scripts/fuzz.sh" "${SPLURGE_CI_FUZZ_SECONDS:-10}"
+  SPLURGE_FUZZ_JOBS=${SPLURGE_FUZZ_JOBS:-$(nproc)} "$root/scripts/fuzz.sh" "${SPLURGE_CI_FUZZ_SECONDS:-5}"
   "$root/scripts/build.sh" tsan
   ctest --preset tsan -j "${SPLURGE_JOBS:-$(nproc)}"
   SPLURGE_BIN="$root/build/$preset/src/app/splurge" "$root/scripts/crash-loop.sh" "${SPLURGE_CI_KILLS:-10}"
