@@ -63,7 +63,8 @@ void Bullet::Destroy(bool ishit) {
     GameManager* gm = GameManager::instance;
     ShootMode* mode = Mode();
     if (gm && gm->poolManager && mode)
-        gm->poolManager->RecycleCompont(mode->bulletPrefab, engine::Handle<Bullet>(*this), kDieAnimationSeconds);
+        gm->poolManager->RecycleCompont(mode->bulletPrefab, engine::Handle<Bullet>(*this),
+                                        kDieAnimationSeconds);
 }
 
 void Bullet::OnCloned(const engine::CloneMap& map) {

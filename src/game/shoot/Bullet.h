@@ -17,7 +17,9 @@ struct BulletSceneData {
 
 // A bullet flying straight ahead from the muzzle: hits enemies through its trigger, may pass through
 // some, and expires after its distance.
-class Bullet final : public engine::ComponentT<Bullet>, public BulletSceneData, public engine::TriggerListener {
+class Bullet final : public engine::ComponentT<Bullet>,
+                     public BulletSceneData,
+                     public engine::TriggerListener {
 public:
     Bullet() = default;
     Bullet(const Bullet& o) : ComponentT(o), BulletSceneData(o) {}

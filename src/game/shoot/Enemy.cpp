@@ -13,12 +13,12 @@
 namespace splurge {
 namespace {
 
-constexpr float kSteer = 10;           // how hard the walk pulls the velocity to its target
-constexpr float kFlashHalf = 0.05f;    // seconds to red and seconds back to white
-constexpr float kSinkDelay = 1.5f;     // the death animation plays before the body sinks
+constexpr float kSteer = 10;         // how hard the walk pulls the velocity to its target
+constexpr float kFlashHalf = 0.05f;  // seconds to red and seconds back to white
+constexpr float kSinkDelay = 1.5f;   // the death animation plays before the body sinks
 constexpr float kSinkSeconds = 3;
-constexpr float kSinkDepth = -2;       // local height of a sunk body
-constexpr float kOvershoot = 10;       // past the death line by this much, an enemy leaves
+constexpr float kSinkDepth = -2;  // local height of a sunk body
+constexpr float kOvershoot = 10;  // past the death line by this much, an enemy leaves
 constexpr engine::Color kFlash{1, 0, 0, 1};
 
 ShootMode* Mode() {

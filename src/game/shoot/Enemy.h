@@ -16,12 +16,12 @@ namespace splurge {
 // What the scene gives an enemy kind, which copies (Instantiate) take whole.
 struct EnemySceneData {
     int defaultHp = 1;
-    float speed = 1;  // units per second
+    float speed = 1;   // units per second
     int diffcult = 0;  // tier: which difficulty curve weights this kind
     engine::Handle<engine::Rigidbody> rigidbody;
     std::vector<engine::Handle<engine::MeshRenderer>> meshRenderers;  // flash when hit; empty: all below
-    engine::Handle<engine::Animator> anim;                             // none: the first one below
-    engine::Handle<engine::Collider> clder;                            // the hit collider, on the enemy layer
+    engine::Handle<engine::Animator> anim;                            // none: the first one below
+    engine::Handle<engine::Collider> clder;                           // the hit collider, on the enemy layer
     float spawnPostionAddtive = 0;  // how much nearer to the death line this kind starts
 };
 
