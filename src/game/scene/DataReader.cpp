@@ -51,7 +51,8 @@ void DataReader::Vector(const char* name, engine::Vector3& out, float limit) con
     if (!v) return;
     const engine::JsonArray* a = v->arrayPtr();
     bool ok = a && a->size() == 3;
-    for (std::size_t i = 0; ok && i < 3; ++i) ok = (*a)[i].isNumber() && std::fabs((*a)[i].asDouble()) <= limit;
+    for (std::size_t i = 0; ok && i < 3; ++i)
+        ok = (*a)[i].isNumber() && std::fabs((*a)[i].asDouble()) <= limit;
     if (!ok) return Bad(name, "three numbers within ±" + engine::ToString(limit));
     out = {static_cast<float>((*a)[0].asDouble()), static_cast<float>((*a)[1].asDouble()),
            static_cast<float>((*a)[2].asDouble())};
@@ -104,7 +105,8 @@ void DataReader::Rows(const char* name, std::vector<std::vector<float>>& out, st
                       float limit) const {
     const engine::JsonValue* v = Find(name);
     if (!v) return;
-    const std::string want = "a list of rows of " + std::to_string(width) + " numbers within ±" + engine::ToString(limit);
+    const std::string want =
+        "a list of rows of " + std::to_string(width) + " numbers within ±" + engine::ToString(limit);
     const engine::JsonArray* a = v->arrayPtr();
     if (!a) return Bad(name, want);
     std::vector<std::vector<float>> rows;

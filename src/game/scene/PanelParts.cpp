@@ -18,8 +18,8 @@ engine::RectTransform& Pinned(engine::GameObject& object, engine::Vector2 anchor
     return rect;
 }
 
-engine::Text& Translated(engine::GameObject& object, const char* key, int fontSize, engine::TextAnchor alignment,
-                         engine::Color color) {
+engine::Text& Translated(engine::GameObject& object, const char* key, int fontSize,
+                         engine::TextAnchor alignment, engine::Color color) {
     engine::Text& text = Label(object, key, fontSize, alignment);
     text.SetColor(color);
     auto& translation = object.AddComponent<MutilangText>();

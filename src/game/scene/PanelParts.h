@@ -24,8 +24,8 @@ constexpr engine::Color kPaleText{0.8f, 0.82f, 0.88f};
 engine::RectTransform& Pinned(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 position,
                               engine::Vector2 size);
 // A label whose text is the language table's translation of `key`.
-engine::Text& Translated(engine::GameObject& object, const char* key, int fontSize, engine::TextAnchor alignment,
-                         engine::Color color = engine::Color::white());
+engine::Text& Translated(engine::GameObject& object, const char* key, int fontSize,
+                         engine::TextAnchor alignment, engine::Color color = engine::Color::white());
 // A coloured button with a translated label and the common click sound.
 engine::Button& AddButton(engine::GameObject& parent, const char* name, const char* key, engine::Color color,
                           engine::Vector2 position, engine::Vector2 size, int fontSize = 44);

@@ -19,8 +19,9 @@ std::shared_ptr<engine::Material> Paint(const char* name, engine::Color color) {
     return material;
 }
 
-engine::GameObject& Solid(engine::Scene& scene, const char* name, engine::GameObject* parent, Vector3 position,
-                          std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
+engine::GameObject& Solid(engine::Scene& scene, const char* name, engine::GameObject* parent,
+                          Vector3 position, std::shared_ptr<const engine::Mesh> mesh,
+                          std::shared_ptr<engine::Material> material) {
     engine::GameObject& object = scene.CreateGameObject(name, parent ? &parent->transform() : nullptr);
     object.transform().SetLocalPosition(position);
     object.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));

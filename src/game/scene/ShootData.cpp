@@ -48,7 +48,8 @@ void FillMissing(ShootData& d) {
     if (d.diffcultCurves.empty()) d.diffcultCurves.emplace_back(std::vector<engine::CurveKey>{{0, 1, 0, 0}});
     if (d.spawnEnemyRate.keys().empty()) d.spawnEnemyRate = engine::AnimationCurve({{0, 3, 0, 0}});
     if (d.timeToDiffcult.keys().empty()) d.timeToDiffcult = engine::AnimationCurve({{0, 0, 0, 0}});
-    if (d.diffcultToEnemyHpScale.keys().empty()) d.diffcultToEnemyHpScale = engine::AnimationCurve({{0, 1, 0, 0}});
+    if (d.diffcultToEnemyHpScale.keys().empty())
+        d.diffcultToEnemyHpScale = engine::AnimationCurve({{0, 1, 0, 0}});
     if (d.expConfigs.empty()) d.expConfigs.push_back({0, 5});
     if (d.levelUpConfigs.empty()) d.levelUpConfigs.push_back({"弹夹容量+5", "maxBullet+5", 5, 1});
 }

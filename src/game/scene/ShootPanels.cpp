@@ -21,8 +21,9 @@ using namespace panelparts;
 
 constexpr Color kDim{0, 0, 0, 0.6f};
 
-engine::Text& ShownText(GameObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 position,
-                        engine::Vector2 size, int fontSize, TextAnchor alignment, Color color = Color::white()) {
+engine::Text& ShownText(GameObject& parent, const char* name, engine::Vector2 anchor,
+                        engine::Vector2 position, engine::Vector2 size, int fontSize, TextAnchor alignment,
+                        Color color = Color::white()) {
     GameObject& object = Child(parent, name);
     Pinned(object, anchor, position, size);
     engine::Text& text = Label(object, "", fontSize, alignment);
@@ -43,7 +44,8 @@ GameObject& Overlay(GameObject& parent, const char* name, engine::Vector2 cardSi
 }
 
 void BuildHud(GameObject& ui, ShootMode& mode) {
-    mode.timeText = ShownText(ui, "TimeText", {0.5f, 1}, {0, -20}, {400, 100}, 72, TextAnchor::MiddleCenter, kGold);
+    mode.timeText =
+        ShownText(ui, "TimeText", {0.5f, 1}, {0, -20}, {400, 100}, 72, TextAnchor::MiddleCenter, kGold);
     mode.levelText = ShownText(ui, "LevelText", {0, 1}, {40, -24}, {400, 60}, 44, TextAnchor::MiddleLeft);
     GameObject& back = Child(ui, "ExpBarBack");
     Pinned(back, {0, 1}, {40, -96}, {420, 26});
@@ -55,7 +57,7 @@ void BuildHud(GameObject& ui, ShootMode& mode) {
     fill.SetFillAmount(0);
     mode.expBar = fill;
     mode.bulletCountText =
-        ShownText(ui, "BulletCount", {0.5f, 0}, {0, 40}, {400, 110}, 72, TextAnchor::MiddleCenter, kGold);
+        ShownText(ui, "BulletCount", {0.5f, 0}, {-420, 30}, {400, 110}, 72, TextAnchor::MiddleCenter, kGold);
 
     engine::Button& end = AddButton(ui, "ShootEnd", "返回", kGrey, {0, 0}, {220, 96});
     Pinned(end.gameObject(), {1, 1}, {-40, -40}, {220, 96});
@@ -110,9 +112,10 @@ void BuildGameOver(GameObject& ui, ShootMode& mode) {
     GameObject& heading = Child(*card, "Heading");
     Centered(heading, {0, 220}, {900, 110});
     Translated(heading, "游戏结束", 84, TextAnchor::MiddleCenter, kRed);
-    mode.scoreText = ShownText(*card, "ScoreText", {0.5f, 0.5f}, {0, 70}, {900, 90}, 56, TextAnchor::MiddleCenter);
-    mode.bastScoreText =
-        ShownText(*card, "BastScoreText", {0.5f, 0.5f}, {0, -30}, {900, 80}, 44, TextAnchor::MiddleCenter, kGold);
+    mode.scoreText =
+        ShownText(*card, "ScoreText", {0.5f, 0.5f}, {0, 70}, {900, 90}, 56, TextAnchor::MiddleCenter);
+    mode.bastScoreText = ShownText(*card, "BastScoreText", {0.5f, 0.5f}, {0, -30}, {900, 80}, 44,
+                                   TextAnchor::MiddleCenter, kGold);
     AddButton(*card, "Revive", "看视频复活", kGreen, {-200, -210}, {340, 110})
         .onClick()
         .AddListener(mode, &ShootMode::OnClickAdRevirth);

@@ -46,8 +46,8 @@ std::shared_ptr<engine::Material> Skin(const char* name, Color c) {
     return material;
 }
 
-TransformTrack Track(std::string path, std::vector<engine::Keyframe> position, std::vector<engine::Keyframe> rotation,
-                     std::vector<engine::Keyframe> scale = {}) {
+TransformTrack Track(std::string path, std::vector<engine::Keyframe> position,
+                     std::vector<engine::Keyframe> rotation, std::vector<engine::Keyframe> scale = {}) {
     return {std::move(path), std::move(position), std::move(rotation), std::move(scale)};
 }
 
@@ -63,9 +63,11 @@ void BuildFigure(engine::Scene& scene, GameObject& model, const EnemyKindData& k
     auto trousers = Skin("ZombieTrousers", k.trousers);
     part("LegL", model, PrimitiveType::Box, {0.26f, 1, 0.28f}, {-0.17f, 1, 0}, {0, -0.5f, 0}, trousers);
     part("LegR", model, PrimitiveType::Box, {0.26f, 1, 0.28f}, {0.17f, 1, 0}, {0, -0.5f, 0}, trousers);
-    GameObject& torso = part("Torso", model, PrimitiveType::Box, {0.7f, 0.8f, 0.4f}, {0, 1, 0}, {0, 0.4f, 0}, shirt);
+    GameObject& torso =
+        part("Torso", model, PrimitiveType::Box, {0.7f, 0.8f, 0.4f}, {0, 1, 0}, {0, 0.4f, 0}, shirt);
     torso.transform().SetLocalEulerAngles({12, 0, 0});
-    GameObject& head = part("Head", torso, PrimitiveType::Sphere, {0.42f, 0.46f, 0.42f}, {0, 1.02f, 0.06f}, {}, skin);
+    GameObject& head =
+        part("Head", torso, PrimitiveType::Sphere, {0.42f, 0.46f, 0.42f}, {0, 1.02f, 0.06f}, {}, skin);
     auto eye = Skin("ZombieEye", {1, 0.15f, 0.1f, 1});
     part("EyeL", head, PrimitiveType::Sphere, {0.08f, 0.08f, 0.05f}, {-0.09f, 0.04f, 0.19f}, {}, eye);
     part("EyeR", head, PrimitiveType::Sphere, {0.08f, 0.08f, 0.05f}, {0.09f, 0.04f, 0.19f}, {}, eye);
@@ -76,7 +78,9 @@ void BuildFigure(engine::Scene& scene, GameObject& model, const EnemyKindData& k
 // "Z_emerge" rises from the ground and lifts the arms, "Z_walk" staggers, "Z_death_A" falls backwards.
 std::shared_ptr<engine::AnimatorController> FigureAnimations(const EnemyKindData& k) {
     const float depth = kFigureHeight * k.size + 0.2f;
-    AnimationClip emerge{"Z_emerge", Enemy::kEmergeSeconds, false,
+    AnimationClip emerge{"Z_emerge",
+                         Enemy::kEmergeSeconds,
+                         false,
                          {Track("", {{0, {0, -depth, 0}}, {1.2f, {0, -0.1f, 0}}, {1.5f, {0, 0, 0}}},
                                 {{0, {-10, 0, 0}}, {1.5f, {0, 0, 0}}}),
                           Track("LegL", {}, {{0, {0, 0, 0}}}), Track("LegR", {}, {{0, {0, 0, 0}}}),
@@ -84,19 +88,26 @@ std::shared_ptr<engine::AnimatorController> FigureAnimations(const EnemyKindData
                           Track("Torso/ArmL", {}, {{0, {80, 0, 0}}, {1.5f, {0, 0, 0}}}),
                           Track("Torso/ArmR", {}, {{0, {80, 0, 0}}, {1.5f, {0, 0, 0}}})}};
     const float c = k.walkCycle;
-    AnimationClip walk{"Z_walk", c, true,
-                       {Track("LegL", {}, {{0, {0, 0, 0}}, {c / 4, {25, 0, 0}}, {c * 3 / 4, {-25, 0, 0}}, {c, {0, 0, 0}}}),
-                        Track("LegR", {}, {{0, {0, 0, 0}}, {c / 4, {-25, 0, 0}}, {c * 3 / 4, {25, 0, 0}}, {c, {0, 0, 0}}}),
-                        Track("Torso", {}, {{0, {12, 0, -4}}, {c / 2, {12, 0, 4}}, {c, {12, 0, -4}}}),
-                        Track("Torso/ArmL", {}, {{0, {-6, 0, 0}}, {c / 2, {8, 0, 0}}, {c, {-6, 0, 0}}}),
-                        Track("Torso/ArmR", {}, {{0, {8, 0, 0}}, {c / 2, {-6, 0, 0}}, {c, {8, 0, 0}}})}};
-    AnimationClip death{"Z_death_A", 0.8f, false,
+    AnimationClip walk{
+        "Z_walk",
+        c,
+        true,
+        {Track("LegL", {}, {{0, {0, 0, 0}}, {c / 4, {25, 0, 0}}, {c * 3 / 4, {-25, 0, 0}}, {c, {0, 0, 0}}}),
+         Track("LegR", {}, {{0, {0, 0, 0}}, {c / 4, {-25, 0, 0}}, {c * 3 / 4, {25, 0, 0}}, {c, {0, 0, 0}}}),
+         Track("Torso", {}, {{0, {12, 0, -4}}, {c / 2, {12, 0, 4}}, {c, {12, 0, -4}}}),
+         Track("Torso/ArmL", {}, {{0, {-6, 0, 0}}, {c / 2, {8, 0, 0}}, {c, {-6, 0, 0}}}),
+         Track("Torso/ArmR", {}, {{0, {8, 0, 0}}, {c / 2, {-6, 0, 0}}, {c, {8, 0, 0}}})}};
+    AnimationClip death{"Z_death_A",
+                        0.8f,
+                        false,
                         {Track("", {}, {{0, {0, 0, 0}}, {0.5f, {-70, 0, 0}}, {0.8f, {-88, 0, 0}}}),
                          Track("Torso/ArmL", {}, {{0, {0, 0, 0}}, {0.6f, {-40, 0, 20}}}),
                          Track("Torso/ArmR", {}, {{0, {0, 0, 0}}, {0.6f, {-40, 0, -20}}})}};
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddClip(emerge).AddClip(walk).AddClip(death);
-    controller->AddState("Z_emerge", "Z_emerge").AddState("Z_walk", "Z_walk").AddState("Z_death_A", "Z_death_A");
+    controller->AddState("Z_emerge", "Z_emerge")
+        .AddState("Z_walk", "Z_walk")
+        .AddState("Z_death_A", "Z_death_A");
     return controller;
 }
 
@@ -129,14 +140,22 @@ Enemy& BuildEnemy(engine::Scene& scene, const EnemyKindData& k, int layer) {
 }
 
 std::shared_ptr<engine::AnimatorController> BulletAnimations() {
-    AnimationClip idle{"bulletIdle", 0.3f, true,
-                       {Track("Glow", {}, {}, {{0, {1, 1, 1}}, {0.15f, {1.25f, 1.25f, 1.25f}}, {0.3f, {1, 1, 1}}})}};
-    AnimationClip hit{"BulletHit", 0.25f, false,
-                      {Track("Glow", {}, {}, {{0, {1, 1, 1}}, {0.08f, {2.6f, 2.6f, 2.6f}}, {0.25f, {0, 0, 0}}})}};
+    AnimationClip idle{
+        "bulletIdle",
+        0.3f,
+        true,
+        {Track("Glow", {}, {}, {{0, {1, 1, 1}}, {0.15f, {1.25f, 1.25f, 1.25f}}, {0.3f, {1, 1, 1}}})}};
+    AnimationClip hit{
+        "BulletHit",
+        0.25f,
+        false,
+        {Track("Glow", {}, {}, {{0, {1, 1, 1}}, {0.08f, {2.6f, 2.6f, 2.6f}}, {0.25f, {0, 0, 0}}})}};
     AnimationClip die{"bulletDie", 0.6f, false, {Track("Glow", {}, {}, {{0, {1, 1, 1}}, {0.6f, {0, 0, 0}}})}};
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddClip(idle).AddClip(hit).AddClip(die);
-    controller->AddState("bulletIdle", "bulletIdle").AddState("BulletHit", "BulletHit").AddState("bulletDie", "bulletDie");
+    controller->AddState("bulletIdle", "bulletIdle")
+        .AddState("BulletHit", "BulletHit")
+        .AddState("bulletDie", "bulletDie");
     return controller;
 }
 
@@ -147,14 +166,16 @@ void BuildGun(engine::Scene& scene, GameObject& mode, const ShootData& d, ShootM
     pivot.transform().SetLocalPosition(d.gunPivot);
     auto metal = Paint("GunMetal", {0.28f, 0.3f, 0.34f});
     auto gold = Paint("GunGold", {0.95f, 0.76f, 0.25f});
-    Solid(scene, "GunBase", &pivot, {0, 0.06f, 0}, Stretched(PrimitiveType::Cylinder, {0.45f, 0.06f, 0.45f}), metal);
+    Solid(scene, "GunBase", &pivot, {0, 0.06f, 0}, Stretched(PrimitiveType::Cylinder, {0.45f, 0.06f, 0.45f}),
+          metal);
     GameObject& body = Solid(scene, "Body", &pivot, {0, 0, 0},
                              Stretched(PrimitiveType::Box, {0.3f, 0.22f, 0.7f}, {0, 0.26f, 0.05f}), gold);
     GameObject& barrel = Solid(scene, "Barrel", &body, {0, d.muzzle.y, 0.4f},
                                Stretched(PrimitiveType::Cylinder, {0.1f, 0.2f, 0.1f}), metal);
     barrel.transform().SetLocalEulerAngles({90, 0, 0});
 
-    AnimationClip recoil{"GunShoot", 0.12f, false, {Track("Body", {{0, {0, 0, -0.09f}}, {0.12f, {0, 0, 0}}}, {})}};
+    AnimationClip recoil{
+        "GunShoot", 0.12f, false, {Track("Body", {{0, {0, 0, -0.09f}}, {0.12f, {0, 0, 0}}}, {})}};
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddClip(recoil);
     controller->AddState("Idle", "").AddState("GunShoot", "GunShoot");
@@ -187,8 +208,11 @@ GameObject& BuildBoom(engine::Scene& scene, const ShootData& d) {
     fire->transparent = true;
     const float diameter = 2 * d.boomRadius;
     Solid(scene, "Fire", &boom, {}, Stretched(PrimitiveType::Sphere, {diameter, diameter, diameter}), fire);
-    AnimationClip blast{"Boom", Boom::kLifetime, false,
-                        {Track("Fire", {}, {}, {{0, {0.2f, 0.2f, 0.2f}}, {0.2f, {1, 1, 1}}, {1, {0, 0, 0}}})}};
+    AnimationClip blast{
+        "Boom",
+        Boom::kLifetime,
+        false,
+        {Track("Fire", {}, {}, {{0, {0.2f, 0.2f, 0.2f}}, {0.2f, {1, 1, 1}}, {1, {0, 0, 0}}})}};
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddClip(blast);
     controller->AddState("Boom", "Boom");
@@ -201,9 +225,11 @@ GameObject& BuildBoom(engine::Scene& scene, const ShootData& d) {
 void BuildField(engine::Scene& scene, GameObject& mode, const ShootData& d, ShootMode& shoot) {
     const float start = d.diePoint.z - 0.6f;
     Solid(scene, "Field", &mode, {0, -0.05f, start + d.fieldLength / 2},
-          Stretched(PrimitiveType::Box, {d.fieldWidth, 0.1f, d.fieldLength}), Paint("FieldGround", {0.2f, 0.24f, 0.16f}));
+          Stretched(PrimitiveType::Box, {d.fieldWidth, 0.1f, d.fieldLength}),
+          Paint("FieldGround", {0.2f, 0.24f, 0.16f}));
     GameObject& die = Solid(scene, "DiePoint", &mode, d.diePoint,
-                            Stretched(PrimitiveType::Box, {d.fieldWidth, 0.03f, 0.12f}), Paint("DieLine", {0.95f, 0.15f, 0.1f}));
+                            Stretched(PrimitiveType::Box, {d.fieldWidth, 0.03f, 0.12f}),
+                            Paint("DieLine", {0.95f, 0.15f, 0.1f}));
     shoot.diePoint = die.transform();
     const Vector3 spawnCentre = (d.creatPointMin + d.creatPointMax) * 0.5f;
     Solid(scene, "SpawnLine", &mode, spawnCentre,
@@ -234,7 +260,8 @@ void BuildField(engine::Scene& scene, GameObject& mode, const ShootData& d, Shoo
     barRoot.transform().SetLocalPosition(d.indicator);
     barRoot.transform().SetLocalScale(Vector3::one() * 0.1f);
     GameObject& bar = Solid(scene, "BulletShow", &barRoot, {},
-                            Stretched(PrimitiveType::Box, {0.25f, 1, 0.25f}, {0, 0.5f, 0}), Paint("BulletBar", {1, 0.8f, 0.2f}));
+                            Stretched(PrimitiveType::Box, {0.25f, 1, 0.25f}, {0, 0.5f, 0}),
+                            Paint("BulletBar", {1, 0.8f, 0.2f}));
     GameObject& pose = scene.CreateGameObject("LoadPose", &bar.transform());
     pose.transform().SetLocalEulerAngles({0, 90, 0});
     shoot.bulletShowObj = bar.transform();
@@ -244,10 +271,16 @@ void BuildField(engine::Scene& scene, GameObject& mode, const ShootData& d, Shoo
 // camera's own states; they run in real time, since the mode's intro stops the game's clock.
 void AddCameraStates(engine::Animator& camera, const ShootData& d) {
     auto controller = std::make_shared<engine::AnimatorController>(*camera.controller());
-    controller->AddClip({"shootModCamera", 0.5f, false,
-                         {Track("", {{0, {0, 0, 0}}, {0.5f, d.cameraOffset}}, {{0, {0, 0, 0}}, {0.5f, d.cameraTurn}})}});
-    controller->AddClip({"camera", 0.5f, false,
-                         {Track("", {{0, d.cameraOffset}, {0.5f, {0, 0, 0}}}, {{0, d.cameraTurn}, {0.5f, {0, 0, 0}}})}});
+    controller->AddClip(
+        {"shootModCamera",
+         0.5f,
+         false,
+         {Track("", {{0, {0, 0, 0}}, {0.5f, d.cameraOffset}}, {{0, {0, 0, 0}}, {0.5f, d.cameraTurn}})}});
+    controller->AddClip(
+        {"camera",
+         0.5f,
+         false,
+         {Track("", {{0, d.cameraOffset}, {0.5f, {0, 0, 0}}}, {{0, d.cameraTurn}, {0.5f, {0, 0, 0}}})}});
     controller->AddState("shootModCamera", "shootModCamera").AddState("camera", "camera");
     camera.SetController(controller);
     camera.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
@@ -273,7 +306,8 @@ void SetLayers(engine::PhysicsWorld& physics, const ShootData& d) {
 
 }  // namespace
 
-ShootMode& BuildShootScene(engine::Engine& engine, const ShootData& d, engine::Animator* cameraAnim, int moneyLayer) {
+ShootMode& BuildShootScene(engine::Engine& engine, const ShootData& d, engine::Animator* cameraAnim,
+                           int moneyLayer) {
     engine::Scene& scene = engine.scene();
     SetLayers(engine.physics(), d);
     engine.physics().SetLayerCollision(d.enemyLayer, moneyLayer, false);
@@ -283,7 +317,8 @@ ShootMode& BuildShootScene(engine::Engine& engine, const ShootData& d, engine::A
     BuildField(scene, mode, d, shoot);
     BuildGun(scene, mode, d, shoot);
     shoot.boomPrefab = BuildBoom(scene, d);
-    for (const EnemyKindData& kind : d.enemies) shoot.enemyPrefabs.emplace_back(BuildEnemy(scene, kind, d.enemyLayer));
+    for (const EnemyKindData& kind : d.enemies)
+        shoot.enemyPrefabs.emplace_back(BuildEnemy(scene, kind, d.enemyLayer));
     if (cameraAnim) AddCameraStates(*cameraAnim, d);
 
     shoot.diffcultCurves = d.diffcultCurves;
