@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SelectMode.h"
@@ -22,6 +24,8 @@ protected:
         Seconds(0.6);
         mode().CloseTeachPanel();
         StopSpawning();
+        // Health as each kind's own, whatever the difficulty has risen to meanwhile.
+        mode().diffcultToEnemyHpScale = engine::AnimationCurve({{0, 1, 0, 0}});
     }
     ShootMode& mode() { return *gm().shootMode; }
     ShootValue& values() { return *mode().shootValue; }
@@ -39,6 +43,14 @@ protected:
         mode().enemys.emplace_back(e);
         if (!walking) e.speed = 0;
         return e;
+    }
+    // The bullets in flight, in scene order.
+    std::vector<Bullet*> Flying() {
+        std::vector<Bullet*> out;
+        for (engine::GameObject* root : engine->scene().roots())
+            if (auto* b = root->GetComponent<Bullet>(); b && root->activeInHierarchy() && !b->isDie)
+                out.push_back(b);
+        return out;
     }
     // One bullet from the pool at `at`, flying along +z with the current values.
     Bullet& FireAt(engine::Vector3 at) {
