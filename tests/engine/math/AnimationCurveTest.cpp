@@ -16,8 +16,8 @@ TEST(AnimationCurveTest, EvaluatesHermiteBetweenKeysAndHoldsOutside) {
         const AnimationCurve& curve;
         float time, value;
     } cases[] = {
-        {line, -5, 0},     {line, 2.5f, 2.5f},  {line, 7, 7},       {line, 20, 10},
-        {eased, 5, 0.5f},  {eased, 2.5f, 0.15625f}, {eased, 0, 0},  {eased, 11, 1},
+        {line, -5, 0},    {line, 2.5f, 2.5f},      {line, 7, 7},  {line, 20, 10},
+        {eased, 5, 0.5f}, {eased, 2.5f, 0.15625f}, {eased, 0, 0}, {eased, 11, 1},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.value, 1e-5f) << c.time;
 }

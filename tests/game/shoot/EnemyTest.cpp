@@ -25,7 +25,8 @@ TEST_F(EnemyTest, AHitPushesBackFlashesAndAKillGivesOneExperience) {
     EXPECT_EQ(e.hp, 1);
     EXPECT_NEAR(e.transform().position().z, 20.5f, 1e-4f);
     Frames(3);  // halfway to red
-    EXPECT_GT(e.meshRenderers.front()->material().color.r - e.meshRenderers.front()->material().color.g, 0.3f);
+    EXPECT_GT(e.meshRenderers.front()->material().color.r - e.meshRenderers.front()->material().color.g,
+              0.3f);
     Seconds(0.2);
     EXPECT_EQ(e.meshRenderers.front()->material().color, engine::Color::white());
     EXPECT_FALSE(e.isDie);

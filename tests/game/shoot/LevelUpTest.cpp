@@ -12,7 +12,9 @@ namespace {
 
 class LevelUpTest : public testing::ShootGame {
 protected:
-    std::string RowText(std::size_t i, std::size_t text) { return mode().levelUpUIItems.at(i)->texts.at(text)->text(); }
+    std::string RowText(std::size_t i, std::size_t text) {
+        return mode().levelUpUIItems.at(i)->texts.at(text)->text();
+    }
 };
 
 TEST_F(LevelUpTest, TheExperienceTableAndTheMultiplier) {
