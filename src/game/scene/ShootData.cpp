@@ -51,7 +51,8 @@ void FillMissing(ShootData& d) {
     if (d.diffcultToEnemyHpScale.keys().empty())
         d.diffcultToEnemyHpScale = engine::AnimationCurve({{0, 1, 0, 0}});
     if (d.expConfigs.empty()) d.expConfigs.push_back({0, 5});
-    if (d.levelUpConfigs.empty()) d.levelUpConfigs.push_back({"弹夹容量+5", "maxBullet+5", 5, 1});
+    if (d.levelUpConfigs.empty())
+        d.levelUpConfigs.push_back({"弹夹容量+5", "maxBullet+5", 5, 1, 0, std::nullopt});
 }
 
 }  // namespace

@@ -45,11 +45,10 @@ void Enemy::Init(const Enemy& prefab) {
     if (meshRenderers.empty())
         for (engine::GameObject* part : Expand::GetAllChild(gameObject()))
             if (auto* r = part->GetComponent<engine::MeshRenderer>()) meshRenderers.emplace_back(*r);
-    for (const auto& r : meshRenderers) {
-        if (!r) continue;
-        engine::TweenManager::Current().Kill(*r);
-        r->material().color = engine::Color::white();
-    }
+    flash.Kill();
+    sink.Kill();
+    for (const auto& r : meshRenderers)
+        if (r) r->material().color = engine::Color::white();
     if (!anim)
         for (engine::GameObject* part : Expand::GetAllChild(gameObject()))
             if (auto* a = part->GetComponent<engine::Animator>()) {
@@ -90,17 +89,18 @@ void Enemy::OnHit(BulletValue value) {
     hp -= value.damage;
     transform().Translate({0, 0, value.beatBackDiatance});
     engine::TweenManager& tweens = engine::TweenManager::Current();
+    flash.Kill();
+    flash = tweens.CreateSequence();
     for (const auto& r : meshRenderers) {
         if (!r) continue;
-        tweens.Kill(*r);
         engine::MeshRenderer* renderer = r.get();
         auto get = [renderer] { return renderer->material().color; };
         auto set = [renderer](engine::Color c) { renderer->material().color = c; };
-        tweens.CreateSequence()
-            .Append(tweens.To<engine::Color>(*renderer, get, set, kFlash, kFlashHalf))
-            .Append(tweens.To<engine::Color>(*renderer, get, set, engine::Color::white(), kFlashHalf))
-            .SetTarget(*renderer);
+        flash.Insert(0, tweens.To<engine::Color>(*renderer, get, set, kFlash, kFlashHalf))
+            .Insert(kFlashHalf,
+                    tweens.To<engine::Color>(*renderer, get, set, engine::Color::white(), kFlashHalf));
     }
+    flash.SetTarget(gameObject());
     if (hp > 0 || isDie) return;
     Die();
 }
@@ -117,12 +117,10 @@ void Enemy::Die() {
     if (mode) mode->AddExp(1);
 
     engine::Handle<Enemy> self(this);
-    engine::TransformTweens::LocalMoveY(transform(), kSinkDepth, kSinkSeconds)
-        .SetDelay(kSinkDelay)
-        .SetTarget(gameObject())
-        .OnComplete([self] {
-            if (self) self->DestroyEnemy();
-        });
+    sink = engine::TransformTweens::LocalMoveY(transform(), kSinkDepth, kSinkSeconds);
+    sink.SetDelay(kSinkDelay).SetTarget(gameObject()).OnComplete([self] {
+        if (self) self->DestroyEnemy();
+    });
     if (!mode || !mode->shootValue) return;
     mode->dieAudio.speed = anim ? anim->transform().localScale().x * 0.25f : 0.25f;
     mode->dieAudio.Play();
@@ -130,7 +128,8 @@ void Enemy::Die() {
 }
 
 void Enemy::DestroyEnemy() {
-    engine::TweenManager::Current().Kill(gameObject());
+    flash.Kill();
+    sink.Kill();
     GameManager* gm = GameManager::instance;
     if (prefabObject && gm && gm->poolManager) {
         gm->poolManager->Recycle(prefabObject, engine::Handle<engine::GameObject>(gameObject()));

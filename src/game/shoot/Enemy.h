@@ -9,6 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "game/shoot/BulletValue.h"
 
 namespace splurge {
@@ -53,6 +55,10 @@ private:
     float dieZ = 0;
     float lifeTime = 0;
     bool walking = false;  // the walk animation has begun
+    // Handles of this life's flash and sinking, stopped by handle: a kill by target would search
+    // every running tween, once per hit.
+    engine::Sequence flash;
+    engine::Tween sink;
 };
 
 }  // namespace splurge

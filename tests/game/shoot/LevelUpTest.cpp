@@ -79,7 +79,7 @@ TEST_F(LevelUpTest, WithNothingToTakeThePanelClosesAtOnce) {
 
 TEST_F(LevelUpTest, ABrokenOfferIsLeftOutAndTheGameStarts) {
     mode().EndGame();
-    mode().levelUpConfigs.push_back({"broken", "noSuchField+1", 1, 1});
+    mode().levelUpConfigs.push_back({"broken", "noSuchField+1", 1, 1, 0, std::nullopt});
     testsupport::LogCapture log;
     mode().StartGame();
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "broken"));
