@@ -38,7 +38,8 @@ public:
         config.dataDir = dir_;
         config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
         config.clock = std::make_unique<engine::SimulatedClock>(kClockStart, [] {
-            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup() : 0.0;
+            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
+                                                : 0.0;
         });
         engine_ = std::make_unique<engine::Engine>(std::move(config));
         auto channel = splurge::LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
@@ -75,9 +76,10 @@ public:
     // Walking enemies of every kind spread over the field, past their rise from the ground.
     void Enemies(int count) {
         for (int i = 0; i < count; ++i) {
-            splurge::Enemy& tpl = *mode_->enemyPrefabs[static_cast<std::size_t>(i) % mode_->enemyPrefabs.size()];
-            engine::GameObject* copy = gm_->poolManager->Get(engine::Handle<engine::GameObject>(tpl.gameObject()),
-                                                             nullptr, engine::Vector3::zero());
+            splurge::Enemy& tpl =
+                *mode_->enemyPrefabs[static_cast<std::size_t>(i) % mode_->enemyPrefabs.size()];
+            engine::GameObject* copy = gm_->poolManager->Get(
+                engine::Handle<engine::GameObject>(tpl.gameObject()), nullptr, engine::Vector3::zero());
             splurge::Enemy& e = *copy->GetComponent<splurge::Enemy>();
             e.Init(tpl);
             e.hp = 1e30f;
@@ -102,9 +104,11 @@ public:
     // Puts back what has left the field, so that every timed frame carries the same load.
     void Refill(int frame, int booms) {
         for (const auto& b : bullets_)
-            if (b && b->transform().position().z > kFieldFar + 4) b->transform().Translate({0, 0, -(kFieldFar + 2)});
+            if (b && b->transform().position().z > kFieldFar + 4)
+                b->transform().Translate({0, 0, -(kFieldFar + 2)});
         for (const auto& e : enemies_)
-            if (e && e->transform().position().z < kFieldNear) e->transform().Translate({0, 0, kFieldFar - kFieldNear});
+            if (e && e->transform().position().z < kFieldNear)
+                e->transform().Translate({0, 0, kFieldFar - kFieldNear});
         if (booms > 0 && frame % 60 == 0) Booms(booms);
     }
 
