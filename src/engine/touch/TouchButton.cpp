@@ -25,7 +25,10 @@ TouchButton::TouchButton() {
 
 // The pressed state belongs to the original: a copy starts let go.
 TouchButton::TouchButton(const TouchButton& other)
-    : ComponentT(other), def_(other.def_), targetImage_(other.targetImage_), onDown_(other.onDown_),
+    : ComponentT(other),
+      def_(other.def_),
+      targetImage_(other.targetImage_),
+      onDown_(other.onDown_),
       onUp_(other.onUp_) {}
 
 void TouchButton::SetDef(TouchButtonDef def) {

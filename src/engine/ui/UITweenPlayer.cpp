@@ -52,7 +52,8 @@ void UITweenPlayer::OnCloned(const CloneMap& map) {
 void UITweenPlayer::Apply() {
     const float t = EaseValue(def_.ease, position_);
     GameObject& g = gameObject();
-    if (def_.anchoredPosition) RectTransform::Ensure(g).SetAnchoredPosition(Between(*def_.anchoredPosition, t));
+    if (def_.anchoredPosition)
+        RectTransform::Ensure(g).SetAnchoredPosition(Between(*def_.anchoredPosition, t));
     if (def_.scale) transform().SetLocalScale(Between(*def_.scale, t));
     if (def_.color)
         if (auto* graphic = g.GetComponent<Graphic>()) graphic->SetColor(Between(*def_.color, t));

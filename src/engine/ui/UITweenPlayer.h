@@ -26,9 +26,9 @@ struct UITweenPlayerDef {
     // Real time, so that interface animations run while the game is paused.
     bool realtime = true;
     std::optional<UITweenTrack<Vector2>> anchoredPosition;  // of the RectTransform
-    std::optional<UITweenTrack<Vector3>> scale;              // local scale
-    std::optional<UITweenTrack<Color>> color;                // of the Graphic
-    std::optional<UITweenTrack<float>> alpha;                // of the CanvasGroup
+    std::optional<UITweenTrack<Vector3>> scale;             // local scale
+    std::optional<UITweenTrack<Color>> color;               // of the Graphic
+    std::optional<UITweenTrack<float>> alpha;               // of the CanvasGroup
     bool operator==(const UITweenPlayerDef&) const = default;
 };
 

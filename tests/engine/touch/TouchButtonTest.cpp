@@ -17,9 +17,10 @@ namespace {
 class TouchButtonTest : public UITestScene {
 protected:
     void SetUp() override {
-        TouchButton::SetHooks({[this](TouchButton& b) { log.push_back("pressing " + b.gameObject().name()); },
-                               [this](TouchButton& b) { log.push_back("pressed " + b.gameObject().name()); },
-                               [this](TouchButton& b) { log.push_back("released " + b.gameObject().name()); }});
+        TouchButton::SetHooks(
+            {[this](TouchButton& b) { log.push_back("pressing " + b.gameObject().name()); },
+             [this](TouchButton& b) { log.push_back("pressed " + b.gameObject().name()); },
+             [this](TouchButton& b) { log.push_back("released " + b.gameObject().name()); }});
     }
     void TearDown() override { TouchButton::SetHooks({}); }
 
@@ -54,9 +55,10 @@ TEST_F(TouchButtonTest, PressRunsTheHooksAroundThePressedLookAndReleaseAfterTheN
     Image& image = *b.targetImage();
     EXPECT_EQ(image.picture(), normal);
 
-    TouchButton::SetHooks({[&](TouchButton&) { log.push_back(image.picture() == normal ? "pressing normal" : "?"); },
-                           [&](TouchButton&) { log.push_back(image.picture() == pressed ? "pressed look" : "?"); },
-                           [&](TouchButton&) { log.push_back(image.picture() == normal ? "released normal" : "?"); }});
+    TouchButton::SetHooks(
+        {[&](TouchButton&) { log.push_back(image.picture() == normal ? "pressing normal" : "?"); },
+         [&](TouchButton&) { log.push_back(image.picture() == pressed ? "pressed look" : "?"); },
+         [&](TouchButton&) { log.push_back(image.picture() == normal ? "released normal" : "?"); }});
     MouseDown(Screen({}));
     EXPECT_TRUE(b.isPressed());
     EXPECT_TRUE(TouchControls::GetButtonPressed("Fire"));
@@ -64,8 +66,8 @@ TEST_F(TouchButtonTest, PressRunsTheHooksAroundThePressedLookAndReleaseAfterTheN
     MouseUp(Screen({}));
     EXPECT_FALSE(b.isPressed());
     EXPECT_EQ(image.color(), Color::white());
-    EXPECT_EQ(Take(), (std::vector<std::string>{"pressing normal", "pressed look", "down Fire", "released normal",
-                                                "up Fire"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"pressing normal", "pressed look", "down Fire",
+                                                "released normal", "up Fire"}));
 }
 
 TEST_F(TouchButtonTest, SwipeOutLetsGoWhenThePointerSlidesOffAndOtherwiseHoldsUntilLifted) {
@@ -86,8 +88,8 @@ TEST_F(TouchButtonTest, SwipeOutLetsGoWhenThePointerSlidesOffAndOtherwiseHoldsUn
         Touch(0, TouchPhase::Ended, {0, 0});
         EXPECT_FALSE(b.isPressed());
         const std::string n = b.gameObject().name();
-        EXPECT_EQ(Take(), (std::vector<std::string>{"pressing " + n, "pressed " + n, "down " + n, "released " + n,
-                                                    "up " + n}));
+        EXPECT_EQ(Take(), (std::vector<std::string>{"pressing " + n, "pressed " + n, "down " + n,
+                                                    "released " + n, "up " + n}));
         b.gameObject().SetActive(false);
     }
 }
@@ -134,7 +136,8 @@ TEST_F(TouchButtonTest, SwitchingOffLetsGoAndACopyStartsLetGo) {
     b.gameObject().SetActive(false);
     EXPECT_FALSE(b.isPressed());
     EXPECT_EQ(Take(), (std::vector<std::string>{"released Fire", "up Fire"}));
-    EXPECT_EQ(TouchControls::FindButton("Fire"), copy.GetComponent<TouchButton>()) << "found by name while on";
+    EXPECT_EQ(TouchControls::FindButton("Fire"), copy.GetComponent<TouchButton>())
+        << "found by name while on";
 }
 
 TEST_F(TouchButtonTest, ANotInteractableButtonIgnoresPresses) {
