@@ -80,6 +80,12 @@ void Glide(ScenarioRunner& runner, engine::Vector2 from, engine::Vector2 to, dou
     runner.RunFrames(1);
 }
 
+// A finger that lifted stays listed for the frame it lifted in; it is free again.
+bool FingerDown(int fingerId) {
+    const engine::Touch* t = engine::Input::Current().FindTouch(fingerId);
+    return t && t->phase != engine::TouchPhase::Ended && t->phase != engine::TouchPhase::Canceled;
+}
+
 Status PointerOn(const std::string& name, bool down) {
     auto control = Control(name);
     if (!control) return Status::Failure(control.error());
@@ -131,7 +137,7 @@ void AddInputVerbs(ScenarioRunner& runner) {
                            }});
     // Holding the money button: finger 0 stays down until `lift`, wherever it is then.
     runner.AddVerb("press", {1, 1, "press NAME", {}, [&runner](const Args& a) {
-                                 if (engine::Input::Current().FindTouch(0))
+                                 if (FingerDown(0))
                                      return Status::Failure("finger 0 is down already; lift it first");
                                  auto p = ScreenPointOf(a[0]);
                                  if (!p) return Status::Failure(p.error());
@@ -141,9 +147,9 @@ void AddInputVerbs(ScenarioRunner& runner) {
                              }});
     runner.AddVerb("lift", {0, 0, "lift", {}, [&runner](const Args&) {
                                 engine::Input& input = engine::Input::Current();
-                                const engine::Touch* finger = input.FindTouch(0);
-                                if (!finger) return Status::Failure("finger 0 is not down; press first");
-                                input.QueueTouch(0, engine::TouchPhase::Ended, finger->position);
+                                if (!FingerDown(0))
+                                    return Status::Failure("finger 0 is not down; press first");
+                                input.QueueTouch(0, engine::TouchPhase::Ended, input.FindTouch(0)->position);
                                 runner.RunFrames(1);
                                 return Status();
                             }});
@@ -166,7 +172,7 @@ void AddInputVerbs(ScenarioRunner& runner) {
                              [&runner](const Args& a) {
                                  auto control = Control(a[0]);
                                  if (!control) return Status::Failure(control.error());
-                                 if (engine::Input::Current().FindTouch(0))
+                                 if (FingerDown(0))
                                      return Status::Failure("finger 0 is down already; lift it first");
                                  const engine::Vector2 from = engine::UISystem::ScreenCenter(**control);
                                  const engine::Vector2 by{static_cast<float>(*engine::ParseDouble(a[1])),

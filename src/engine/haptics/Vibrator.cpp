@@ -41,7 +41,8 @@ void Vibrator::Vibrate(std::vector<int64_t> pattern, int repeat) {
         for (int64_t& v : pattern) v = std::max<int64_t>(v, 0);
     }
     if (repeat < -1 || (repeat >= 0 && static_cast<std::size_t>(repeat) >= pattern.size())) {
-        Log::Error("Vibrator: repeat index " + std::to_string(repeat) + " is outside the pattern; played once");
+        Log::Error("Vibrator: repeat index " + std::to_string(repeat) +
+                   " is outside the pattern; played once");
         repeat = -1;
     } else if (repeat >= 0 && std::accumulate(pattern.begin() + repeat, pattern.end(), int64_t{0}) == 0) {
         Log::Error("Vibrator: the repeated part lasts no time; played once");
@@ -67,10 +68,11 @@ void Vibrator::Cancel() {
 
 void Vibrator::Update() {
     const double now = Now();
-    while (playing_ && nextAt_ <= now) {
+    while (playing_ && nextAt_ <= now + 1e-9) {  // slack for the rounding of summed frame times
         const int64_t ms = pattern_[index_];
         // Odd entries are the on durations.
-        if (index_ % 2 == 1 && ms > 0 && device_) device_->Rumble(static_cast<int>(std::min<int64_t>(ms, std::numeric_limits<int>::max())));
+        if (index_ % 2 == 1 && ms > 0 && device_)
+            device_->Rumble(static_cast<int>(std::min<int64_t>(ms, std::numeric_limits<int>::max())));
         nextAt_ += static_cast<double>(ms) / 1000;
         if (++index_ == pattern_.size()) {
             if (repeat_ < 0) {

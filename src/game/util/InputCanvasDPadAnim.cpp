@@ -7,8 +7,9 @@ namespace splurge {
 
 void InputCanvasDPadAnim::Update() {
     if (engine::UITweenPlayer* player = tp.get())
-        player->SetDirection(engine::TouchControls::GetButtonPressed(key) ? engine::UITweenPlayer::Direction::Forward
-                                                                          : engine::UITweenPlayer::Direction::Backward);
+        player->SetDirection(engine::TouchControls::GetButtonPressed(key)
+                                 ? engine::UITweenPlayer::Direction::Forward
+                                 : engine::UITweenPlayer::Direction::Backward);
 }
 
 void InputCanvasDPadAnim::OnCloned(const engine::CloneMap& map) {

@@ -17,8 +17,8 @@ bool Listed(engine::TouchButton& button) {
 }  // namespace
 
 void TCKButtonController::InstallHooks() {
-    engine::TouchButton::SetHooks({[](engine::TouchButton&) { DeviceShake::LiteShake(); }, &OnButtonDown,
-                                   &OnButtonUp});
+    engine::TouchButton::SetHooks(
+        {[](engine::TouchButton&) { DeviceShake::LiteShake(); }, &OnButtonDown, &OnButtonUp});
 }
 
 void TCKButtonController::OnButtonDown(engine::TouchButton& button) {
