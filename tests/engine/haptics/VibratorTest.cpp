@@ -19,8 +19,9 @@ struct RecordingMotor final : VibratorDevice {
     double origin = 0;
     std::vector<std::string> log;
     void Rumble(int ms) override {
-        log.push_back(std::to_string(static_cast<int>((engine.time().realtimeSinceStartup() - origin) * 1000 + 0.5)) +
-                      ":" + std::to_string(ms));
+        log.push_back(
+            std::to_string(static_cast<int>((engine.time().realtimeSinceStartup() - origin) * 1000 + 0.5)) +
+            ":" + std::to_string(ms));
     }
     void Stop() override { log.push_back("stop"); }
     std::string name() const override { return "test motor"; }
@@ -109,7 +110,8 @@ TEST_F(VibratorTest, WithoutADeviceEveryRequestIsLoggedAndKept) {
     vibrator.Vibrate({12, 12, 12, 12}, -1);
     Ms(50);
     EXPECT_EQ(vibrator.requests(), (std::vector<Vibrator::Request>{{{12, 12, 12, 12}, -1}}));
-    EXPECT_EQ(logs.Texts(LogType::Log), std::vector<std::string>{"Vibrator: pattern 12,12,12,12 repeat -1, no device"});
+    EXPECT_EQ(logs.Texts(LogType::Log),
+              std::vector<std::string>{"Vibrator: pattern 12,12,12,12 repeat -1, no device"});
     StartMotor();
     EXPECT_TRUE(vibrator.HasVibrator());
     vibrator.Vibrate(3);

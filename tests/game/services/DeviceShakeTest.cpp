@@ -49,11 +49,11 @@ TEST_F(DeviceShakeTest, EachStrengthPlaysItsPatternOnceOnTheSharedWrapper) {
     DeviceShake::HeavyShake();
     DeviceShakeOld::LitShock();
     EXPECT_EQ(&DeviceShakeOld::vibrate(), made) << "made once, then reused";
-    EXPECT_EQ(requests(), (std::vector<Request>{{{0, 1}, -1},
-                                                {{12, 12, 12, 12}, -1},
-                                                {{12, 12, 12, 12, 12, 12}, -1},
-                                                {{0, 1}, -1}}));
-    EXPECT_FALSE(DeviceShakeOld::vibrate().HasVibrator()) << "headless: no motor, only the record and the log";
+    EXPECT_EQ(requests(),
+              (std::vector<Request>{
+                  {{0, 1}, -1}, {{12, 12, 12, 12}, -1}, {{12, 12, 12, 12, 12, 12}, -1}, {{0, 1}, -1}}));
+    EXPECT_FALSE(DeviceShakeOld::vibrate().HasVibrator())
+        << "headless: no motor, only the record and the log";
     EXPECT_EQ(logs.Texts(engine::LogType::Log).front(), "Vibrator: pattern 0,1 repeat -1, no device");
 }
 

@@ -97,7 +97,8 @@ TEST_F(KitScene, APressReattachesTheHeldSwipeOutButtonsToTheirPointersInOrder) {
         ui.FindPointer(finger)->pointerDrag.Reset();
     }
     std::vector<std::string> order;
-    engine::TouchButtonHooks hooks{nullptr, [&](TouchButton& pressed) {
+    engine::TouchButtonHooks hooks{nullptr,
+                                   [&](TouchButton& pressed) {
                                        TCKButtonController::OnButtonDown(pressed);
                                        for (auto& h : TCKButtonController::activeSwipeOutButtons)
                                            order.push_back(h->gameObject().name());
@@ -164,7 +165,8 @@ TEST_F(KitScene, TheDPadAnimationFollowsThePressOfItsControl) {
     EXPECT_EQ(player.position(), 0);
     anim.key = "Nothing";
     Frames(1);
-    EXPECT_EQ(player.direction(), engine::UITweenPlayer::Direction::Backward) << "an unknown control is not pressed";
+    EXPECT_EQ(player.direction(), engine::UITweenPlayer::Direction::Backward)
+        << "an unknown control is not pressed";
 }
 
 TEST(FPSDisplayTest, TheReadOutShowsMillisecondsAndARoundedRate) {
