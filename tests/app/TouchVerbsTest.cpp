@@ -54,6 +54,9 @@ protected:
         AddInputVerbs(runner);
     }
 
+    // Buttons still held let go while the events they write to are alive.
+    void TearDown() override { fire->gameObject().SetActive(false); }
+
     int Run(const std::string& script) {
         auto lines = TokenizeScript(script);
         EXPECT_TRUE(lines) << lines.error();

@@ -22,7 +22,11 @@ protected:
              [this](TouchButton& b) { log.push_back("pressed " + b.gameObject().name()); },
              [this](TouchButton& b) { log.push_back("released " + b.gameObject().name()); }});
     }
-    void TearDown() override { TouchButton::SetHooks({}); }
+    // Buttons still held let go while the log they write to is alive.
+    void TearDown() override {
+        canvasObject.SetActive(false);
+        TouchButton::SetHooks({});
+    }
 
     TouchButton& KitButton(const std::string& name, Vector2 center, bool swipeOut = false) {
         TouchButton& b = ImageBox(name, center, {200, 200}).gameObject().AddComponent<TouchButton>();

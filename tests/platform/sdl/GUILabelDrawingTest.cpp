@@ -14,7 +14,9 @@ namespace {
 struct Caption final : engine::ComponentT<Caption> {
     bool on = true;
     void OnGUI() override {
-        if (on) engine::GUI::Label({0, 0, 400, 24}, "16.7 ms (60 fps)", {engine::TextAnchor::UpperLeft, 24, {1, 1, 1, 1}});
+        if (on)
+            engine::GUI::Label({0, 0, 400, 24}, "16.7 ms (60 fps)",
+                               {engine::TextAnchor::UpperLeft, 24, {1, 1, 1, 1}});
     }
 };
 
@@ -42,7 +44,8 @@ TEST(WindowDrawing, ImmediateModeLabelsShowInTheUpperLeftCorner) {
     ASSERT_TRUE(with && without);
     const float h = static_cast<float>(with->height());
     EXPECT_GT(DifferingPixels(*with, *without, engine::Rect(0, h - 24, 400, 24)), 100);
-    EXPECT_EQ(DifferingPixels(*with, *without, engine::Rect(0, 0, static_cast<float>(with->width()), h - 30)), 0);
+    EXPECT_EQ(DifferingPixels(*with, *without, engine::Rect(0, 0, static_cast<float>(with->width()), h - 30)),
+              0);
 }
 
 }  // namespace
