@@ -89,7 +89,7 @@ int RunHeadless(const CommandLine& cl) {
     platform::InstallHeadless(engine);
     sdk::DesktopServices services(engine, {});
     serviceVerbs.Attach(engine, services);
-    BuildMainScene(engine, *channel, assetsDir);
+    BuildMainScene(engine, *channel, assetsDir, cl.language);
 
     runner.Attach(engine);
     int status = 0;

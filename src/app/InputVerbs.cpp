@@ -14,6 +14,7 @@
 #include "engine/text/Parse.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UISystem.h"
 
 namespace splurge {
@@ -57,6 +58,9 @@ Status PointerOn(const std::string& name, bool down) {
     return {};
 }
 
+// Frames a `slide` takes to move the pointer along the track.
+constexpr int kSlideSteps = 10;
+
 }  // namespace
 
 void AddInputVerbs(ScenarioRunner& runner) {
@@ -77,6 +81,36 @@ void AddInputVerbs(ScenarioRunner& runner) {
                                    runner.RunFrames(1);
                                    return Status();
                                }});
+    runner.AddVerb(
+        "slide",
+        {2, 2, "slide NAME FRACTION",
+         [](const Args& a) {
+             auto f = engine::ParseDouble(a[1]);
+             if (!f || !(*f >= 0 && *f <= 1))
+                 return Status::Failure("FRACTION must be a number from 0 to 1, got " + Quoted(a[1]));
+             return Status();
+         },
+         [&runner](const Args& a) {
+             auto control = Control(a[0]);
+             if (!control) return Status::Failure(control.error());
+             auto* slider = dynamic_cast<engine::Slider*>(*control);
+             if (!slider) return Status::Failure(Quoted(a[0]) + " is not a slider");
+             const engine::Vector2 from = slider->handleRect()
+                                              ? engine::UISystem::ScreenCenter(*slider->handleRect())
+                                              : slider->ScreenPointOf(slider->value());
+             const engine::Vector2 to = slider->ScreenPointOf(static_cast<float>(*engine::ParseDouble(a[1])));
+             engine::Input& input = engine::Input::Current();
+             input.QueuePointerPosition(from);
+             input.QueuePointerButton(0, true);
+             runner.RunFrames(1);
+             for (int i = 1; i <= kSlideSteps; ++i) {
+                 input.QueuePointerPosition(from + (to - from) * (static_cast<float>(i) / kSlideSteps));
+                 runner.RunFrames(1);
+             }
+             input.QueuePointerButton(0, false);
+             runner.RunFrames(1);
+             return Status();
+         }});
     runner.AddVerb("type", {2, 2, "type NAME TEXT", {}, [&runner](const Args& a) {
                                 auto control = Control(a[0]);
                                 if (!control) return Status::Failure(control.error());

@@ -102,7 +102,7 @@ int RunWindow(const CommandLine& cl) {
     DialogPermissions permissions;
     sdk::DesktopServices services(engine, {cl.script.has_value(), &permissions});
     serviceVerbs.Attach(engine, services);
-    BuildMainScene(engine, *channel, assetsDir);
+    BuildMainScene(engine, *channel, assetsDir, cl.language);
 
     int status = 0;
     (*platform)->StartFrameClock();

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/flow/IconPanel.h"
 #include "game/flow/MainUI.h"
+#include "game/flow/PauseMenu.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
 #include "game/lang/MutilangManager.h"
@@ -63,7 +64,7 @@ void AddMasks(engine::GameObject& canvas, CanvasFixer& fixer, const engine::Scre
 }  // namespace
 
 engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const ChannelConfig& channel,
-                                           const std::string& assetsDir) {
+                                           const std::string& assetsDir, const std::string& language) {
     engine::Scene& scene = engine.scene();
 
     // The dispatcher comes first, so that it is there before anything can post to it.
@@ -122,6 +123,7 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     }
 
     scene.CreateGameObject("QuitConfirm", &root.transform()).AddComponent<QuitConfirm>();
+    scene.CreateGameObject("PauseMenu", &root.transform()).AddComponent<PauseMenu>();
 
     // The online module, when the channel record or the command line gives its address.
     InterfaceToOnlineConfigMng* onlineConfig = nullptr;
@@ -147,6 +149,7 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
 
     auto& gm = root.AddComponent<GameManager>();
     gm.channel = channel;
+    gm.runLanguage = language;
     gm.uiManager = uiManager;
     gm.mainCanvas = canvas;
     gm.usefulAssets.iconPanel = iconPanel;
