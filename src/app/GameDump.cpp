@@ -1,6 +1,8 @@
 #include "app/GameDump.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/FieldAccess.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Format.h"
@@ -147,6 +149,11 @@ void FillGameDump(engine::JsonObject& dump) {
     dump.Set("clickCount", engine::JsonValue(static_cast<int32_t>(gm->clickCount)));
     FillPanels(dump);
     FillDesk(dump, *gm);
+    // The player's settings and totals as they are stored, and whether the window fills the screen.
+    dump.Set("settings", engine::ToJsonValue(gm->settingData));
+    dump.Set("statistics", engine::ToJsonValue(gm->statistics));
+    dump.Set("language", engine::JsonValue(gm->LanguageId()));
+    dump.Set("fullScreen", engine::JsonValue(engine::Screen::Current().fullScreen()));
     FillOnline(dump);
 }
 

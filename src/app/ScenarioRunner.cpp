@@ -208,6 +208,16 @@ void ScenarioRunner::AddBuiltInVerbs() {
                                                   ", got " + engine::Excerpt(got, kMaxGotBytes));
                        },
                        true});
+    // `nochinese PATH`: no text in the dump member holds a Chinese character (an English run).
+    AddVerb("nochinese", {1, 1, "nochinese PATH", {},
+                          [this](const Args& a) {
+                              engine::JsonObject dump = Dump();
+                              const std::string found = FirstChineseText(FindInDump(dump, a[0]));
+                              if (found.empty()) return Status();
+                              return Status::Failure("expected no Chinese in " + engine::Excerpt(a[0]) +
+                                                     ", got " + engine::Excerpt(found, kMaxGotBytes));
+                          },
+                          true});
     AddVerb("screenshot",
             {1, 1, "screenshot FILE",
              [this](const Args&) {

@@ -75,13 +75,14 @@ void GameManager::Init() {
 
 void GameManager::BackToModeSelection() {
     SaveStatistics();
+    // Title sets the time scale back to 1 (the mode selection is shown over it), so that the blast
+    // that sweeps the desk plays out.
+    ChangeGameState(GameState::Title);
     if (gameMode == 1) {
         if (mainUI) mainUI->Close();
         clickCount = 0;
         if (behavior) behavior->Clear();
     }
-    // Title sets the time scale back to 1; the mode selection is shown over it.
-    ChangeGameState(GameState::Title);
     if (selectModePanel) selectModePanel->Show();
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/SettingsPanel.h"
 
+#include <cmath>
+
 #include "engine/core/CloneMap.h"
 #include "game/flow/GameManager.h"
 #include "game/lang/MutilangManager.h"
@@ -9,6 +11,12 @@ namespace {
 
 SettingData* Settings() {
     return GameManager::instance ? &GameManager::instance->settingData : nullptr;
+}
+
+// A slider's position as the stored volume: whole hundredths, so the record reads 0.2, not
+// 0.20000000298023224.
+double Volume(float value) {
+    return std::round(static_cast<double>(value) * 100) / 100;
 }
 
 std::string OnOff(bool on) {
@@ -57,14 +65,14 @@ void SettingsPanel::Commit() {
 
 void SettingsPanel::OnSoundChanged(float value) {
     if (SettingData* s = Settings()) {
-        s->soundVolume = value;
+        s->soundVolume = Volume(value);
         s->ApplySetting(false);
     }
 }
 
 void SettingsPanel::OnMusicChanged(float value) {
     if (SettingData* s = Settings()) {
-        s->musicVolume = value;
+        s->musicVolume = Volume(value);
         s->ApplySetting(false);
     }
 }
