@@ -2,8 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/json/FieldAccess.h"
 #include "engine/core/Scene.h"
+#include "engine/json/FieldAccess.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"

@@ -16,6 +16,7 @@
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "engine/runtime/Engine.h"
+#include "game/lang/MutilangManager.h"
 #include "game/scene/MainScene.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sdk/desktop/DesktopServices.h"
@@ -87,7 +88,7 @@ int RunHeadless(const CommandLine& cl) {
     }
     engine::Engine engine(platform::HeadlessConfig({cl.dataDir, assetsDir, cl.clock, cl.width, cl.height}));
     platform::InstallHeadless(engine);
-    sdk::DesktopServices services(engine, {});
+    sdk::DesktopServices services(engine, {true, nullptr, [] { return MutilangManager::LanguageId(); }});
     serviceVerbs.Attach(engine, services);
     BuildMainScene(engine, *channel, assetsDir, cl.language);
 

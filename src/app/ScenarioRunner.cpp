@@ -209,7 +209,10 @@ void ScenarioRunner::AddBuiltInVerbs() {
                        },
                        true});
     // `nochinese PATH`: no text in the dump member holds a Chinese character (an English run).
-    AddVerb("nochinese", {1, 1, "nochinese PATH", {},
+    AddVerb("nochinese", {1,
+                          1,
+                          "nochinese PATH",
+                          {},
                           [this](const Args& a) {
                               engine::JsonObject dump = Dump();
                               const std::string found = FirstChineseText(FindInDump(dump, a[0]));

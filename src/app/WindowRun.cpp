@@ -16,6 +16,7 @@
 #include "app/ServiceVerbs.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "game/lang/MutilangManager.h"
 #include "game/scene/MainScene.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "sdk/desktop/DesktopServices.h"
@@ -100,7 +101,8 @@ int RunWindow(const CommandLine& cl) {
     // A script's services behave as headless, so that its run repeats exactly; the player gets the
     // ad panel and is asked the permission questions.
     DialogPermissions permissions;
-    sdk::DesktopServices services(engine, {cl.script.has_value(), &permissions});
+    sdk::DesktopServices services(
+        engine, {cl.script.has_value(), &permissions, [] { return MutilangManager::LanguageId(); }});
     serviceVerbs.Attach(engine, services);
     BuildMainScene(engine, *channel, assetsDir, cl.language);
 

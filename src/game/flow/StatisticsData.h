@@ -10,10 +10,10 @@ namespace splurge {
 // manager. Members missing from a stored record keep their defaults.
 class StatisticsData {
 public:
-    int64_t notesThrown = 0;        // banknotes thrown in all desk games
-    double bestSurvivalTime = 0;    // longest shooting game survived, in seconds
-    int32_t gamesPlayed = 0;        // desk and shooting games started
-    int64_t kills = 0;              // enemies killed in all shooting games
+    int64_t notesThrown = 0;      // banknotes thrown in all desk games
+    double bestSurvivalTime = 0;  // longest shooting game survived, in seconds
+    int32_t gamesPlayed = 0;      // desk and shooting games started
+    int64_t kills = 0;            // enemies killed in all shooting games
 
     static const engine::FieldTable& Fields();
 

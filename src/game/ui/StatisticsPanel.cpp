@@ -33,7 +33,8 @@ void StatisticsPanel::Refresh() {
     const StatisticsData& s = GameManager::instance->statistics;
     if (notesText) notesText->SetText(std::to_string(s.notesThrown));
     if (survivalText)
-        survivalText->SetText(MutilangManager::GetMuti("{0}秒", {engine::ToString(s.bestSurvivalTime, "0.0")}));
+        survivalText->SetText(
+            MutilangManager::GetMuti("{0}秒", {engine::ToString(s.bestSurvivalTime, "0.0")}));
     if (gamesText) gamesText->SetText(std::to_string(s.gamesPlayed));
     if (killsText) killsText->SetText(std::to_string(s.kills));
 }

@@ -73,7 +73,8 @@ engine::GameObject& BuildSettingsPanel(engine::Scene& scene) {
     } toggles[] = {
         {"SettingsLanguage", "语言", &SettingsPanel::ToggleLanguage, &SettingsPanel::languageText},
         {"SettingsVibration", "振动", &SettingsPanel::ToggleVibration, &SettingsPanel::vibrationText},
-        {"SettingsCameraShake", "镜头晃动", &SettingsPanel::ToggleCameraShake, &SettingsPanel::cameraShakeText},
+        {"SettingsCameraShake", "镜头晃动", &SettingsPanel::ToggleCameraShake,
+         &SettingsPanel::cameraShakeText},
         {"SettingsFps", "帧时间显示", &SettingsPanel::ToggleFps, &SettingsPanel::fpsText},
         {"SettingsFullscreen", "全屏", &SettingsPanel::ToggleFullscreen, &SettingsPanel::fullscreenText}};
     for (const auto& t : toggles) {
