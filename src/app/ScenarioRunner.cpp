@@ -263,7 +263,10 @@ int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string&
     if (int status = Check(lines, fileName); status != 0) return status;
     for (const ScriptLine& l : lines) {
         if (quit_ || engine_->application().quitRequested()) break;
-        if (Status s = verbs_.at(l.verb).run(l.args); !s) {
+        if (lineObserver_) lineObserver_(l, false);
+        const Status s = verbs_.at(l.verb).run(l.args);
+        if (lineObserver_) lineObserver_(l, true);
+        if (!s) {
             Fail(fileName, l, s.error());
             return verbs_.at(l.verb).expectation ? 1 : 2;
         }

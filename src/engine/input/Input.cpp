@@ -5,32 +5,40 @@
 namespace engine {
 
 void Input::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
+    Observe({.kind = InputEvent::Kind::Touch, .id = fingerId, .phase = phase, .position = position});
     touchEvents_.push_back({fingerId, phase, position});
 }
 void Input::QueuePointerButton(int button, bool down) {
+    Observe({.kind = InputEvent::Kind::PointerButton, .id = button, .down = down});
     if (button >= 0 && button < kPointerButtons) buttonEvents_.push_back({button, down});
 }
 void Input::QueuePointerPosition(Vector2 position) {
+    Observe({.kind = InputEvent::Kind::PointerPosition, .position = position});
     pendingPointerMove_ = true;
     pendingPointer_ = position;
 }
 void Input::QueueKey(KeyCode key, bool down) {
+    Observe({.kind = InputEvent::Kind::Key, .down = down, .key = key});
     if (key == KeyCode::None || key == KeyCode::Count) return;
     keyEvents_.push_back({key, down});
     if (down) pendingPresses_.push_back(key);
 }
 void Input::QueueKeyRepeat(KeyCode key) {
+    Observe({.kind = InputEvent::Kind::KeyRepeat, .key = key});
     if (key != KeyCode::None && key != KeyCode::Count) pendingPresses_.push_back(key);
 }
 void Input::QueueText(const std::string& utf8) {
+    Observe({.kind = InputEvent::Kind::Text, .text = utf8});
     pendingText_ += utf8;
 }
 void Input::QueueComposition(std::string utf8, int cursor) {
+    Observe({.kind = InputEvent::Kind::Composition, .id = cursor, .text = utf8});
     pendingComposition_ = true;
     pendingCompositionText_ = std::move(utf8);
     pendingCompositionCursor_ = cursor;
 }
 void Input::QueueAcceleration(Vector3 accelerationInG) {
+    Observe({.kind = InputEvent::Kind::Acceleration, .acceleration = accelerationInG});
     pendingAcceleration_ = true;
     pendingAccelerationValue_ = accelerationInG;
 }
