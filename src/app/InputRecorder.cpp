@@ -14,8 +14,8 @@ namespace {
 // Verbs whose effect reaches the game as input or as frames: the engine's side records what they
 // did, so copying them would play it twice.
 const std::set<std::string, std::less<>> kRecordedVerbs = {
-    "frames", "wait",  "click", "hold", "release", "tap",   "touch", "drag",
-    "key",    "pointer", "shake", "press", "lift",  "swipe", "slide", "queue"};
+    "frames", "wait",    "click", "hold",  "release", "tap",   "touch", "drag",
+    "key",    "pointer", "shake", "press", "lift",    "swipe", "slide", "queue"};
 
 const char* PhaseName(engine::TouchPhase phase) {
     switch (phase) {
@@ -80,7 +80,8 @@ void InputRecorder::OnFrameStarted() {
 }
 
 void InputRecorder::OnScriptLine(const ScriptLine& line, bool done) {
-    if (kRecordedVerbs.contains(line.verb) || (line.verb == "app" && !line.args.empty() && line.args[0] != "quit"))
+    if (kRecordedVerbs.contains(line.verb) ||
+        (line.verb == "app" && !line.args.empty() && line.args[0] != "quit"))
         return;
     if (done) {
         inCopiedLine_ = false;
@@ -110,7 +111,8 @@ void InputRecorder::Finish() {
     FlushFrames();
     for (const std::string& event : pending_) Write(event);
     pending_.clear();
-    if (std::fclose(file_) != 0) engine::Log::Error(std::string("the recording was not written whole: ") + std::strerror(errno));
+    if (std::fclose(file_) != 0)
+        engine::Log::Error(std::string("the recording was not written whole: ") + std::strerror(errno));
     file_ = nullptr;
 }
 

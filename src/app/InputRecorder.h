@@ -31,8 +31,8 @@ public:
 
     // The arguments that make a playback run as the recorded session: its clock, screen size, frame
     // rate, channel and language.
-    static std::string PlaybackArguments(double clock, int width, int height, int fps, const std::string& channel,
-                                         const std::string& language);
+    static std::string PlaybackArguments(double clock, int width, int height, int fps,
+                                         const std::string& channel, const std::string& language);
     // Starts watching the engine's input; `args` goes into the first line.
     void Attach(engine::Engine& engine, const std::string& args);
     // A script line about to run (done false) or that ran: copied unless it is input or time,

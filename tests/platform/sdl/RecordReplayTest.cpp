@@ -71,9 +71,9 @@ void ExpectRoundTrip(const fs::path& work, bool window) {
     std::ofstream(work / "session.txt") << kSession;
     const fs::path recording = work / "recording.txt";
     GameRun recorded = RunGame(work, "recorded",
-                           {"--clock", "1767225600", "--size", "1280x720", "--script", (work / "session.txt").string(),
-                            "--record", recording.string()},
-                           !window);
+                               {"--clock", "1767225600", "--size", "1280x720", "--script",
+                                (work / "session.txt").string(), "--record", recording.string()},
+                               !window);
     ASSERT_EQ(recorded.status, 0) << recorded.out;
     ASSERT_EQ(std::count(recorded.out.begin(), recorded.out.end(), '\n'), 3);
     const std::string text = ReadAll(recording);
@@ -84,8 +84,9 @@ void ExpectRoundTrip(const fs::path& work, bool window) {
     EXPECT_NE(text.find("queue app pause\n"), std::string::npos);
     EXPECT_EQ(text.find("click"), std::string::npos) << "the controls' names are not in a recording";
 
-    GameRun played = RunGame(work, "played",
-                         {"--clock", "1767225600", "--size", "1280x720", "--script", recording.string()}, true);
+    GameRun played =
+        RunGame(work, "played",
+                {"--clock", "1767225600", "--size", "1280x720", "--script", recording.string()}, true);
     ASSERT_EQ(played.status, 0) << played.out;
     EXPECT_EQ(played.out, recorded.out);
 }
@@ -105,9 +106,9 @@ TEST(RecordReplay, AnUnwritableRecordingIsABadCommandLine) {
     testsupport::TempDir work("splurge-replay-bad");
     std::ofstream(work.path() / "s.txt") << "frames 1\n";
     GameRun run = RunGame(work.path(), "bad",
-                      {"--script", (work.path() / "s.txt").string(), "--record",
-                       (work.path() / "no-such-dir" / "r.txt").string()},
-                      true);
+                          {"--script", (work.path() / "s.txt").string(), "--record",
+                           (work.path() / "no-such-dir" / "r.txt").string()},
+                          true);
     EXPECT_EQ(run.status, 2);
 }
 
