@@ -136,7 +136,7 @@ private:
     Vector3 acceleration_{0, -1, 0};
     bool simulateMouseWithTouches_ = false;
     std::function<void(const InputEvent&)> observer_;
-    void Observe(InputEvent e) {
+    void Observe(const InputEvent& e) {
         if (observer_) observer_(e);
     }
     int pointerFinger_ = -1;  // the finger that drives the pointer while touches simulate it
