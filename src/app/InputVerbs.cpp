@@ -49,6 +49,44 @@ engine::Result<engine::Vector2> ScreenPointOf(const std::string& name) {
     return engine::Vector2{s.x, s.y};
 }
 
+Status WantSeconds(const std::string& s) {
+    auto v = engine::ParseDouble(s);
+    if (!v || !std::isfinite(*v) || *v < 0 || *v > ScenarioRunner::kMaxSeconds)
+        return Status::Failure("S must be a number from 0 to " +
+                               engine::ToString(ScenarioRunner::kMaxSeconds) + ", got " + Quoted(s));
+    return Status();
+}
+
+// Movements may leave the screen, but not beyond what a float keeps to the pixel.
+Status WantPixels(const std::string& s) {
+    constexpr double kMaxPixels = 1e6;
+    auto v = engine::ParseDouble(s);
+    if (!v || !(std::fabs(*v) <= kMaxPixels))
+        return Status::Failure("DX and DY must be numbers from -1000000 to 1000000, got " + Quoted(s));
+    return Status();
+}
+
+// Finger 0 down at `from`, moved evenly to `to` over `seconds` (at least one frame), then up there.
+void Glide(ScenarioRunner& runner, engine::Vector2 from, engine::Vector2 to, double seconds) {
+    engine::Input& input = engine::Input::Current();
+    input.QueueTouch(0, engine::TouchPhase::Began, from);
+    runner.RunFrames(1);
+    const int steps = std::max(1, static_cast<int>(std::ceil(seconds / runner.frameTime() - 1e-9)));
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        input.QueueTouch(0, engine::TouchPhase::Moved, from + (to - from) * t);
+        runner.RunFrames(1);
+    }
+    input.QueueTouch(0, engine::TouchPhase::Ended, to);
+    runner.RunFrames(1);
+}
+
+// A finger that lifted stays listed for the frame it lifted in; it is free again.
+bool FingerDown(int fingerId) {
+    const engine::Touch* t = engine::Input::Current().FindTouch(fingerId);
+    return t && t->phase != engine::TouchPhase::Ended && t->phase != engine::TouchPhase::Canceled;
+}
+
 Status PointerOn(const std::string& name, bool down) {
     auto control = Control(name);
     if (!control) return Status::Failure(control.error());
@@ -215,7 +253,7 @@ void AddInputVerbs(ScenarioRunner& runner) {
                            }});
     // Holding the money button: finger 0 stays down until `lift`, wherever it is then.
     runner.AddVerb("press", {1, 1, "press NAME", {}, [&runner](const Args& a) {
-                                 if (engine::Input::Current().FindTouch(0))
+                                 if (FingerDown(0))
                                      return Status::Failure("finger 0 is down already; lift it first");
                                  auto p = ScreenPointOf(a[0]);
                                  if (!p) return Status::Failure(p.error());
@@ -225,41 +263,39 @@ void AddInputVerbs(ScenarioRunner& runner) {
                              }});
     runner.AddVerb("lift", {0, 0, "lift", {}, [&runner](const Args&) {
                                 engine::Input& input = engine::Input::Current();
-                                const engine::Touch* finger = input.FindTouch(0);
-                                if (!finger) return Status::Failure("finger 0 is not down; press first");
-                                input.QueueTouch(0, engine::TouchPhase::Ended, finger->position);
+                                if (!FingerDown(0))
+                                    return Status::Failure("finger 0 is not down; press first");
+                                input.QueueTouch(0, engine::TouchPhase::Ended, input.FindTouch(0)->position);
                                 runner.RunFrames(1);
                                 return Status();
                             }});
-    runner.AddVerb("drag", {3, 3, "drag NAME1 NAME2 S",
-                            [](const Args& a) {
-                                auto s = engine::ParseDouble(a[2]);
-                                if (!s || !std::isfinite(*s) || *s < 0 || *s > ScenarioRunner::kMaxSeconds)
-                                    return Status::Failure("S must be a number from 0 to " +
-                                                           engine::ToString(ScenarioRunner::kMaxSeconds) +
-                                                           ", got " + Quoted(a[2]));
-                                return Status();
-                            },
+    runner.AddVerb("drag", {3, 3, "drag NAME1 NAME2 S", [](const Args& a) { return WantSeconds(a[2]); },
                             [&runner](const Args& a) {
                                 auto from = ScreenPointOf(a[0]);
                                 if (!from) return Status::Failure(from.error());
                                 auto to = ScreenPointOf(a[1]);
                                 if (!to) return Status::Failure(to.error());
-                                engine::Input& input = engine::Input::Current();
-                                input.QueueTouch(0, engine::TouchPhase::Began, *from);
-                                runner.RunFrames(1);
-                                const double seconds = *engine::ParseDouble(a[2]);
-                                const int steps = std::max(
-                                    1, static_cast<int>(std::ceil(seconds / runner.frameTime() - 1e-9)));
-                                for (int i = 1; i <= steps; ++i) {
-                                    float t = static_cast<float>(i) / static_cast<float>(steps);
-                                    input.QueueTouch(0, engine::TouchPhase::Moved, *from + (*to - *from) * t);
-                                    runner.RunFrames(1);
-                                }
-                                input.QueueTouch(0, engine::TouchPhase::Ended, *to);
-                                runner.RunFrames(1);
+                                Glide(runner, *from, *to, *engine::ParseDouble(a[2]));
                                 return Status();
                             }});
+    // The touchpad: finger 0 pressed on a UI control and moved by screen pixels.
+    runner.AddVerb("swipe", {4, 4, "swipe NAME DX DY S",
+                             [](const Args& a) {
+                                 for (int i = 1; i < 3; ++i)
+                                     if (Status s = WantPixels(a[i]); !s) return s;
+                                 return WantSeconds(a[3]);
+                             },
+                             [&runner](const Args& a) {
+                                 auto control = Control(a[0]);
+                                 if (!control) return Status::Failure(control.error());
+                                 if (FingerDown(0))
+                                     return Status::Failure("finger 0 is down already; lift it first");
+                                 const engine::Vector2 from = engine::UISystem::ScreenCenter(**control);
+                                 const engine::Vector2 by{static_cast<float>(*engine::ParseDouble(a[1])),
+                                                          static_cast<float>(*engine::ParseDouble(a[2]))};
+                                 Glide(runner, from, from + by, *engine::ParseDouble(a[3]));
+                                 return Status();
+                             }});
 }
 
 }  // namespace splurge

@@ -24,6 +24,7 @@
 #include "game/shoot/ShootMode.h"
 #include "game/ui/UIManager.h"
 #include "game/util/Expand.h"
+#include "game/util/TCKButtonController.h"
 
 namespace splurge {
 
@@ -51,6 +52,7 @@ void GameManager::Init() {
     std::optional<SettingData> loaded = SaveManager::LoadObject<SettingData>("GameSetting", "Data");
     StatisticalSdkManager::Init();
     engine::Input::Current().SetSimulateMouseWithTouches(true);
+    TCKButtonController::InstallHooks();
     if (loaded) settingData = std::move(*loaded);
     statistics = StatisticsData::Load();
     settingData.ApplySetting(true);

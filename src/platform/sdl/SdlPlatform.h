@@ -20,6 +20,7 @@ class AudioOut;
 class InputMapper;
 class SceneRenderer;
 class UIRenderer;
+class SdlVibrator;
 class GpuCache;
 
 struct PlatformOptions {
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<GpuCache> cache_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UIRenderer> ui_;
+    std::unique_ptr<SdlVibrator> vibrator_;
     std::unique_ptr<AudioOut> audio_;
     std::unique_ptr<InputMapper> input_;
     std::string audioStatus_;
