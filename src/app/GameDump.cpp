@@ -189,7 +189,7 @@ void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
         row.Set("desc", item->texts.size() > 0 ? TextOf(item->texts[0]) : engine::JsonValue());
         row.Set("text", item->texts.size() > 1 ? TextOf(item->texts[1]) : engine::JsonValue());
         row.Set("available", engine::JsonValue(ShootMode::OfferAvailable(offer, mode.level)));
-        row.Set("change", engine::JsonValue(offer.valueChange));
+        row.Set("change", item->texts.size() > 2 ? TextOf(item->texts[2]) : engine::JsonValue());
         rows.emplace_back(std::move(row));
     }
     dump.Set("levelUp", engine::JsonValue(std::move(rows)));

@@ -84,8 +84,23 @@ void GameManager::BackToModeSelection() {
         if (mainUI) mainUI->Close();
         clickCount = 0;
         if (behavior) behavior->Clear();
+    } else if (gameMode == 2 && shootMode) {
+        CountSurvival(shootMode->time);
+        shootMode->EndGame();  // shows the mode selection itself
+        return;
     }
     if (selectModePanel) selectModePanel->Show();
+}
+
+void GameManager::CountKill() {
+    statistics.kills += 1;
+    statisticsChanged = true;
+}
+
+void GameManager::CountSurvival(float seconds) {
+    if (seconds > statistics.bestSurvivalTime) statistics.bestSurvivalTime = seconds;
+    statisticsChanged = true;
+    SaveStatistics();
 }
 
 void GameManager::SaveStatistics() {
@@ -124,6 +139,9 @@ void GameManager::EnterGameMode(int index) {
     gameMode = index;
     clickCount = 0;
     if (index == 2) {
+        statistics.gamesPlayed += 1;
+        statisticsChanged = true;
+        SaveStatistics();
         if (shootMode) shootMode->StartGame();
     } else if (index == 1) {
         ShowButtonModeTitle();

@@ -96,6 +96,9 @@ public:
     void BackToModeSelection();
     // Writes the statistics when they changed since they were last written.
     void SaveStatistics();
+    // The shooting mode's part of the statistics: a kill, and the time a game survived.
+    void CountKill();
+    void CountSurvival(float seconds);
 
     // The language id in force: the run's own, else the settings record's.
     std::string LanguageId() const;

@@ -41,8 +41,14 @@ bool PauseMenu::InGame() {
     const GameManager* gm = GameManager::instance;
     if (!gm) return false;
     if (gm->gameMode == 1) return gm->mainUI && gm->mainUI->gameObject().activeSelf();
-    if (gm->gameMode == 2) return gm->shootMode && gm->shootMode->gameObject().activeSelf();
+    if (gm->gameMode == 2)
+        return gm->shootMode && gm->shootMode->gameObject().activeSelf() && !gm->shootMode->isGameOver;
     return false;
+}
+
+void PauseMenu::OnApplicationPause(bool paused) {
+    const GameManager* gm = GameManager::instance;
+    if (paused && gm && gm->gameMode == 2 && gm->currentGameState == GameState::Gaming && InGame()) Pause();
 }
 
 bool PauseMenu::OnBack() {

@@ -22,6 +22,9 @@ public:
     void Quit();
     bool paused() const { return paused_; }
 
+    // Losing the window's focus (or the phone's app going to the background) pauses a running
+    // shooting game, which runs on without the player otherwise.
+    void OnApplicationPause(bool paused) override;
     void Awake() override;
     void OnDestroy() override;
 

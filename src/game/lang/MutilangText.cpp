@@ -11,7 +11,8 @@ void MutilangText::Start() {
 
 void MutilangText::OnEnable() {
     MutilangManager::OnLanguageChange.Add([this] { Apply(); }, this);
-    if (applied && appliedVersion != MutilangManager::languageVersion) Apply();
+    // Put in as the text is switched on, so a panel shown mid-frame never shows its key for a frame.
+    if (!applied || appliedVersion != MutilangManager::languageVersion) Apply();
 }
 
 void MutilangText::OnDisable() {

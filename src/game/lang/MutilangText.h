@@ -8,8 +8,8 @@
 
 namespace splurge {
 
-// Puts the translation of `Key` into a UI text before the first frame, and again whenever the
-// language changes (at once while enabled, else when it is enabled again).
+// Puts the translation of `Key` into a UI text when it is first enabled (before its first frame),
+// and again whenever the language changes (at once while enabled, else when enabled again).
 class MutilangText final : public engine::ComponentT<MutilangText> {
 public:
     engine::Handle<engine::Text> Text;
