@@ -23,6 +23,7 @@
 #include "game/scatter/Behavior.h"
 #include "game/scatter/Hand.h"
 #include "game/scatter/Money.h"
+#include "game/services/DeviceShake.h"
 #include "game/shoot/Enemy.h"
 #include "game/shoot/ShootMode.h"
 #include "game/shoot/ShootUI.h"
@@ -231,6 +232,8 @@ void FillGameDump(engine::JsonObject& dump) {
     dump.Set("statistics", engine::ToJsonValue(gm->statistics));
     dump.Set("language", engine::JsonValue(gm->LanguageId()));
     dump.Set("fullScreen", engine::JsonValue(engine::Screen::Current().fullScreen()));
+    dump.Set("canShake", engine::JsonValue(DeviceShake::canShake()));
+    dump.Set("frameTimeShown", engine::JsonValue(gm->fpsDisplay && gm->fpsDisplay->activeSelf()));
     FillOnline(dump);
 }
 

@@ -54,6 +54,7 @@ struct GameManagerSceneData {
     engine::Handle<Behavior> behavior;
     engine::Handle<InterfaceToOnlineConfigMng> onlineConfig;  // only when an online address is configured
     std::string runLanguage;  // the language chosen for this run (command line); "" for the settings'
+    engine::Handle<engine::GameObject> fpsDisplay;  // the frame-time read-out, shown by the setting
 };
 
 // The root of the game: runs the start-up sequence when it is created, keeps the game state, the

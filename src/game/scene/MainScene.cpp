@@ -30,6 +30,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/panels/PanelTemplates.h"
 #include "game/ui/panels/UiParts.h"
+#include "game/util/FPSDisplay.h"
 #include "game/util/ThreadManager.h"
 
 namespace splurge {
@@ -125,6 +126,9 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
 
     scene.CreateGameObject("QuitConfirm", &root.transform()).AddComponent<QuitConfirm>();
     scene.CreateGameObject("PauseMenu", &root.transform()).AddComponent<PauseMenu>();
+    engine::GameObject& fps = scene.CreateGameObject("FPSDisplay", &root.transform());
+    fps.AddComponent<FPSDisplay>();
+    fps.SetActive(false);
 
     // The online module, when the channel record or the command line gives its address.
     InterfaceToOnlineConfigMng* onlineConfig = nullptr;
@@ -151,6 +155,7 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     auto& gm = root.AddComponent<GameManager>();
     gm.channel = channel;
     gm.runLanguage = language;
+    gm.fpsDisplay = fps;
     gm.uiManager = uiManager;
     gm.mainCanvas = canvas;
     gm.usefulAssets.iconPanel = iconPanel;
