@@ -3,20 +3,25 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/GameDump.h"
+#include "app/InputRecorder.h"
 #include "app/InputVerbs.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "app/SettingVerbs.h"
+#include "engine/core/Clock.h"
 #include "engine/runtime/Engine.h"
+#include "game/lang/MutilangManager.h"
 #include "game/scene/MainScene.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sdk/desktop/DesktopServices.h"
@@ -80,6 +85,19 @@ int RunHeadless(const CommandLine& cl) {
     }
     if (cl.onlineConfig) channel->onlineConfigURL = *cl.onlineConfig;
 
+    std::unique_ptr<InputRecorder> recorder;
+    std::optional<double> clock = cl.clock;
+    if (cl.record) {
+        auto opened = InputRecorder::Open(*cl.record);
+        if (!opened) {
+            std::fprintf(stderr, "splurge: %s\n", opened.error().c_str());
+            return 2;
+        }
+        recorder = std::move(*opened);
+        // A playback needs the same clock: without one given, the run starts from now.
+        if (!clock) clock = std::floor(engine::SystemClock().UnixNow());
+    }
+
     std::error_code ec;
     std::filesystem::create_directories(cl.dataDir, ec);
     if (!std::filesystem::is_directory(cl.dataDir, ec)) {
@@ -87,13 +105,19 @@ int RunHeadless(const CommandLine& cl) {
                      Quoted(cl.dataDir).c_str());
         return 2;
     }
-    engine::Engine engine(platform::HeadlessConfig({cl.dataDir, assetsDir, cl.clock, cl.width, cl.height}));
+    engine::Engine engine(platform::HeadlessConfig({cl.dataDir, assetsDir, clock, cl.width, cl.height}));
     platform::InstallHeadless(engine);
-    sdk::DesktopServices services(engine, {});
+    sdk::DesktopServices services(engine, {true, nullptr, [] { return MutilangManager::LanguageId(); }});
     serviceVerbs.Attach(engine, services);
-    BuildMainScene(engine, *channel, assetsDir);
+    BuildMainScene(engine, *channel, assetsDir, cl.language);
 
     runner.Attach(engine);
+    if (recorder) {
+        recorder->Attach(engine, InputRecorder::PlaybackArguments(*clock, cl.width, cl.height, cl.fps,
+                                                                  cl.channel, cl.language));
+        runner.SetLineObserver(
+            [&recorder](const ScriptLine& line, bool done) { recorder->OnScriptLine(line, done); });
+    }
     int status = 0;
     if (haveScript) {
         status = runner.Run(*lines, fileName);
@@ -109,6 +133,7 @@ int RunHeadless(const CommandLine& cl) {
             std::this_thread::sleep_until(next);
         }
     }
+    if (recorder) recorder->Finish();
     engine.Shutdown();
     return status;
 }

@@ -3,20 +3,25 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/DialogPermissions.h"
 #include "app/GameDump.h"
 #include "app/HeadlessRun.h"
+#include "app/InputRecorder.h"
 #include "app/InputVerbs.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "app/SettingVerbs.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "game/lang/MutilangManager.h"
 #include "game/scene/MainScene.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "sdk/desktop/DesktopServices.h"
@@ -58,6 +63,18 @@ int RunWindow(const CommandLine& cl) {
         return 2;
     }
     if (cl.onlineConfig) channel->onlineConfigURL = *cl.onlineConfig;
+    std::unique_ptr<InputRecorder> recorder;
+    std::optional<double> clock = cl.clock;
+    if (cl.record) {
+        auto opened = InputRecorder::Open(*cl.record);
+        if (!opened) {
+            std::fprintf(stderr, "splurge: %s\n", opened.error().c_str());
+            return 2;
+        }
+        recorder = std::move(*opened);
+        // A playback needs the same clock: without one given, the run starts from now.
+        if (!clock) clock = std::floor(engine::SystemClock().UnixNow());
+    }
     std::error_code ec;
     std::filesystem::create_directories(cl.dataDir, ec);
     if (!std::filesystem::is_directory(cl.dataDir, ec)) {
@@ -89,9 +106,10 @@ int RunWindow(const CommandLine& cl) {
     config.assetsDir = assetsDir;
     config.screenWidth = (*platform)->width();
     config.screenHeight = (*platform)->height();
-    if (cl.clock) {
-        // A script's run is as reproducible as a headless one: the clock follows the game's frames.
-        config.clock = std::make_unique<engine::SimulatedClock>(*cl.clock, [] {
+    if (clock) {
+        // A script's run (and a recorded one) is as reproducible as a headless one: the clock
+        // follows the game's frames.
+        config.clock = std::make_unique<engine::SimulatedClock>(*clock, [] {
             return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
                                                 : 0.0;
         });
@@ -102,10 +120,18 @@ int RunWindow(const CommandLine& cl) {
     // A script's services behave as headless, so that its run repeats exactly; the player gets the
     // ad panel and is asked the permission questions.
     DialogPermissions permissions;
-    sdk::DesktopServices services(engine, {cl.script.has_value(), &permissions});
+    sdk::DesktopServices services(
+        engine, {cl.script.has_value(), &permissions, [] { return MutilangManager::LanguageId(); }});
     serviceVerbs.Attach(engine, services);
-    BuildMainScene(engine, *channel, assetsDir);
+    BuildMainScene(engine, *channel, assetsDir, cl.language);
 
+    if (recorder) {
+        recorder->Attach(engine,
+                         InputRecorder::PlaybackArguments(*clock, (*platform)->width(), (*platform)->height(),
+                                                          cl.fps, cl.channel, cl.language));
+        runner.SetLineObserver(
+            [&recorder](const ScriptLine& line, bool done) { recorder->OnScriptLine(line, done); });
+    }
     int status = 0;
     (*platform)->StartFrameClock();
     if (cl.script) {
@@ -118,10 +144,13 @@ int RunWindow(const CommandLine& cl) {
         while (!engine.application().quitRequested()) {
             (*platform)->PollEvents();
             const auto now = Clock::now();
-            engine.RunFrame(std::chrono::duration<double>(now - last).count());
+            // A recorded session runs on a fixed frame time, so that its playback repeats it.
+            engine.RunFrame(recorder ? runner.frameTime()
+                                     : std::chrono::duration<double>(now - last).count());
             last = now;
         }
     }
+    if (recorder) recorder->Finish();
     engine.Shutdown();
     (*platform)->Detach();
     if (cl.frameStats) std::fprintf(stderr, "%s\n", (*platform)->frameStats().Line().c_str());
