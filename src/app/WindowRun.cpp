@@ -3,21 +3,15 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
 #include "app/DialogPermissions.h"
-#include "app/GameDump.h"
-#include "app/HeadlessRun.h"
-#include "app/InputRecorder.h"
-#include "app/InputVerbs.h"
+#include "app/RunSetUp.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
-#include "app/SettingVerbs.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -34,14 +28,8 @@ int RunWindow(const CommandLine& cl) {
     const std::string fileName = cl.script ? *cl.script : "-";
     ScenarioRunner runner(cl.fps);
     ServiceVerbs serviceVerbs;
-    runner.SetDumpFiller([&serviceVerbs](engine::JsonObject& dump) {
-        FillGameDump(dump);
-        serviceVerbs.FillDump(dump);
-    });
+    AddGameVerbs(runner, serviceVerbs);
     runner.SetScreenshotter([](const std::string&) { return engine::Status(); });  // checked, not run
-    AddInputVerbs(runner);
-    AddSettingVerbs(runner);
-    serviceVerbs.AddTo(runner);
     if (cl.script) {
         auto read = ReadScript(fileName, std::cin);
         if (!read) {
@@ -56,32 +44,10 @@ int RunWindow(const CommandLine& cl) {
         lines = std::move(*tokens);
         if (int status = runner.Check(lines, fileName); status != 0) return status;
     }
-    const std::string assetsDir = FindAssetsDir();
-    auto channel = LoadChannelConfig(assetsDir, cl.channel);
-    if (!channel) {
-        std::fprintf(stderr, "splurge: %s\n", channel.error().c_str());
-        return 2;
-    }
-    if (cl.onlineConfig) channel->onlineConfigURL = *cl.onlineConfig;
-    std::unique_ptr<InputRecorder> recorder;
-    std::optional<double> clock = cl.clock;
-    if (cl.record) {
-        auto opened = InputRecorder::Open(*cl.record);
-        if (!opened) {
-            std::fprintf(stderr, "splurge: %s\n", opened.error().c_str());
-            return 2;
-        }
-        recorder = std::move(*opened);
-        // A playback needs the same clock: without one given, the run starts from now.
-        if (!clock) clock = std::floor(engine::SystemClock().UnixNow());
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(cl.dataDir, ec);
-    if (!std::filesystem::is_directory(cl.dataDir, ec)) {
-        std::fprintf(stderr, "splurge: the data directory %s is not a directory and cannot be made one\n",
-                     Quoted(cl.dataDir).c_str());
-        return 2;
-    }
+    auto setUp = PrepareRun(cl);
+    if (!setUp) return 2;
+    auto& recorder = setUp->recorder;
+    const auto& clock = setUp->clock;
 
     platform::sdl::PlatformOptions options;
     if (cl.sizeGiven) {
@@ -103,7 +69,7 @@ int RunWindow(const CommandLine& cl) {
 
     engine::EngineConfig config;
     config.dataDir = cl.dataDir;
-    config.assetsDir = assetsDir;
+    config.assetsDir = setUp->assetsDir;
     config.screenWidth = (*platform)->width();
     config.screenHeight = (*platform)->height();
     if (clock) {
@@ -123,7 +89,7 @@ int RunWindow(const CommandLine& cl) {
     sdk::DesktopServices services(
         engine, {cl.script.has_value(), &permissions, [] { return MutilangManager::LanguageId(); }});
     serviceVerbs.Attach(engine, services);
-    BuildMainScene(engine, *channel, assetsDir, cl.language);
+    BuildMainScene(engine, setUp->channel, setUp->assetsDir, cl.language);
 
     if (recorder) {
         recorder->Attach(engine,
