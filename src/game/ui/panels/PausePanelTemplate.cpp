@@ -7,6 +7,7 @@
 namespace splurge {
 
 using namespace menuparts;
+using namespace uiparts;
 
 engine::GameObject& BuildPausePanel(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateTemplate("PausePanel");
@@ -14,7 +15,7 @@ engine::GameObject& BuildPausePanel(engine::Scene& scene) {
     engine::GameObject& dialog = ModalDialog(root, panel, {760, 820});
     engine::GameObject& heading = uiparts::Child(dialog, "Heading");
     uiparts::Centered(heading, {0, 310}, {700, 110});
-    TranslatedLabel(heading, "暂停", 72, engine::TextAnchor::MiddleCenter, kGold);
+    Translated(heading, "暂停", 72, engine::TextAnchor::MiddleCenter, kGold);
     const struct {
         const char* name;
         const char* key;
@@ -26,7 +27,7 @@ engine::GameObject& BuildPausePanel(engine::Scene& scene) {
                    {"PauseQuit", "退出游戏", kRed, &PausePanel::OnClickQuit}};
     float y = 150;
     for (const auto& b : buttons) {
-        MenuButton(dialog, b.name, b.key, b.color, {0, y}, {560, 110}).onClick().AddListener(panel, b.action);
+        AddButton(dialog, b.name, b.key, b.color, {0, y}, {560, 110}).onClick().AddListener(panel, b.action);
         y -= 140;
     }
     return root;

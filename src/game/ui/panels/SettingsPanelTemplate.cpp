@@ -18,7 +18,7 @@ constexpr engine::Vector2 kControlSize{480, 80};
 void RowLabel(engine::GameObject& dialog, const char* name, const char* key, float y) {
     engine::GameObject& label = Child(dialog, name);
     Centered(label, {kLabelX, y}, {560, 80});
-    TranslatedLabel(label, key, 42, engine::TextAnchor::MiddleLeft, kPaleText);
+    Translated(label, key, 42, engine::TextAnchor::MiddleLeft, kPaleText);
 }
 
 engine::Slider& VolumeSlider(engine::GameObject& dialog, const char* name, const char* key, float y) {
@@ -41,7 +41,7 @@ engine::Text& ToggleRow(engine::GameObject& dialog, SettingsPanel& panel, const 
                         float y, void (SettingsPanel::*action)()) {
     RowLabel(dialog, (std::string(name) + "Label").c_str(), key, y);
     engine::Text* value = nullptr;
-    MenuButton(dialog, name, nullptr, kBlue, {kControlX, y}, kControlSize, &value)
+    AddButton(dialog, name, nullptr, kBlue, {kControlX, y}, kControlSize, 44, &value)
         .onClick()
         .AddListener(panel, action);
     return *value;
@@ -55,7 +55,7 @@ engine::GameObject& BuildSettingsPanel(engine::Scene& scene) {
     engine::GameObject& dialog = ModalDialog(root, panel, {1300, 1000});
     engine::GameObject& heading = Child(dialog, "Heading");
     Centered(heading, {0, 420}, {1100, 100});
-    TranslatedLabel(heading, "设置", 64, engine::TextAnchor::MiddleCenter, kGold);
+    Translated(heading, "设置", 64, engine::TextAnchor::MiddleCenter, kGold);
 
     float y = 300;
     panel.sound = VolumeSlider(dialog, "SettingsSound", "音效音量", y);
@@ -81,7 +81,7 @@ engine::GameObject& BuildSettingsPanel(engine::Scene& scene) {
         y -= kRowStep;
         panel.*t.text = ToggleRow(dialog, panel, t.name, t.key, y, t.action);
     }
-    MenuButton(dialog, "SettingsClose", "关闭", kGrey, {0, -410}, {360, 100})
+    AddButton(dialog, "SettingsClose", "关闭", kGrey, {0, -410}, {360, 100})
         .onClick()
         .AddListener(panel, &SettingsPanel::Close);
     return root;
