@@ -11,11 +11,10 @@ namespace engine {
 namespace {
 
 // Active children, each given a rectangle if it has none, so that the group can place it.
-std::vector<RectTransform*> LaidOutChildren(const GameObject& group) {
-    std::vector<RectTransform*> out;
+void LaidOutChildren(const GameObject& group, std::vector<RectTransform*>& out) {
+    out.clear();
     for (auto& child : group.children())
         if (child->activeSelf()) out.push_back(&RectTransform::Ensure(*child));
-    return out;
 }
 
 // The child's size in the layout: preferred where the group controls it, current elsewhere.
@@ -31,12 +30,18 @@ Vector2 ChildSize(const RectTransform& child, bool controlWidth, bool controlHei
 void LayoutGroup::LateUpdate() {
     for (const GameObject* g = gameObject().parent(); g; g = g->parent())
         if (auto* outer = g->GetComponent<LayoutGroup>(); outer && outer->isActiveAndEnabled()) return;
+    if (laidOut_ && laidOutVersion_ == LayoutVersion::value()) return;
+    // The count from before the pass: a pass that moved anything is followed by another next
+    // frame, until one changes nothing, as when the layout ran every frame.
+    laidOut_ = true;
+    laidOutVersion_ = LayoutVersion::value();
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Ensure(gameObject()));
 }
 
 void LayoutGroup::CalculateAndFit() {
     const int main = mainAxis(), cross = 1 - main;
-    auto children = LaidOutChildren(gameObject());
+    std::vector<RectTransform*>& children = children_;
+    LaidOutChildren(gameObject(), children);
     Vector2 content;
     childSizes_.clear();
     for (auto* child : children) {
@@ -55,7 +60,8 @@ void LayoutGroup::CalculateAndFit() {
 
 void LayoutGroup::ArrangeChildren() {
     const int main = mainAxis(), cross = 1 - main;
-    auto children = LaidOutChildren(gameObject());
+    std::vector<RectTransform*>& children = children_;
+    LaidOutChildren(gameObject(), children);
     if (children.size() != childSizes_.size()) return;  // not measured by this pass
     Vector2 inner = RectTransform::Ensure(gameObject()).rect().size() -
                     Vector2(padding_.horizontal(), padding_.vertical());
