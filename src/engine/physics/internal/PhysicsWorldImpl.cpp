@@ -60,7 +60,7 @@ ColliderState* SolidAt(BodyState* body, int index) {
 PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& settings) : settings_(settings) {
     std::fill(std::begin(layers_), std::end(layers_), ~0u);
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    dispatcher_ = std::make_unique<ContactDispatcher>(configuration_.get());
     pairCache_ = std::make_unique<PairCache>();
     filter_ = std::make_unique<PairFilter>(layers_);
     pairCache_->setOverlapFilterCallback(filter_.get());

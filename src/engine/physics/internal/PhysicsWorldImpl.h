@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/internal/BodyState.h"
 #include "engine/physics/internal/ColliderState.h"
+#include "engine/physics/internal/ContactDispatcher.h"
 #include "engine/physics/internal/DynamicsWorld.h"
 #include "engine/physics/internal/FreezeCheck.h"
 #include "engine/physics/internal/FrozenContacts.h"
