@@ -9,8 +9,10 @@ class RigidbodyTest : public PhysicsFixture {};
 TEST_F(RigidbodyTest, FallsUnderGravityAndWritesItsPoseBack) {
     Rigidbody& rb = Crate("c", {0, 10, 0});
     Frames(50);
-    // Semi-implicit Euler: after n steps the body fell g dt² n(n+1)/2.
-    float fallen = 9.81f * kStep * kStep * 50 * 51 / 2;
+    // Semi-implicit Euler: after n substeps of h the body fell g h² n(n+1)/2.
+    const int n = 50 * world.settings().substeps;
+    const float h = kStep / world.settings().substeps;
+    float fallen = 9.81f * h * h * n * (n + 1) / 2;
     EXPECT_NEAR(rb.transform().position().y, 10 - fallen, 1e-3f);
     EXPECT_NEAR(rb.velocity().y, -9.81f, 1e-3f);
     EXPECT_EQ(rb.transform().position(), rb.position());

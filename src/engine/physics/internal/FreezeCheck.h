@@ -13,10 +13,12 @@ struct BodyState;
 struct WorldObject;
 
 // Decides which settled bodies freeze. A body freezes only when what it touches is at rest (static
-// colliders, frozen or settled bodies) and the contacts below hold its centre of mass; a note
-// balanced on an edge goes on moving, and is kept from falling asleep meanwhile, rather than hang
-// frozen in the air. It is first moved clear of what it sank into: a tall awake pile sinks into
-// itself (the solver cannot hold many thin boxes on each other), a frozen one never would.
+// colliders, frozen or settled bodies) and the contacts below hold its centre of mass, or it has
+// stayed put for a sleep time all the same (held down by what lies on it); a note balanced on an
+// edge goes on tipping, and is kept from falling asleep meanwhile, rather than hang frozen in the
+// air. It is first lifted clear of what it sank into below, and waits while it still overlaps
+// something fixed: frozen bodies keep no contacts between them, so an overlap they freeze with
+// stays.
 class FreezeCheck {
 public:
     // The body settled this step and may freeze.
@@ -26,6 +28,8 @@ public:
     void Resolve(PhysicsWorldImpl& world);
 
 private:
+    bool Clear(const BodyState& b, std::size_t first, std::size_t last, const btVector3& lift,
+               const btVector3& up, PhysicsWorldImpl& world);
     void Side(const btPersistentManifold& m, WorldObject& self, WorldObject& other, bool selfIsA);
 
     struct Touch {

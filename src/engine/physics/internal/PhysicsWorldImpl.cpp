@@ -31,14 +31,6 @@ bool IsIdentityPose(const ShapeGeometry& g) {
     return g.position.SqrMagnitude() < 1e-12f && std::abs(std::abs(g.rotation.w) - 1) < 1e-6f;
 }
 
-float ThinHalf(const btCollisionShape& shape) {
-    if (shape.getShapeType() == EMPTY_SHAPE_PROXYTYPE) return 0;
-    btVector3 min, max;
-    shape.getAabb(btTransform::getIdentity(), min, max);
-    const btVector3 half = (max - min) / 2;
-    return std::min({half.x(), half.y(), half.z()});
-}
-
 template <class T>
 void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
     std::size_t i = item.index;
@@ -61,15 +53,17 @@ PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& settings) : settings_(
     std::fill(std::begin(layers_), std::end(layers_), ~0u);
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxPairs_);
     pairCache_ = std::make_unique<PairCache>();
     filter_ = std::make_unique<PairFilter>(layers_);
     pairCache_->setOverlapFilterCallback(filter_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<ContactSolver>();
     dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                 configuration_.get());
     // Sleeping and frozen bodies keep their boxes; only moving ones need new ones each step.
     dynamics_->setForceUpdateAllAabbs(false);
+    dynamics_->setInternalTickCallback(&PhysicsWorldImpl::BeforeSubstep, this, true);
     emptyShape_ = std::make_unique<btEmptyShape>();
     SetSettings(settings);
 }
@@ -90,7 +84,15 @@ void PhysicsWorldImpl::SetSettings(const PhysicsSettings& settings) {
     // makes piles jitter and never rest.
     info.m_splitImpulse = true;
     info.m_splitImpulsePenetrationThreshold = 0;
+    // Whole warm starts: a pile carries its weight over from the step before, where 15% of it
+    // would have to be rebuilt by each step's few iterations.
+    info.m_warmstartingFactor = 1;
+    // Friction in both directions of the contact plane, kept from step to step; with Bullet's one
+    // direction along the sliding, a resting note slides freely across it.
+    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING |
+                         SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
     dynamics_->setGravity(ToBt(settings.gravity));
+    solver_->SetUp(settings.gravity == Vector3{} ? btVector3(0, 0, 0) : -ToBt(settings.gravity).normalized());
     for (auto& b : bodies_) b->ApplyMode(settings_, fixedDeltaTime_);
     for (auto& c : colliders_) MarkCollider(*c);
 }
@@ -326,7 +328,6 @@ void PhysicsWorldImpl::RebuildBody(BodyState& b) {
         shape = b.compound.get();
     }
     b.body->setCollisionShape(shape);
-    b.thinHalf = ThinHalf(*shape);
     const Collider* material = b.solids.empty() ? nullptr : b.solids[0]->collider;
     b.body->setFriction(material ? material->friction() : 0.6f);
     b.body->setRestitution(material ? material->bounciness() : 0.0f);
@@ -421,10 +422,11 @@ void PhysicsWorldImpl::Step(float dt) {
     }
     ++stepCount_;
     SyncTransforms();
-    ApplySprings(dt);
+    for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->BeginStep(dt);
+    substep_ = 0;
     {
         DeactivationTimeScope scope(settings_.sleepTime);
-        dynamics_->stepSimulation(dt, 0, dt);
+        dynamics_->Step(dt, substeps());
     }
     WriteBack();
     ScanContacts();
@@ -448,8 +450,6 @@ void PhysicsWorldImpl::ReadTransforms() {
         BodyState& b = *owned;
         if (!b.inWorld) continue;
         b.wasActive = b.body->isActive() && !b.frozen;
-        b.poseEarlier = b.poseBefore;
-        b.poseBefore = b.body->getWorldTransform();
         b.velocityBefore = b.body->getLinearVelocity();
         b.angularVelocityBefore = b.body->getAngularVelocity();
     }
@@ -562,14 +562,10 @@ void PhysicsWorldImpl::Place(BodyState& b, const btTransform& pose) {
     UpdateGeometry(b);
 }
 
-void PhysicsWorldImpl::ForgetPair(btCollisionObject& a, btCollisionObject& b) {
-    if (a.getBroadphaseHandle() && b.getBroadphaseHandle())
-        pairCache_->removeOverlappingPair(a.getBroadphaseHandle(), b.getBroadphaseHandle(),
-                                          dispatcher_.get());
-}
-
-void PhysicsWorldImpl::ApplySprings(float dt) {
-    for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->Apply(dt);
+void PhysicsWorldImpl::BeforeSubstep(btDynamicsWorld* world, btScalar h) {
+    auto& self = *static_cast<PhysicsWorldImpl*>(world->getWorldUserInfo());
+    const float done = static_cast<float>(++self.substep_) / self.substeps();
+    for (std::size_t i = 0; i < self.joints_.size(); ++i) self.joints_[i]->Apply(h, done);
 }
 
 void PhysicsWorldImpl::MarkHeld(BodyState& b) {
@@ -604,7 +600,7 @@ void PhysicsWorldImpl::WriteBack() {
     for (BodyState* b : moved_) {
         UpdateGeometry(*b);
         bool settled = b->body->getActivationState() == ISLAND_SLEEPING ||
-                       b->body->getDeactivationTime() >= settings_.sleepTime;
+                       b->body->getDeactivationTime() >= settings_.sleepTime - fixedDeltaTime_ / 2;
         if (settled && b->rigidbody->freezeWhenSettled() && !b->frozen) freezeCheck_.Add(*b);
     }
 }

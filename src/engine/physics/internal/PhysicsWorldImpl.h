@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,11 +15,13 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/internal/BodyState.h"
 #include "engine/physics/internal/ColliderState.h"
+#include "engine/physics/internal/ContactSolver.h"
 #include "engine/physics/internal/DynamicsWorld.h"
 #include "engine/physics/internal/FreezeCheck.h"
 #include "engine/physics/internal/FrozenContacts.h"
 #include "engine/physics/internal/PairCache.h"
 #include "engine/physics/internal/PairFilter.h"
+#include "engine/physics/internal/SpeculativeBoxAlgorithm.h"
 #include "engine/physics/internal/TriggerTracker.h"
 #include "engine/physics/internal/WorldQueries.h"
 
@@ -68,10 +71,9 @@ public:
     uint64_t stepCount() const { return stepCount_; }
     // Moves a body and its transform to a pose now, as a step would have left it.
     void Place(BodyState& b, const btTransform& pose);
-    // Drops the pair and its contacts; the broadphase finds the pair again when one of them moves.
-    void ForgetPair(btCollisionObject& a, btCollisionObject& b);
     btDbvtBroadphase& broadphase() { return *broadphase_; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
+    int substeps() const { return std::max(1, settings_.substeps); }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int awakeBodyCount() const;
 
@@ -99,7 +101,8 @@ private:
     void Wrote(BodyState& b);
     BodyState* BodyOn(const GameObject& object) const;
     void Learn(Scene& scene);
-    void ApplySprings(float dt);
+    // Springs act in every substep: held bodies move far within a step.
+    static void BeforeSubstep(btDynamicsWorld* world, btScalar h);
     void WriteBack();
     void ScanContacts();
     BodyState* FindBody(const GameObject& object) const;
@@ -109,12 +112,13 @@ private:
     uint32_t layers_[32];
     bool layersChanged_ = false;
 
+    SpeculativeBoxAlgorithm::CreateFunc boxPairs_;  // outlives the dispatcher that uses it
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<PairCache> pairCache_;
     std::unique_ptr<PairFilter> filter_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<ContactSolver> solver_;
     std::unique_ptr<DynamicsWorld> dynamics_;
     std::unique_ptr<btEmptyShape> emptyShape_;  // shape of a body without colliders
 
@@ -136,6 +140,7 @@ private:
     uint64_t writeSeq_ = 0;
     uint64_t nextOrder_ = 1;
     uint64_t stepCount_ = 0;
+    int substep_ = 0;  // of the current step
     TriggerTracker triggers_;
     WorldQueries queries_;
 };

@@ -26,7 +26,6 @@ struct WorldObject {
     Kind kind;
     uint64_t order;  // creation order in its world: work on several objects goes in this order
     int layer = 0;
-    float thinHalf = 0;          // the smallest half extent of its shape
     BodyState* owner = nullptr;  // the body this object is or follows; null for static colliders
     // Static or frozen. Two resting objects keep no broadphase pair, so that a frozen pile costs
     // nothing per step; a thawing body looks for its pairs again.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
+
+class btPersistentManifold;
+
+namespace engine {
+
+// Contacts of two boxes made before they touch (BoxContacts): within the distance their motion
+// could close in the step, plus a small slop. Bullet's own box pair makes contacts only once the
+// boxes overlap, so a thin note falling farther than its thickness per step sinks into what it
+// lands on or passes through it. Trigger pairs keep contacts of overlap only.
+// The manifold is made afresh each step; points that reappear near where they were keep their
+// impulses, which start the solver where the last step ended.
+class SpeculativeBoxAlgorithm final : public btActivatingCollisionAlgorithm {
+public:
+    SpeculativeBoxAlgorithm(btPersistentManifold* shared, const btCollisionAlgorithmConstructionInfo& ci,
+                            const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b);
+    ~SpeculativeBoxAlgorithm() override;
+
+    void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                          const btDispatcherInfo& info, btManifoldResult* result) override;
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;
+    }
+    void getAllContactManifolds(btManifoldArray& manifolds) override;
+
+    struct CreateFunc final : btCollisionAlgorithmCreateFunc {
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                       const btCollisionObjectWrapper* a,
+                                                       const btCollisionObjectWrapper* b) override;
+    };
+
+private:
+    btPersistentManifold* manifold_ = nullptr;
+    bool ownManifold_ = false;
+};
+
+}  // namespace engine
