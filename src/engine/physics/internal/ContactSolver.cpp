@@ -22,9 +22,15 @@ btScalar ContactSolver::solveGroup(btCollisionObject** bodies, int numBodies,
                                    btTypedConstraint** constraints, int numConstraints,
                                    const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
                                    btDispatcher* dispatcher) {
+    // Manifolds without points, which give the solver nothing to do, go last.
     order_.clear();
+    int empty = 0;
     for (int i = 0; i < numManifolds; ++i) {
         const btPersistentManifold& m = *manifolds[i];
+        if (m.getNumContacts() == 0) {
+            manifolds[empty++] = manifolds[i];
+            continue;
+        }
         btScalar low = std::numeric_limits<btScalar>::infinity();
         for (int j = 0; j < m.getNumContacts(); ++j)
             low = std::min(low, m.getContactPoint(j).m_positionWorldOnB.dot(up_));
@@ -32,7 +38,8 @@ btScalar ContactSolver::solveGroup(btCollisionObject** bodies, int numBodies,
     }
     std::stable_sort(order_.begin(), order_.end(),
                      [](const Entry& a, const Entry& b) { return a.height < b.height; });
-    for (int i = 0; i < numManifolds; ++i) manifolds[i] = order_[i].manifold;
+    std::copy_backward(manifolds, manifolds + empty, manifolds + numManifolds);
+    for (std::size_t i = 0; i < order_.size(); ++i) manifolds[i] = order_[i].manifold;
     const btScalar residual = btSequentialImpulseConstraintSolver::solveGroup(
         bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer,
         dispatcher);
@@ -41,7 +48,9 @@ btScalar ContactSolver::solveGroup(btCollisionObject** bodies, int numBodies,
 }
 
 void ContactSolver::PropagateShock(btScalar h) {
-    for (int pass = 0; pass < kShockPasses; ++pass)
+    bool pushed = true;
+    for (int pass = 0; pass < kShockPasses && pushed; ++pass) {
+        pushed = false;
         for (const Entry& e : order_) {
             const btPersistentManifold& m = *e.manifold;
             btRigidBody* a = const_cast<btRigidBody*>(btRigidBody::upcast(m.getBody0()));
@@ -70,8 +79,10 @@ void ContactSolver::PropagateShock(btScalar h) {
                 const btVector3 rn = r.cross(away);
                 const btScalar k = upper->getInvMass() + rn.dot(upper->getInvInertiaTensorWorld() * rn);
                 upper->applyImpulse(away * ((allowed - speed) / k), r);
+                pushed = true;
             }
         }
+    }
 }
 
 }  // namespace engine

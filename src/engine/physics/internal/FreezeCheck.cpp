@@ -22,8 +22,8 @@ constexpr float kSupportSlope = 0.2f;
 // How far inside the supporting area the centre of mass must lie.
 constexpr float kSupportMargin = 0.001f;
 // How little a resting body moves while it is watched for staying put.
-constexpr float kStillMove = 0.001f;  // m
-constexpr float kStillTurn = 0.01f;   // rad
+constexpr float kStillMove = 0.002f;  // m
+constexpr float kStillTurn = 0.02f;   // rad
 
 // Static, frozen, or asleep without waiting to freeze.
 bool Fixed(const WorldObject& object) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -137,6 +138,7 @@ void PhysicsWorldImpl::Unregister(Rigidbody& rb) {
             MarkCollider(*c);
         }
     std::erase(pendingBodies_, &b);
+    std::erase(bursting_, &b);
     rb.state_ = nullptr;
     SwapRemove(bodies_, b);
 }
@@ -206,6 +208,25 @@ void PhysicsWorldImpl::Freeze(BodyState& b) {
             pairCache_->removeOverlappingPair(proxy, other, dispatcher_.get());
         if (partners.size() == before) ++i;
     }
+}
+
+void PhysicsWorldImpl::Burst(BodyState& b) {
+    if (b.bursting || !b.dynamic() || (!b.frozen && b.body->isActive()) || settings_.burstTime <= 0) return;
+    b.bursting = true;
+    b.burstUntil = stepCount_ + static_cast<uint64_t>(std::ceil(settings_.burstTime / fixedDeltaTime_));
+    bursting_.push_back(&b);
+    // A frozen body finds its pairs again when it thaws; a sleeping one drops those with the
+    // bodies already set off.
+    if (!b.frozen && b.inWorld) dynamics_->refreshBroadphaseProxy(b.body.get());
+}
+
+void PhysicsWorldImpl::EndBursts() {
+    std::erase_if(bursting_, [&](BodyState* b) {
+        if (b->burstUntil > stepCount_) return false;
+        b->bursting = false;
+        if (b->inWorld) dynamics_->refreshBroadphaseProxy(b->body.get());
+        return true;
+    });
 }
 
 void PhysicsWorldImpl::MarkCollider(ColliderState& c) {
@@ -328,6 +349,7 @@ void PhysicsWorldImpl::RebuildBody(BodyState& b) {
         shape = b.compound.get();
     }
     b.body->setCollisionShape(shape);
+    b.radius = shape->getAngularMotionDisc();
     const Collider* material = b.solids.empty() ? nullptr : b.solids[0]->collider;
     b.body->setFriction(material ? material->friction() : 0.6f);
     b.body->setRestitution(material ? material->bounciness() : 0.0f);
@@ -358,6 +380,7 @@ void PhysicsWorldImpl::AddOwnObject(ColliderState& c) {
     btCollisionObject& o = *c.object;
     o.setUserPointer(&c);
     o.setCollisionShape(c.shape.get());
+    c.radius = c.shape->getAngularMotionDisc();
     o.setWorldTransform(c.ObjectTransform());
     o.setFriction(c.collider->friction());
     o.setRestitution(c.collider->bounciness());
@@ -421,12 +444,16 @@ void PhysicsWorldImpl::Step(float dt) {
         for (auto& b : bodies_) b->ApplyMode(settings_, fixedDeltaTime_);
     }
     ++stepCount_;
+    EndBursts();
     SyncTransforms();
     for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->BeginStep(dt);
     substep_ = 0;
+    substeps_ = std::max(1, settings_.substeps);
+    if (settings_.substepBodyLimit > 0)
+        substeps_ = std::clamp(settings_.substepBodyLimit / std::max(1, awakeBodyCount()), 1, substeps_);
     {
         DeactivationTimeScope scope(settings_.sleepTime);
-        dynamics_->Step(dt, substeps());
+        dynamics_->Step(dt, substeps_);
     }
     WriteBack();
     ScanContacts();
@@ -564,7 +591,7 @@ void PhysicsWorldImpl::Place(BodyState& b, const btTransform& pose) {
 
 void PhysicsWorldImpl::BeforeSubstep(btDynamicsWorld* world, btScalar h) {
     auto& self = *static_cast<PhysicsWorldImpl*>(world->getWorldUserInfo());
-    const float done = static_cast<float>(++self.substep_) / self.substeps();
+    const float done = static_cast<float>(++self.substep_) / self.substeps_;
     for (std::size_t i = 0; i < self.joints_.size(); ++i) self.joints_[i]->Apply(h, done);
 }
 

@@ -6,7 +6,6 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -56,6 +55,8 @@ public:
     // A spring pulls the body this step: whatever frozen it touches thaws.
     void MarkHeld(BodyState& b);
     void Freeze(BodyState& b);
+    // An explosion sets the body off: when it rested, it passes through the others it sets off.
+    void Burst(BodyState& b);
 
     void Flush();
     void SyncTransforms();
@@ -73,7 +74,6 @@ public:
     void Place(BodyState& b, const btTransform& pose);
     btDbvtBroadphase& broadphase() { return *broadphase_; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
-    int substeps() const { return std::max(1, settings_.substeps); }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int awakeBodyCount() const;
 
@@ -89,6 +89,7 @@ private:
     void MarkCollidersBelow(GameObject& object);
     // Thaws the bodies around an object that leaves or moves, so that nothing stays frozen in the air.
     void ThawNeighbours(const btCollisionObject& object);
+    void EndBursts();
     void RefreshLayers();
     void UpdateGeometry(BodyState& b);
     void ReadTransforms();
@@ -136,11 +137,13 @@ private:
     Scene* scene_ = nullptr;          // of the registered components: tells which transforms changed
     std::vector<ObjectId> changed_;   // scratch of ReadTransforms
     std::vector<BodyState*> movedBodies_;
+    std::vector<BodyState*> bursting_;
     std::vector<ColliderState*> movedColliders_;
     uint64_t writeSeq_ = 0;
     uint64_t nextOrder_ = 1;
     uint64_t stepCount_ = 0;
-    int substep_ = 0;  // of the current step
+    int substeps_ = 1;  // of the current step
+    int substep_ = 0;   // the one under way
     TriggerTracker triggers_;
     WorldQueries queries_;
 };

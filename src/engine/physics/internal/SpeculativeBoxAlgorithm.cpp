@@ -83,9 +83,31 @@ void SpeculativeBoxAlgorithm::processCollision(const btCollisionObjectWrapper* a
         return;
     }
 
-    btManifoldPoint old[MANIFOLD_CACHE_SIZE];
+    if (contacts.count == 0) {
+        if (manifold_->getNumContacts() > 0) manifold_->clearManifold();
+        return;
+    }
+    // What the solver keeps of each point from step to step.
+    struct Kept {
+        btVector3 localA, frictionDir1, frictionDir2;
+        btScalar impulse, prevRhs, lateral1, lateral2;
+        int lifeTime;
+        bool frictionDirs;
+    };
+    Kept old[MANIFOLD_CACHE_SIZE];
     const int oldCount = manifold_->getNumContacts();
-    for (int i = 0; i < oldCount; ++i) old[i] = manifold_->getContactPoint(i);
+    for (int i = 0; i < oldCount; ++i) {
+        const btManifoldPoint& p = manifold_->getContactPoint(i);
+        old[i] = {p.m_localPointA,
+                  p.m_lateralFrictionDir1,
+                  p.m_lateralFrictionDir2,
+                  p.m_appliedImpulse,
+                  p.m_prevRHS,
+                  p.m_appliedImpulseLateral1,
+                  p.m_appliedImpulseLateral2,
+                  p.m_lifeTime,
+                  (p.m_contactPointFlags & BT_CONTACT_FLAG_LATERAL_FRICTION_INITIALIZED) != 0};
+    }
     bool taken[MANIFOLD_CACHE_SIZE] = {};
     manifold_->clearManifold();
 
@@ -118,20 +140,20 @@ void SpeculativeBoxAlgorithm::processCollision(const btCollisionObjectWrapper* a
         int nearest = -1;
         btScalar best = match * match;
         for (int j = 0; j < oldCount; ++j) {
-            const btScalar d2 = (old[j].m_localPointA - pt.m_localPointA).length2();
+            const btScalar d2 = (old[j].localA - pt.m_localPointA).length2();
             if (!taken[j] && d2 < best) best = d2, nearest = j;
         }
         if (nearest >= 0) {
-            const btManifoldPoint& was = old[nearest];
+            const Kept& was = old[nearest];
             taken[nearest] = true;
-            pt.m_appliedImpulse = was.m_appliedImpulse;
-            pt.m_prevRHS = was.m_prevRHS;
-            pt.m_appliedImpulseLateral1 = was.m_appliedImpulseLateral1;
-            pt.m_appliedImpulseLateral2 = was.m_appliedImpulseLateral2;
-            pt.m_lifeTime = was.m_lifeTime + 1;
-            if (was.m_contactPointFlags & BT_CONTACT_FLAG_LATERAL_FRICTION_INITIALIZED) {
-                pt.m_lateralFrictionDir1 = was.m_lateralFrictionDir1;
-                pt.m_lateralFrictionDir2 = was.m_lateralFrictionDir2;
+            pt.m_appliedImpulse = was.impulse;
+            pt.m_prevRHS = was.prevRhs;
+            pt.m_appliedImpulseLateral1 = was.lateral1;
+            pt.m_appliedImpulseLateral2 = was.lateral2;
+            pt.m_lifeTime = was.lifeTime + 1;
+            if (was.frictionDirs) {
+                pt.m_lateralFrictionDir1 = was.frictionDir1;
+                pt.m_lateralFrictionDir2 = was.frictionDir2;
                 pt.m_contactPointFlags |= BT_CONTACT_FLAG_LATERAL_FRICTION_INITIALIZED;
             }
         }

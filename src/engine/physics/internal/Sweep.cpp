@@ -1,7 +1,8 @@
 #include "engine/physics/internal/Sweep.h"
 
-#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/physics/internal/WorldObject.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ Sweep Sweep::Of(const btCollisionObject& object, btScalar h) {
         w += body->getInvInertiaTensorWorld() * body->getTotalTorque() * h;
     }
     s.move = v * h;
-    s.turn = w.length() * h * object.getCollisionShape()->getAngularMotionDisc();
+    s.turn = w.length() * h * WorldObject::Of(&object)->radius;
     return s;
 }
 
