@@ -8,7 +8,8 @@ if [ "${1:-}" = "--fix" ]; then
   exit 0
 fi
 if ! clang-format --dry-run --Werror "${files[@]}" 2>/tmp/splurge-format.log; then
-  grep -o '^[^:]*' /tmp/splurge-format.log | sort -u | sed 's/^/check-format: not formatted: /' >&2
+  grep -oE '^[^:]+:[0-9]+:[0-9]+: (warning|error)' /tmp/splurge-format.log | cut -d: -f1 | sort -u |
+    sed 's/^/check-format: not formatted: /' >&2
   echo "check-format: run scripts/check-format.sh --fix" >&2
   exit 1
 fi

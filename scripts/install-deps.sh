@@ -6,9 +6,9 @@ packages=(
   cmake g++ make pkg-config clang clang-format
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei
-  libepoxy-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libepoxy-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libstb-dev libfmt-dev
-  xvfb
+  xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

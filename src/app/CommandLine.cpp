@@ -7,13 +7,15 @@
 #include <utility>
 
 #include "app/Script.h"
+#include "engine/core/Application.h"
 #include "engine/text/Parse.h"
 
 namespace splurge {
 
 const char* const kUsage =
     "usage: splurge [--headless] [--data-dir DIR] [--clock UNIX_SECONDS] [--channel NAME]\n"
-    "               [--script FILE|-] [--fps N] [--size WxH]\n"
+    "               [--script FILE|-] [--fps N] [--size WxH] [--online-config URL]\n"
+    "               [--frame-stats]\n"
     "       splurge [--data-dir DIR] save export DIR | save import FILE | save wipe --yes\n"
     "       splurge --help | --version\n";
 
@@ -65,6 +67,8 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             cl.version = true;
         } else if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--frame-stats") {
+            cl.frameStats = true;
         } else if (a == "--data-dir" || a == "--clock" || a == "--channel" || a == "--script" ||
                    a == "--fps" || a == "--size") {
             auto v = value();
@@ -85,18 +89,23 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 auto size = ParseSize(*v);
                 if (!size) return R::Failure(size.error());
                 std::tie(cl.width, cl.height) = *size;
+                cl.sizeGiven = true;
             } else {
                 auto n = engine::ParseInt(*v);
                 if (!n || *n < 1 || *n > 1000) return R::Failure("--fps wants a whole number from 1 to 1000");
                 cl.fps = *n;
             }
+        } else if (a == "--online-config") {
+            auto v = value();
+            if (!v || !engine::Application::IsOpenableUrl(*v))
+                return R::Failure("--online-config wants an http or https address");
+            cl.onlineConfig = *v;
         } else if (a == "save") {
             cl.command.push_back(a);
         } else {
             return R::Failure("unknown argument " + Quoted(a));
         }
     }
-    if (cl.script && !cl.headless && cl.command.empty()) cl.headless = true;
     cl.dataDir = dataDir ? *dataDir : DefaultDataDir();
     return cl;
 }

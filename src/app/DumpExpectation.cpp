@@ -54,7 +54,8 @@ const engine::JsonValue* FindInDump(const engine::JsonObject& dump, const std::s
         } else if (value && value->isArray()) {
             auto index = engine::ParseInt(part);
             const auto& items = value->asArray();
-            value = index && *index >= 0 && static_cast<std::size_t>(*index) < items.size() ? &items[*index] : nullptr;
+            value = index && *index >= 0 && static_cast<std::size_t>(*index) < items.size() ? &items[*index]
+                                                                                            : nullptr;
         } else {
             value = nullptr;
         }

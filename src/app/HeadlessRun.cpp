@@ -14,9 +14,11 @@
 #include "app/InputVerbs.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
+#include "app/ServiceVerbs.h"
 #include "engine/runtime/Engine.h"
 #include "game/scene/MainScene.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "sdk/desktop/DesktopServices.h"
 
 namespace splurge {
 namespace {
@@ -59,8 +61,13 @@ int RunHeadless(const CommandLine& cl) {
         return 2;
     }
     ScenarioRunner runner(cl.fps);
-    runner.SetDumpFiller(FillGameDump);
+    ServiceVerbs serviceVerbs;
+    runner.SetDumpFiller([&serviceVerbs](engine::JsonObject& dump) {
+        FillGameDump(dump);
+        serviceVerbs.FillDump(dump);
+    });
     AddInputVerbs(runner);
+    serviceVerbs.AddTo(runner);
     if (int status = runner.Check(*lines, fileName); status != 0) return status;
 
     const std::string assetsDir = FindAssetsDir();
@@ -69,6 +76,7 @@ int RunHeadless(const CommandLine& cl) {
         std::fprintf(stderr, "splurge: %s\n", channel.error().c_str());
         return 2;
     }
+    if (cl.onlineConfig) channel->onlineConfigURL = *cl.onlineConfig;
 
     std::error_code ec;
     std::filesystem::create_directories(cl.dataDir, ec);
@@ -79,6 +87,8 @@ int RunHeadless(const CommandLine& cl) {
     }
     engine::Engine engine(platform::HeadlessConfig({cl.dataDir, assetsDir, cl.clock, cl.width, cl.height}));
     platform::InstallHeadless(engine);
+    sdk::DesktopServices services(engine, {});
+    serviceVerbs.Attach(engine, services);
     BuildMainScene(engine, *channel, assetsDir);
 
     runner.Attach(engine);

@@ -97,6 +97,24 @@ void AddInputVerbs(ScenarioRunner& runner) {
                                runner.RunFrames(1);
                                return Status();
                            }});
+    // Holding the money button: finger 0 stays down until `lift`, wherever it is then.
+    runner.AddVerb("press", {1, 1, "press NAME", {}, [&runner](const Args& a) {
+                                 if (engine::Input::Current().FindTouch(0))
+                                     return Status::Failure("finger 0 is down already; lift it first");
+                                 auto p = ScreenPointOf(a[0]);
+                                 if (!p) return Status::Failure(p.error());
+                                 engine::Input::Current().QueueTouch(0, engine::TouchPhase::Began, *p);
+                                 runner.RunFrames(1);
+                                 return Status();
+                             }});
+    runner.AddVerb("lift", {0, 0, "lift", {}, [&runner](const Args&) {
+                                engine::Input& input = engine::Input::Current();
+                                const engine::Touch* finger = input.FindTouch(0);
+                                if (!finger) return Status::Failure("finger 0 is not down; press first");
+                                input.QueueTouch(0, engine::TouchPhase::Ended, finger->position);
+                                runner.RunFrames(1);
+                                return Status();
+                            }});
     runner.AddVerb("drag", {3, 3, "drag NAME1 NAME2 S",
                             [](const Args& a) {
                                 auto s = engine::ParseDouble(a[2]);

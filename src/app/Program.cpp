@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/SaveCommand.h"
+#include "app/WindowRun.h"
 #include "engine/core/Application.h"
 
 namespace splurge {
@@ -23,10 +24,8 @@ int RunProgram(const std::vector<std::string>& args) {
         std::printf("splurge %s\n", engine::Application::BuildVersion());
         return 0;
     }
-    if (!cl->command.empty()) return RunSaveCommand(cl->command, cl->dataDir);
-    if (!cl->headless) {
-        std::fprintf(stderr, "splurge: the window is not built yet; starting the headless runner\n");
-    }
+    if (!cl->command.empty()) return RunSaveCommand(cl->command, cl->dataDir, cl->clock);
+    if (!cl->headless) return RunWindow(*cl);
     return RunHeadless(*cl);
 }
 

@@ -1,7 +1,9 @@
 #include "app/SaveCommand.h"
 
 #include <cstdio>
+#include <filesystem>
 
+#include "engine/core/Clock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "game/save/SaveManager.h"
@@ -17,28 +19,36 @@ int Report(int status, const std::string& line) {
     return status;
 }
 
-// Runs `operation` on the save data of `dataDir`, then stores the preferences it changed.
+// How a command may touch the data directory.
+enum class Access { ReadOnly, Writes };
+
+// Runs `operation` on the save data of `dataDir`; a read-only run changes no file there.
 template <class Operation>
-int RunOnData(const std::string& dataDir, Operation operation) {
+int RunOnData(const std::string& dataDir, std::optional<double> clock, Access access, Operation operation) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataDir, ec))
+        return Report(1, "the data directory " + dataDir + " does not exist; nothing was done");
     engine::EngineConfig config;
     config.dataDir = dataDir;
+    config.prefsReadOnly = access == Access::ReadOnly;
+    if (clock) config.clock = std::make_unique<engine::SimulatedClock>(*clock, [] { return 0.0; });
     engine::Engine engine(std::move(config));
     SaveManager::Init();
-    auto [status, line] = operation();
-    if (!engine.prefs().Save()) return Report(1, line + ", but the preference store could not be written");
+    auto [status, line] = operation(engine);
     return Report(status, line);
 }
 
 }  // namespace
 
-int RunSaveCommand(const std::vector<std::string>& args, const std::string& dataDir) {
+int RunSaveCommand(const std::vector<std::string>& args, const std::string& dataDir,
+                   std::optional<double> clock) {
     std::vector<std::string> words = args;
     if (!words.empty() && words.front() == "save") words.erase(words.begin());
     const std::string verb = words.empty() ? "" : words.front();
 
     if (verb == "export" && words.size() == 2) {
         const std::string dir = words[1];
-        return RunOnData(dataDir, [&] {
+        return RunOnData(dataDir, clock, Access::ReadOnly, [&](engine::Engine&) {
             engine::Result<std::string> file = SaveManager::ExportData(dir);
             return file ? std::pair(0, "exported save data to " + *file)
                         : std::pair(1, "export failed: " + file.error());
@@ -46,15 +56,21 @@ int RunSaveCommand(const std::vector<std::string>& args, const std::string& data
     }
     if (verb == "import" && words.size() == 2) {
         const std::string file = words[1];
-        return RunOnData(dataDir, [&] {
+        return RunOnData(dataDir, clock, Access::Writes, [&](engine::Engine&) {
             engine::Status imported = SaveManager::ImportData(file);
             return imported ? std::pair(0, "imported save data from " + file)
                             : std::pair(1, "import failed: " + imported.error());
         });
     }
     if (verb == "wipe" && words.size() == 2 && words[1] == "--yes") {
-        return RunOnData(dataDir, [&] {
-            engine::Status wiped = SaveManager::DeleteLocalData();
+        return RunOnData(dataDir, clock, Access::Writes, [&](engine::Engine& engine) {
+            if (!engine.prefs().saving())
+                return std::pair(
+                    1, "wipe failed: " + engine.prefs().path() + " cannot be read; nothing was deleted");
+            engine::Status wiped = SaveManager::DeleteLocalDataOutsideGame();
+            // The preference store's wipe is not saved by the wipe itself.
+            if (wiped && !engine.prefs().Save())
+                wiped = engine::Status::Failure("the preference store could not be written");
             return wiped ? std::pair(0, "wiped all save data and preferences in " + dataDir)
                          : std::pair(1, "wipe failed: " + wiped.error());
         });

@@ -46,9 +46,9 @@ double Micro(double v) {
     return std::round(v * 1e6) / 1e6;
 }
 
-const char* const kDumpMembers[] = {"frame",       "time",       "realtime", "timeScale", "state", "gameMode",
-                                    "clickCount",  "currentPay", "texts",    "panels",    "tips",  "moneys",
-                                    "kuangBaoMod", "shoot",      "levelUp",  "controls",  "screen"};
+const char* const kDumpMembers[] = {
+    "frame",  "time", "realtime", "timeScale",   "state", "gameMode", "clickCount", "currentPay", "texts",
+    "panels", "tips", "moneys",   "kuangBaoMod", "shoot", "levelUp",  "controls",   "screen",     "online"};
 
 }  // namespace
 
@@ -196,7 +196,16 @@ void ScenarioRunner::AddBuiltInVerbs() {
                                                   (a.size() == 3 ? " to have " + engine::Excerpt(a[2])
                                                                  : " = " + engine::Excerpt(a[1])) +
                                                   ", got " + engine::Excerpt(got, kMaxGotBytes));
-                       }});
+                       },
+                       true});
+    AddVerb("screenshot",
+            {1, 1, "screenshot FILE",
+             [this](const Args&) {
+                 if (screenshotter_) return Status();
+                 return Status::Failure(
+                     "screenshot needs the window; this run is headless (leave out --headless)");
+             },
+             [this](const Args& a) { return screenshotter_(a[0]); }});
     AddVerb("quit", {0, 0, "quit", {}, [this](const Args&) {
                          quit_ = true;
                          return Status();
@@ -233,7 +242,7 @@ int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string&
         if (quit_ || engine_->application().quitRequested()) break;
         if (Status s = verbs_.at(l.verb).run(l.args); !s) {
             Fail(fileName, l, s.error());
-            return l.verb == "expect" ? 1 : 2;
+            return verbs_.at(l.verb).expectation ? 1 : 2;
         }
     }
     return 0;

@@ -27,6 +27,7 @@ public:
         std::string usage;
         std::function<engine::Status(const std::vector<std::string>&)> check;  // may be empty
         std::function<engine::Status(const std::vector<std::string>&)> run;
+        bool expectation = false;  // a check of the game: its failure ends the run with status 1
     };
 
     // Scripts may ask for at most this much play (in frames, waits and movements).
@@ -39,12 +40,16 @@ public:
     void AddVerb(const std::string& name, Verb verb);
     // Adds the game's members to each dump line; members it leaves out are printed as null.
     void SetDumpFiller(std::function<void(engine::JsonObject&)> filler) { dumpFiller_ = std::move(filler); }
+    // Writes the last drawn frame to a PNG file; without one (headless) `screenshot` is a bad line.
+    void SetScreenshotter(std::function<engine::Status(const std::string&)> shooter) {
+        screenshotter_ = std::move(shooter);
+    }
 
     // Checks every line without running any: 0 when all are good, else 2 with "FILE:LINE: reason"
     // on stderr for the first bad one.
     int Check(const std::vector<ScriptLine>& lines, const std::string& fileName) const;
     // Checks every line, then runs them. Returns the exit status: 0 when the script ran to its end
-    // or to `quit` (or the game quit), 1 when an `expect` failed, 2 on a bad line, with
+    // or to `quit` (or the game quit), 1 when an expectation failed, 2 on a bad line, with
     // "FILE:LINE: reason" on stderr.
     int Run(const std::vector<ScriptLine>& lines, const std::string& fileName);
 
@@ -64,6 +69,7 @@ private:
     std::FILE* out_;
     std::map<std::string, Verb> verbs_;
     std::function<void(engine::JsonObject&)> dumpFiller_;
+    std::function<engine::Status(const std::string&)> screenshotter_;
     bool quit_ = false;
 };
 

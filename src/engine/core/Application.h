@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/CurrentInstance.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -54,10 +55,15 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     float dpi() const { return dpi_; }
+    // Raises onSizeChanged when the size is new.
     void SetSize(int w, int h) {
+        if (w == width_ && h == height_) return;
         width_ = w;
         height_ = h;
+        onSizeChanged.Raise();
     }
+    // A window that was resized, or a screen that turned.
+    Event<> onSizeChanged;
 
 private:
     int width_ = 1920;

@@ -15,7 +15,20 @@ void Input::QueuePointerPosition(Vector2 position) {
     pendingPointer_ = position;
 }
 void Input::QueueKey(KeyCode key, bool down) {
-    if (key != KeyCode::None && key != KeyCode::Count) keyEvents_.push_back({key, down});
+    if (key == KeyCode::None || key == KeyCode::Count) return;
+    keyEvents_.push_back({key, down});
+    if (down) pendingPresses_.push_back(key);
+}
+void Input::QueueKeyRepeat(KeyCode key) {
+    if (key != KeyCode::None && key != KeyCode::Count) pendingPresses_.push_back(key);
+}
+void Input::QueueText(const std::string& utf8) {
+    pendingText_ += utf8;
+}
+void Input::QueueComposition(std::string utf8, int cursor) {
+    pendingComposition_ = true;
+    pendingCompositionText_ = std::move(utf8);
+    pendingCompositionCursor_ = cursor;
 }
 void Input::QueueAcceleration(Vector3 accelerationInG) {
     pendingAcceleration_ = true;
@@ -141,6 +154,15 @@ void Input::Update() {
     if (pendingAcceleration_) {
         acceleration_ = pendingAccelerationValue_;
         pendingAcceleration_ = false;
+    }
+    keyPresses_.swap(pendingPresses_);
+    pendingPresses_.clear();
+    inputString_.swap(pendingText_);
+    pendingText_.clear();
+    if (pendingComposition_) {
+        composition_.swap(pendingCompositionText_);
+        compositionCursor_ = pendingCompositionCursor_;
+        pendingComposition_ = false;
     }
 }
 

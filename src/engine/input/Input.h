@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/CurrentInstance.h"
@@ -30,6 +31,13 @@ public:
     void QueuePointerButton(int button, bool down);
     void QueuePointerPosition(Vector2 position);
     void QueueKey(KeyCode key, bool down);
+    // A key held long enough to repeat: one more press for text editing, no change of state.
+    void QueueKeyRepeat(KeyCode key);
+    // Text the player typed (UTF-8, after the keyboard layout and any input method).
+    void QueueText(const std::string& utf8);
+    // The input method's text being composed, not yet typed; empty when it ends. `cursor` is in
+    // characters from its start.
+    void QueueComposition(std::string utf8, int cursor);
     void QueueAcceleration(Vector3 accelerationInG);
 
     // Applies queued events; called by the engine at the start of a frame.
@@ -47,6 +55,15 @@ public:
     bool GetKey(KeyCode key) const { return keys_[Index(key)]; }
     bool GetKeyDown(KeyCode key) const { return keysDown_[Index(key)]; }
     bool GetKeyUp(KeyCode key) const { return keysUp_[Index(key)]; }
+    // Every press of this frame in order, repeats included: what text editing follows.
+    const std::vector<KeyCode>& keyPresses() const { return keyPresses_; }
+    bool shiftHeld() const { return GetKey(KeyCode::LeftShift) || GetKey(KeyCode::RightShift); }
+    bool controlHeld() const { return GetKey(KeyCode::LeftControl) || GetKey(KeyCode::RightControl); }
+
+    // Text typed since the previous frame, and the composition in progress.
+    const std::string& inputString() const { return inputString_; }
+    const std::string& compositionString() const { return composition_; }
+    int compositionCursor() const { return compositionCursor_; }
 
     // Device acceleration in units of g, gravity included; (0, -1, 0) for a device lying still.
     Vector3 acceleration() const { return acceleration_; }
@@ -76,6 +93,11 @@ private:
     std::vector<TouchEvent> touchEvents_;
     std::vector<ButtonEvent> buttonEvents_;
     std::vector<KeyEvent> keyEvents_;
+    std::vector<KeyCode> pendingPresses_, keyPresses_;
+    std::string pendingText_, inputString_;
+    bool pendingComposition_ = false;
+    std::string pendingCompositionText_, composition_;
+    int pendingCompositionCursor_ = 0, compositionCursor_ = 0;
     bool pendingPointerMove_ = false;
     Vector2 pendingPointer_;
     bool pendingAcceleration_ = false;

@@ -27,6 +27,15 @@ const std::array<std::string, static_cast<std::size_t>(KeyCode::Count)>& Names()
             set(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i), "Alpha" + std::to_string(i));
         for (int i = 0; i < 12; ++i)
             set(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i), "F" + std::to_string(i + 1));
+        set(KeyCode::Delete, "Delete");
+        set(KeyCode::Home, "Home");
+        set(KeyCode::End, "End");
+        set(KeyCode::LeftShift, "LeftShift");
+        set(KeyCode::RightShift, "RightShift");
+        set(KeyCode::LeftControl, "LeftControl");
+        set(KeyCode::RightControl, "RightControl");
+        set(KeyCode::LeftAlt, "LeftAlt");
+        set(KeyCode::RightAlt, "RightAlt");
         return n;
     }();
     return names;

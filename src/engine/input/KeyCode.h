@@ -64,6 +64,15 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    Delete,
+    Home,
+    End,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
     Count
 };
 

@@ -1,12 +1,16 @@
 #include "engine/prefs/Prefs.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
@@ -19,6 +23,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "prefs.json";
+constexpr const char* kPreviousSuffix = ".prev";
 
 // The double stored for a float is its shortest text read back, so the file says 0.8 for 0.8f and
 // reading it back as a float gives the same float.
@@ -31,12 +36,11 @@ bool RoundsToFiniteFloat(double d) {
     return std::fabs(d) < std::numeric_limits<float>::max() + 0x1p103;
 }
 
-std::string LocalTimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+std::string TimeStamp(const Clock& clock) {
+    const DateTime now = clock.Now();
     char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
+                  now.Hour(), now.Minute(), now.Second());
     return text;
 }
 
@@ -45,12 +49,90 @@ bool PathTaken(const std::string& path) {
     return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
 }
 
+// Makes a rename or removal durable; a failure only costs durability, so it is logged.
+void FlushDirectory(const std::string& dir) {
+    if (Status synced = SyncDirectory(dir); !synced) Log::Error("Prefs: " + synced.error());
+}
+
+std::string FreeAsideName(const std::string& path, const Clock& clock) {
+    const std::string base = path + ".bad-" + TimeStamp(clock);
+    std::string aside = base;
+    for (int n = 2; PathTaken(aside) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
 }  // namespace
 
-Prefs::Prefs(std::string dataDir) : dataDir_(std::move(dataDir)) {
+// What reading one store file found.
+struct Prefs::Stored {
+    enum class State { Missing, Unreadable, Damaged, Whole };
+    State state = State::Missing;
+    std::string problem;  // why it is unreadable or damaged
+    std::string bytes;
+    JsonObject values;
+    std::vector<std::string> skipped;  // one line per member of a kind the store does not hold
+
+    static Stored Read(const std::string& path);
+};
+
+Prefs::Stored Prefs::Stored::Read(const std::string& path) {
+    using State = Stored::State;
+    Stored stored;
+    ReadResult<std::optional<std::string>> read = ReadFileIfExists(path);
+    if (read && !*read) return stored;
+    if (!read) {
+        // An oversized file is judged by its content, like a damaged one; the others cannot be read.
+        stored.state = read.failure() == ReadFailure::TooLarge ? State::Damaged : State::Unreadable;
+        stored.problem = read.error();
+        return stored;
+    }
+    stored.bytes = std::move(**read);
+
+    stored.state = State::Damaged;
+    Result<JsonValue> parsed = ParseJson(stored.bytes);
+    if (!parsed) {
+        stored.problem = parsed.error();
+        return stored;
+    }
+    JsonObject* members = parsed->objectPtr();
+    if (!members) {
+        stored.problem = std::string("a JSON ") + JsonKindName(parsed->kind()) + ", not an object";
+        return stored;
+    }
+    stored.state = State::Whole;
+    for (std::size_t i = 0; i < members->size(); ++i) {
+        const std::string& key = members->at(i).first;
+        JsonValue& value = members->valueAt(i);
+        std::string odd;
+        switch (value.kind()) {
+            case JsonKind::Int32:
+            case JsonKind::String:
+                stored.values.Set(key, std::move(value));
+                break;
+            case JsonKind::Double:
+                if (RoundsToFiniteFloat(value.asDouble()))
+                    stored.values.Set(key, JsonValue(StoredFloat(static_cast<float>(value.asDouble()))));
+                else
+                    odd = "a number beyond the float range";
+                break;
+            case JsonKind::Int64:
+                odd = "an integer beyond 32 bits";
+                break;
+            default:
+                odd = std::string("a JSON ") + JsonKindName(value.kind());
+        }
+        if (!odd.empty()) stored.skipped.push_back("member \"" + key + "\" of " + path + " is " + odd);
+    }
+    return stored;
+}
+
+Prefs::Prefs(std::string dataDir, PrefsOptions options)
+    : dataDir_(std::move(dataDir)), writable_(!options.readOnly) {
     if (dataDir_.empty()) return;
     path_ = (std::filesystem::path(dataDir_) / kFileName).string();
-    Load();
+    previousPath_ = path_ + kPreviousSuffix;
+    static const SystemClock systemClock;
+    Load(options.clock ? *options.clock : systemClock);
 }
 
 void Prefs::SetInt(std::string_view key, int32_t value) {
@@ -85,57 +167,107 @@ std::string Prefs::GetString(std::string_view key, std::string defaultValue) con
     return v && v->isString() ? v->asString() : defaultValue;
 }
 
+void Prefs::DeleteAll() {
+    values_.Clear();
+    dropPrevious_ = true;
+}
+
+std::vector<std::string> Prefs::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& member : values_) keys.push_back(member.first);
+    return keys;
+}
+
+// prefs.json is only ever replaced by a rename, never rewritten in place, so a second name for it
+// keeps its bytes for good. Whatever a crash persists of the link and of the new store, prefs.json
+// is a whole store and prefs.json.prev a whole, older one; the directory flush that ends the write
+// of the new store makes both names durable.
 bool Prefs::Save() {
     if (path_.empty()) return true;
-    const Status written = WriteFileAtomically(path_, ToJson(values_));
-    if (!written) Log::Error("Prefs: " + written.error());
-    return written.ok();
-}
-
-void Prefs::Load() {
-    auto read = ReadFileIfExists(path_);
-    if (!read) return SetAside(read.error());
-    if (!*read) return;
-    auto parsed = ParseJson(**read);
-    if (!parsed) return SetAside(parsed.error());
-    JsonObject* stored = parsed->objectPtr();
-    if (!stored) return SetAside(std::string("a JSON ") + JsonKindName(parsed->kind()) + ", not an object");
-
-    JsonObject values;
-    for (std::size_t i = 0; i < stored->size(); ++i) {
-        const std::string& key = stored->at(i).first;
-        JsonValue& value = stored->valueAt(i);
-        const std::string member = "member \"" + key + "\"";
-        switch (value.kind()) {
-            case JsonKind::Int32:
-            case JsonKind::String:
-                values.Set(key, std::move(value));
-                break;
-            case JsonKind::Double:
-                if (!RoundsToFiniteFloat(value.asDouble()))
-                    return SetAside(member + " is beyond the float range");
-                values.Set(key, JsonValue(StoredFloat(static_cast<float>(value.asDouble()))));
-                break;
-            case JsonKind::Int64:
-                return SetAside(member + " is an integer beyond 32 bits");
-            default:
-                return SetAside(member + " is a JSON " + JsonKindName(value.kind()));
+    if (!writable_) return false;
+    if (mainIsWhole_ && !dropPrevious_) {
+        if (Status kept = LinkAtomically(path_, previousPath_); !kept && !previousFailureLogged_) {
+            Log::Error("Prefs: the previous store is not kept: " + kept.error());
+            previousFailureLogged_ = true;
         }
     }
-    values_ = std::move(values);
+    if (Status written = WriteFileAtomically(path_, ToJson(values_)); !written) {
+        Log::Error("Prefs: " + written.error());
+        return false;
+    }
+    mainIsWhole_ = true;
+    if (dropPrevious_) {
+        dropPrevious_ = false;
+        if (::unlink(previousPath_.c_str()) != 0 && errno != ENOENT)
+            Log::Error("Prefs: cannot delete " + previousPath_ + ": " + std::strerror(errno));
+        else
+            FlushDirectory(dataDir_);
+    }
+    return true;
 }
 
-void Prefs::SetAside(const std::string& reason) {
-    const std::string base = path_ + ".bad-" + LocalTimeStamp();
-    std::string aside = base;
-    for (int n = 2; PathTaken(aside) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
-    if (::rename(path_.c_str(), aside.c_str()) == 0) {
-        Log::Error("Prefs: " + path_ + " cannot be read (" + reason + "); kept as " + aside +
-                   ", starting with empty preferences");
-    } else {
-        Log::Error("Prefs: " + path_ + " cannot be read (" + reason + ") nor set aside (" +
-                   std::strerror(errno) + "); starting with empty preferences");
+void Prefs::Load(const Clock& clock) {
+    using State = Stored::State;
+    if (writable_) {
+        RemoveStaleTemporaries(dataDir_,
+                               [](std::string_view target) { return target.starts_with(kFileName); });
     }
+    Stored main = Stored::Read(path_);
+    if (main.state == State::Whole) {
+        mainIsWhole_ = main.skipped.empty();
+        return Use(main, path_, clock);
+    }
+
+    std::string report;  // what became of prefs.json, for the one log line
+    if (main.state == State::Unreadable) {
+        writable_ = false;
+        report = "Prefs: " + path_ + " cannot be read (" + main.problem +
+                 "); left as it is, and the game goes on without saving";
+    } else if (main.state == State::Damaged) {
+        report = "Prefs: " + path_ + " cannot be read (" + main.problem + "); " + SetAside(path_, clock);
+    }
+
+    Stored previous = Stored::Read(previousPath_);
+    if (previous.state == State::Whole) {
+        if (report.empty())
+            Log::Warning("Prefs: " + path_ + " is missing; using the previous store " + previousPath_);
+        else
+            Log::Error(report + "; using the previous store " + previousPath_);
+        return Use(previous, previousPath_, clock);
+    }
+    if (previous.state == State::Missing) {
+        if (!report.empty()) Log::Error(report + "; starting with empty preferences");
+        return;
+    }
+    if (report.empty()) report = "Prefs: " + path_ + " is missing";
+    report += "; the previous store " + previousPath_ + " cannot be read either (" + previous.problem + ")";
+    if (previous.state == State::Damaged) report += "; " + SetAside(previousPath_, clock);
+    Log::Error(report + "; starting with empty preferences");
+}
+
+void Prefs::Use(Stored& stored, const std::string& path, const Clock& clock) {
+    values_ = std::move(stored.values);
+    if (stored.skipped.empty()) return;
+    const std::string aside = CopyAside(path, stored.bytes, clock);
+    for (const std::string& skipped : stored.skipped)
+        Log::Error("Prefs: " + skipped + ", which the store does not hold; skipped (" + aside + ")");
+}
+
+std::string Prefs::SetAside(const std::string& path, const Clock& clock) {
+    if (!writable_) return "left as it is";
+    const std::string aside = FreeAsideName(path, clock);
+    if (::rename(path.c_str(), aside.c_str()) != 0)
+        return std::string("cannot be set aside: ") + std::strerror(errno);
+    FlushDirectory(dataDir_);
+    return "kept as " + aside;
+}
+
+std::string Prefs::CopyAside(const std::string& path, const std::string& bytes, const Clock& clock) {
+    if (!writable_) return "the file is left as it is";
+    const std::string aside = FreeAsideName(path, clock);
+    if (Status copied = WriteFileAtomically(aside, bytes); !copied) return "no copy kept: " + copied.error();
+    return "the original is kept as " + aside;
 }
 
 }  // namespace engine

@@ -3,19 +3,24 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-void AddQuad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
-    uint32_t base = static_cast<uint32_t>(m.vertices.size());
-    for (Vector3 v : {a, b, c, d}) {
-        m.vertices.push_back(v);
+// One square face of half size `h` centred on `centre`, facing `n`, with `up` the picture's up as
+// seen from outside. Its corners go bottom-left, top-left, top-right, bottom-right: clockwise seen
+// from outside, the front-face winding of this left-handed world; the picture reads upright.
+void AddFace(Mesh& m, Vector3 centre, Vector3 n, Vector3 up, float h) {
+    const Vector3 right = Vector3::Cross(n, up);
+    const uint32_t base = static_cast<uint32_t>(m.vertices.size());
+    for (auto [r, u] : {std::pair{-1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, -1.0f}}) {
+        m.vertices.push_back(centre + (right * r + up * u) * h);
         m.normals.push_back(n);
+        m.uvs.push_back({(r + 1) * 0.5f, (u + 1) * 0.5f});
     }
-    m.uvs.insert(m.uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
@@ -23,19 +28,19 @@ Mesh Box() {
     Mesh m;
     m.name = "Box";
     const float h = 0.5f;
-    AddQuad(m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});
-    AddQuad(m, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {0, 0, -1});
-    AddQuad(m, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h}, {1, 0, 0});
-    AddQuad(m, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-1, 0, 0});
-    AddQuad(m, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h}, {0, 1, 0});
-    AddQuad(m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});
+    const Vector3 y{0, 1, 0}, z{0, 0, 1};
+    // +z, -z, +x, -x, +y (the top: the picture's up towards +z), -y.
+    for (Vector3 n : {Vector3{0, 0, 1}, Vector3{0, 0, -1}, Vector3{1, 0, 0}, Vector3{-1, 0, 0}})
+        AddFace(m, n * h, n, y, h);
+    AddFace(m, y * h, y, z, h);
+    AddFace(m, -y * h, -y, z, h);
     return m;
 }
 
 Mesh Quad() {
     Mesh m;
     m.name = "Quad";
-    AddQuad(m, {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0, 0, -1});
+    AddFace(m, {}, {0, 0, -1}, {0, 1, 0}, 0.5f);
     return m;
 }
 

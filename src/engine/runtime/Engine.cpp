@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/TweenManager.h"
@@ -28,13 +29,14 @@ Engine::Engine(EngineConfig config) {
     application_.SetDataDir(config.dataDir);
     screen_.SetSize(config.screenWidth, config.screenHeight);
     clock_ = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
-    prefs_ = std::make_unique<Prefs>(config.dataDir);
+    prefs_ = std::make_unique<Prefs>(config.dataDir, PrefsOptions{clock_.get(), config.prefsReadOnly});
     input_ = std::make_unique<Input>();
     assets_ = std::make_unique<AssetLoader>(config.assetsDir);
     audio_ = std::make_unique<AudioSystem>();
     animation_ = std::make_unique<AnimationSystem>();
     physics_ = std::make_unique<PhysicsWorld>();
     ui_ = std::make_unique<UISystem>();
+    net_ = std::make_unique<HttpClient>();
     tweens_ = std::make_unique<TweenManager>();
     continuations_ = std::make_unique<Continuations>(time_);
     scene_ = std::make_unique<Scene>();
@@ -56,6 +58,7 @@ void Engine::InstallCurrent(bool install) {
     set(audio_);
     set(animation_);
     set(ui_);
+    set(net_);
     set(tweens_);
     set(continuations_);
     set(scene_);
@@ -71,6 +74,7 @@ Engine::~Engine() {
     };
     end(scene_);
     end(ui_);
+    end(net_);  // aborts the requests still running
     physics_.reset();
     end(continuations_);
     end(tweens_);
@@ -93,6 +97,8 @@ bool Engine::HasCurrent() {
 }
 
 void Engine::RunFrame(double realDelta) {
+    net_->BeginFrame();
+    frameStarted_.Raise();
     time_.BeginFrame(realDelta);
     tweens_->BeginFrame();
     Log::DeliverPending();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Event.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class AudioSystem;
 class AnimationSystem;
 class PhysicsWorld;
 class UISystem;
+class HttpClient;
 
 struct EngineConfig {
     std::string dataDir;    // per-user writable directory (preferences, saves)
@@ -28,6 +30,7 @@ struct EngineConfig {
     int screenWidth = 1920;
     int screenHeight = 1080;
     std::unique_ptr<Clock> clock;  // system clock when empty
+    bool prefsReadOnly = false;  // the preference store is read but no file is changed (tools that only read)
 };
 
 // The running engine: owns the scene and every engine service, and runs one frame at a time.
@@ -42,10 +45,15 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame: input (and the UI's pointer handling), fixed steps (FixedUpdate, then the physics
-    // step with its trigger callbacks), Update, due continuations, tweens,
-    // animation and audio, LateUpdate, render, OnGUI, end-of-frame destruction.
+    // One frame: the HTTP requests it waits for (HttpClient::SetFrameWaitsForRequests), frameStarted,
+    // input (and the UI's pointer handling), fixed steps (FixedUpdate, then the physics step with its
+    // trigger callbacks), Update, due continuations, tweens, animation and audio, LateUpdate, render,
+    // OnGUI, end-of-frame destruction.
     void RunFrame(double realDelta);
+
+    // Raised at the start of every frame, before the clocks advance: outside services hand over what
+    // they have for the game up to now, so that the frame sees it.
+    Event<>& frameStarted() { return frameStarted_; }
 
     // Called between LateUpdate and OnGUI by a platform that draws.
     void SetRenderer(std::function<void()> render) { render_ = std::move(render); }
@@ -66,6 +74,7 @@ public:
     AnimationSystem& animation() { return *animation_; }
     PhysicsWorld& physics() { return *physics_; }
     UISystem& ui() { return *ui_; }
+    HttpClient& net() { return *net_; }
     Application& application() { return application_; }
     Screen& screen() { return screen_; }
     Clock& clock() { return *clock_; }
@@ -89,10 +98,12 @@ private:
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<UISystem> ui_;
+    std::unique_ptr<HttpClient> net_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Continuations> continuations_;
     std::unique_ptr<Scene> scene_;
     std::function<void()> render_;
+    Event<> frameStarted_;
     bool shutDown_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Selectable.h"
@@ -14,9 +15,11 @@ namespace engine {
 // only while the text is empty. A positive characterLimit caps the text at that many characters
 // (code points, so "代价" is two), cutting longer texts.
 //
-// Editing: selecting the field focuses it; moving the selection away, or EndEdit, ends the edit
-// and raises onEndEdit. onValueChanged follows every change of the text made as the user would
-// make it (SetTextAndNotify, ReplaceAsTyped), never SetTextWithoutNotify.
+// Editing: selecting the field focuses it (with the whole text selected); moving the selection
+// away, or EndEdit, ends the edit and raises onEndEdit. onValueChanged follows every change of the
+// text made as the user would make it (SetTextAndNotify, ReplaceAsTyped, Type, the deletions),
+// never SetTextWithoutNotify. The caret and the selection's anchor count characters from the
+// start; the selection is the text between them.
 //   field.ReplaceAsTyped("100");  // focus, replace, onValueChanged("100")
 //   field.EndEdit();              // onEndEdit("100")
 class InputField final : public ComponentT<InputField, Selectable> {
@@ -31,6 +34,24 @@ public:
     // Ends the edit when the field is focused: raises onEndEdit with the text.
     void EndEdit();
     bool isFocused() const { return focused_; }
+
+    std::size_t caretPosition() const { return caret_; }
+    std::size_t selectionAnchor() const { return anchor_; }
+    bool hasSelection() const { return caret_ != anchor_; }
+    std::string selectedText() const;
+    // Moves the caret (clamped to the text); without `extendSelection` the selection collapses.
+    void SetCaret(std::size_t position, bool extendSelection = false);
+    void MoveCaret(int characters, bool extendSelection);
+    void SelectAll();
+    // Typing into a focused field: replaces the selection with `utf8` (line breaks and other
+    // control characters dropped), as far as the character limit allows.
+    void Type(std::string_view utf8);
+    // Backspace and Delete: the selection, else the character before (after) the caret.
+    void DeleteBackward();
+    void DeleteForward();
+    // What the input method is composing at the caret; shown, not yet part of the text.
+    const std::string& composition() const { return composition_; }
+    void SetComposition(std::string text) { composition_ = std::move(text); }
 
     std::size_t characterLimit() const { return characterLimit_; }
     // 0 for none; the current text is cut at once (without notification).
@@ -55,10 +76,15 @@ public:
 private:
     std::string Limited(std::string text) const;
     void UpdateLabel();
+    void Focus();
+    // Replaces the characters [from, to) by `insert` and puts the caret after it.
+    void Splice(std::size_t from, std::size_t to, std::string_view insert);
 
     std::string text_;
     std::size_t characterLimit_ = 0;
     bool focused_ = false;
+    std::size_t caret_ = 0, anchor_ = 0;
+    std::string composition_;
     Handle<Text> textComponent_;
     Handle<Graphic> placeholder_;
     UIEvent<const std::string&> onValueChanged_;

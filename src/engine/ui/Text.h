@@ -9,7 +9,9 @@
 namespace engine {
 
 // A UTF-8 label. Its preferred size (what layout groups give it) comes from TextMetrics, so it is the
-// same headless and windowed; the platform draws the string inside the rectangle with the alignment.
+// same headless and windowed; the platform draws the string inside the rectangle with the alignment,
+// breaking lines at '\n' and where a line would leave the rectangle. With best fit on, the platform
+// draws at the largest size from bestFitMinSize to fontSize at which the whole text fits.
 class Text final : public ComponentT<Text, Graphic> {
 public:
     Text() = default;
@@ -21,6 +23,12 @@ public:
     void SetFontSize(int size) { fontSize_ = size > 0 ? size : 1; }
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
+    bool bestFit() const { return bestFit_; }
+    int bestFitMinSize() const { return bestFitMinSize_; }
+    void SetBestFit(bool on, int minSize = 10) {
+        bestFit_ = on;
+        bestFitMinSize_ = minSize > 0 ? minSize : 1;
+    }
 
     Vector2 preferredSize() const;
     float preferredWidth() const { return preferredSize().x; }
@@ -30,6 +38,8 @@ private:
     std::string text_;
     int fontSize_ = 32;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool bestFit_ = false;
+    int bestFitMinSize_ = 10;
 };
 
 }  // namespace engine

@@ -7,8 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -40,22 +42,39 @@ void Execute(GameObject* target, const PointerEventData& p, void (H::*method)(co
     for (H* h : handlers) (h->*method)(p);
 }
 
-void CollectDrawn(GameObject& g, const RectTransform::Frame& frame, float alpha, bool blocks,
+struct Clip {
+    bool on = false;
+    Rect rect;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::max(x0, std::min(a.xMax(), b.xMax())),
+                y1 = std::max(y0, std::min(a.yMax(), b.yMax()));
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+void CollectDrawn(GameObject& g, const RectTransform::Frame& frame, float alpha, bool blocks, Clip clip,
                   std::vector<UISystem::DrawItem>& out) {
     if (!g.activeInHierarchy()) return;
     Graphic* graphic = nullptr;
+    Clip childClip = clip;
     for (auto& c : g.components()) {
         if (!c->enabled()) continue;
         if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
             alpha *= group->alpha();
             blocks = blocks && group->blocksRaycasts();
+        } else if (auto* scroll = dynamic_cast<const ScrollRect*>(c.get())) {
+            // What lies inside a scroll view shows only through its viewport.
+            const Rect view = scroll->viewport().screenRect();
+            childClip = {true, clip.on ? Intersect(clip.rect, view) : view};
         } else if (!graphic) {
             graphic = dynamic_cast<Graphic*>(c.get());
         }
     }
-    if (graphic) out.push_back({graphic, frame.ScreenRect(), alpha, blocks});
+    if (graphic) out.push_back({graphic, frame.ScreenRect(), alpha, blocks, clip.on, clip.rect});
     for (auto& child : g.children())
-        CollectDrawn(*child, RectTransform::ChildFrame(frame, *child), alpha, blocks, out);
+        CollectDrawn(*child, RectTransform::ChildFrame(frame, *child), alpha, blocks, childClip, out);
 }
 
 std::vector<GameObject*> Chain(GameObject* leaf) {
@@ -93,7 +112,7 @@ std::vector<UISystem::DrawItem> UISystem::DrawList() const {
         const GameObject* above = root.parent();
         float alpha = above ? CanvasGroup::AlphaInHierarchy(*above) : 1.0f;
         bool blocks = !above || CanvasGroup::BlocksRaycastsInHierarchy(*above);
-        CollectDrawn(root, RectTransform::FrameOf(root), alpha, blocks, out);
+        CollectDrawn(root, RectTransform::FrameOf(root), alpha, blocks, {}, out);
     }
     return out;
 }
@@ -101,7 +120,8 @@ std::vector<UISystem::DrawItem> UISystem::DrawList() const {
 GameObject* UISystem::Raycast(Vector2 screenPoint) const {
     std::vector<DrawItem> items = DrawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->blocksRaycasts && it->graphic->raycastTarget() && it->screenRect.Contains(screenPoint))
+        if (it->blocksRaycasts && it->graphic->raycastTarget() && it->screenRect.Contains(screenPoint) &&
+            (!it->clipped || it->clipRect.Contains(screenPoint)))
             return &it->graphic->gameObject();
     return nullptr;
 }
@@ -153,7 +173,48 @@ void UISystem::ProcessInput() {
         Step(it->second, input.mousePosition(), input.GetMouseButtonDown(0), input.GetMouseButtonUp(0), true,
              false);
     }
-    Navigate(input);
+    if (!Edit(input)) Navigate(input);
+}
+
+bool UISystem::Edit(const Input& input) {
+    GameObject* selected = selected_.get();
+    auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    if (!field || !field->isActiveAndEnabled() || !field->isFocused()) return false;
+    field->SetComposition(input.compositionString());
+    field->Type(input.inputString());
+    const bool shift = input.shiftHeld();
+    for (KeyCode key : input.keyPresses()) {
+        if (!field->isFocused()) break;
+        switch (key) {
+            case KeyCode::Backspace:
+                field->DeleteBackward();
+                break;
+            case KeyCode::Delete:
+                field->DeleteForward();
+                break;
+            case KeyCode::LeftArrow:
+                field->MoveCaret(-1, shift);
+                break;
+            case KeyCode::RightArrow:
+                field->MoveCaret(1, shift);
+                break;
+            case KeyCode::Home:
+                field->SetCaret(0, shift);
+                break;
+            case KeyCode::End:
+                field->SetCaret(field->text().size(), shift);
+                break;
+            case KeyCode::A:
+                if (input.controlHeld()) field->SelectAll();
+                break;
+            case KeyCode::Return:
+                field->OnSubmit();
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
 }
 
 void UISystem::Step(PointerEventData& p, Vector2 position, bool pressed, bool released, bool mayClick,

@@ -31,7 +31,9 @@ class Selectable;
 // Pointers: the mouse (Input's button 0 and position) and each touch, every finger its own pointer.
 // While any touch is present the mouse is ignored, since it is then the pointer simulated from the
 // touches. Events go to the handler interfaces of PointerHandlers.h; the arrow keys move the
-// selection along explicit navigation and Return submits the selected control.
+// selection along explicit navigation and Return submits the selected control. While an input
+// field is focused, typed text and the editing keys (arrows, Home, End, Backspace, Delete,
+// Control+A) edit it instead.
 class UISystem : public CurrentInstance<UISystem> {
 public:
     // Pixels a pressed pointer moves before a drag begins.
@@ -43,6 +45,8 @@ public:
         Rect screenRect;
         float groupAlpha;     // the canvas groups' combined alpha (the graphic's colour comes on top)
         bool blocksRaycasts;  // every enclosing canvas group blocks raycasts
+        bool clipped;         // inside a scroll view: drawn only within clipRect
+        Rect clipRect;        // screen pixels; the viewports of the enclosing scroll views, intersected
     };
 
     // The running engine's UI.
@@ -91,6 +95,8 @@ private:
     void Release(PointerEventData& p, GameObject* hit, bool mayClick);
     void Drag(PointerEventData& p);
     void Navigate(const Input& input);
+    // Typing, editing keys and composition go to the focused input field; true when one took them.
+    bool Edit(const Input& input);
 
     std::vector<CanvasEntry> canvases_;
     uint64_t nextCanvasOrder_ = 0;

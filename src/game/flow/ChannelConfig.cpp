@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
@@ -58,6 +59,9 @@ engine::Result<ChannelConfig> ChannelConfig::FromJson(const JsonValue& json) {
     flag("isAAR", c.isAAR);
     str("privacyStr", c.privacyStr);
     str("runtimeVersion", c.runtimeVersion);
+    str("onlineConfigURL", c.onlineConfigURL);
+    if (!c.onlineConfigURL.empty() && !engine::Application::IsOpenableUrl(c.onlineConfigURL))
+        error = "onlineConfigURL must be an http or https address";
     if (const JsonValue* v = o->Find("payType")) {
         if (!v->isInt32() || v->asInt32() < 0 || v->asInt32() > 2)
             error = "payType must be 0, 1 or 2";

@@ -28,6 +28,9 @@ public:
     std::string privacyStr;
     std::string runtimeVersion;
     PayType payType = PayType::Subscription;
+    // Address of the online configuration document; when set, the online module starts after the
+    // splash. Empty: the module does not start.
+    std::string onlineConfigURL;
 
     // Reads a record document (one JSON object whose members are the fields above, `payType` as
     // its number). Members missing from it keep their empty values; a member of the wrong kind or

@@ -12,6 +12,7 @@
 #include "game/flow/ProcessState.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
+#include "game/online/InterfaceToOnlineConfigMng.h"
 #include "game/pool/PoolManager.h"
 #include "game/pool/PoolManagerForClassList.h"
 #include "game/save/SaveManager.h"
@@ -72,6 +73,7 @@ void GameManager::Init() {
 void GameManager::EndIconPanel() {
     if (selectModePanel) selectModePanel->Show();
     _antiManager->StartGame();
+    if (onlineConfig) onlineConfig->Init(channel.channelId, settingData.language);
 }
 
 void GameManager::EnterGameMode(int index) {
@@ -93,7 +95,7 @@ void GameManager::ShowButtonModeTitle() {
 
 void GameManager::CheckAnti() {
     antiManager = AntiManager::GetAntiManager(channel.channelId);
-    antiManager->successEvent.Add([](const std::string&) {});
+    antiManager->successEvent.Add([] {});
     antiManager->failEvent.Add([this](const std::string&) { antiManager->StartGame(); });
     antiManager->Init();
     antiManager->StartGame();

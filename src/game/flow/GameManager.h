@@ -32,6 +32,7 @@ class SelectMode;
 class TitlePanel;
 class MainUI;
 class Behavior;
+class InterfaceToOnlineConfigMng;
 
 // What the scene gives the game manager, which copies (Instantiate) take whole; the managers and
 // the game's state are made by Init.
@@ -50,6 +51,7 @@ struct GameManagerSceneData {
     engine::Handle<TitlePanel> titlePanel;
     engine::Handle<MainUI> mainUI;
     engine::Handle<Behavior> behavior;
+    engine::Handle<InterfaceToOnlineConfigMng> onlineConfig;  // only when an online address is configured
 };
 
 // The root of the game: runs the start-up sequence when it is created, keeps the game state, the

@@ -1,17 +1,86 @@
 #include "game/flow/MainUI.h"
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UITweens.h"
+#include "game/flow/GameManager.h"
 
 namespace splurge {
+namespace {
 
-void MainUI::Show(bool, const std::vector<std::any>&) {
+constexpr float kOut = 500;
+constexpr float kSlideSeconds = 0.3f;
+
+}  // namespace
+
+std::string MainUI::MoneyText(int32_t taps) {
+    if (taps <= 10000) return "$" + engine::ToString(taps) + "万";
+    return "$" + engine::ToString(static_cast<double>(taps) / 10000) + "亿";
+}
+
+std::string MainUI::CostText(const PayData& offer, int32_t taps) {
+    const float cost = offer.price * static_cast<float>(taps);
+    return offer.message + engine::ToString(cost, "0.##") + offer.unit;
+}
+
+void MainUI::Show(bool, const std::vector<std::any>& args) {
+    UIPanelBase::Show(false, args);
     gameObject().SetActive(true);
+    if (!left || !right) return;
+    StopSlides();
+    left->SetAnchoredPosition({-kOut, 0});
+    right->SetAnchoredPosition({kOut, 0});
+    engine::UITweens::AnchorPosX(*left, 0, kSlideSeconds);
+    engine::UITweens::AnchorPosX(*right, 0, kSlideSeconds);
 }
 
 void MainUI::Close() {
-    gameObject().SetActive(false);
+    if (!left || !right) return;
+    StopSlides();
+    engine::UITweens::AnchorPosX(*left, -kOut, kSlideSeconds);
+    engine::Handle<MainUI> self(this);
+    engine::UITweens::AnchorPosX(*right, kOut, kSlideSeconds).OnComplete([self] {
+        if (self) self->gameObject().SetActive(false);
+    });
 }
 
-void MainUI::RefreshMoney() {}
+void MainUI::RefreshMoney() {
+    const GameManager& gm = *GameManager::instance;
+    if (!price || !pay) return;
+    price->SetText(MoneyText(gm.clickCount));
+    pay->SetText(CostText(gm.currentPay, gm.clickCount));
+    // A new pulse replaces the running one, so that quick taps do not pile up competing tweens.
+    engine::TweenManager& tweens = engine::TweenManager::Current();
+    engine::RectTransform& moneyRect = price->rectTransform();
+    engine::RectTransform& payRect = pay->rectTransform();
+    tweens.Kill(moneyRect);
+    tweens.Kill(payRect);
+    engine::UITweens::Scale(moneyRect, 1.2f, 0.1f);
+    engine::Handle<engine::RectTransform> moneyHandle(moneyRect), payHandle(payRect);
+    engine::UITweens::Scale(payRect, 1.2f, 0.1f).OnComplete([moneyHandle, payHandle] {
+        if (moneyHandle) engine::UITweens::Scale(*moneyHandle, 1.0f, 0.05f);
+        if (payHandle) engine::UITweens::Scale(*payHandle, 1.0f, 0.05f);
+    });
+}
+
+void MainUI::OnClickBack() {
+    GameManager::instance->ResetGame();
+}
+
+void MainUI::StopSlides() {
+    engine::TweenManager& tweens = engine::TweenManager::Current();
+    tweens.Kill(*left);
+    tweens.Kill(*right);
+}
+
+void MainUI::OnCloned(const engine::CloneMap& map) {
+    UIPanelBase::OnCloned(map);
+    map.Remap(left);
+    map.Remap(right);
+    map.Remap(price);
+    map.Remap(pay);
+}
 
 }  // namespace splurge

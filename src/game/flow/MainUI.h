@@ -1,18 +1,47 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
+#include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/flow/GameState.h"
+#include "game/ui/UIPanelBase.h"
 
 namespace splurge {
 
-// The money counter of the desk toy: money thrown and what it has cost.
-class MainUI final : public engine::ComponentT<MainUI> {
+// The money counter of the desk toy: the money thrown so far and what it has cost under the offer
+// in force.
+class MainUI final : public engine::ComponentT<MainUI, UIPanelBase> {
 public:
-    void Show(bool isFirstOpen, const std::vector<std::any>& args);
-    void Close();
+    engine::Handle<engine::RectTransform> left;
+    engine::Handle<engine::RectTransform> right;
+    engine::Handle<engine::Text> price;  // money thrown
+    engine::Handle<engine::Text> pay;    // cost so far
+
+    // Each tap throws 1 万: "$" + taps + "万", from 10001 taps on "$" + taps ÷ 10000 + "亿".
+    static std::string MoneyText(int32_t taps);
+    // The offer's message, price × taps in 32-bit floats with the pattern "0.##", and its unit.
+    static std::string CostText(const PayData& offer, int32_t taps);
+
+    // Slides the counter in; the arguments are ignored.
+    void Show(bool isFirstOpen, const std::vector<std::any>& args) override;
+    // Slides it out and switches it off.
+    void Close() override;
+    // Rewrites both lines from the game manager's taps and offer, with a short pulse.
     void RefreshMoney();
+    // Back to the title.
+    void OnClickBack();
+
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    // Stops the blocks' running slides, so that an earlier close cannot switch the counter off
+    // after it was shown again.
+    void StopSlides();
 };
 
 }  // namespace splurge

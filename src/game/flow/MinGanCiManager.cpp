@@ -1,7 +1,29 @@
 #include "game/flow/MinGanCiManager.h"
 
+#include "game/flow/GameManager.h"
+
 namespace splurge {
 
-void MinGanCiManager::Init() {}
+void MinGanCiManager::Init() {
+    const GameManager* gm = GameManager::instance;
+    const auto& asset = gm ? gm->usefulAssets.minganci : nullptr;
+    minganciHash = Cut(asset ? std::string_view(asset->text()) : std::string_view());
+}
+
+bool MinGanCiManager::InMinGanCi(std::string_view str) const {
+    for (const std::string& entry : minganciHash)
+        if (entry.find(str) != std::string::npos) return true;
+    return false;
+}
+
+std::vector<std::string> MinGanCiManager::Cut(std::string_view text) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0;;) {
+        std::size_t end = text.find('\n', start);
+        pieces.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) return pieces;
+        start = end + 1;
+    }
+}
 
 }  // namespace splurge

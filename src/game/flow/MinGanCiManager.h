@@ -1,11 +1,25 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace splurge {
 
-// Screens custom offers against the sensitive-word list.
+// Screens custom offers against the sensitive-word list, one entry a line of the shared-asset
+// bundle's word list.
 class MinGanCiManager {
 public:
+    std::vector<std::string> minganciHash;  // the entries in file order
+
+    // Reads the word list of the game manager's shared assets.
     void Init();
+    // True when some entry contains `str`: a text is flagged when it occurs inside a listed word.
+    bool InMinGanCi(std::string_view str) const;
+
+    // The entries of a word list text: cut at every line feed, empty pieces included, so a final
+    // line break adds an empty entry and a carriage return before it stays in its entry.
+    static std::vector<std::string> Cut(std::string_view text);
 };
 
 }  // namespace splurge

@@ -4,6 +4,12 @@
 #include "game/lang/MutilangManager.h"
 #include "game/pool/AssetsManager.h"
 #include "game/save/SaveManager.h"
+#include "game/services/ADManagerBase.h"
+#include "game/services/AntiManager.h"
+#include "game/services/AppLogger.h"
+#include "game/services/AppLoggerBehaviour.h"
+#include "game/services/CrashHandler.h"
+#include "game/services/StatisticalSdkManager.h"
 
 namespace splurge {
 
@@ -18,6 +24,14 @@ void ResetProcessState() {
     SaveManager::saveCount = 0;
     SaveManager::usingOldFile.Clear();
     SaveManager::dataCrash.Clear();
+    Korvane::AppLogger::bInited = false;
+    Korvane::AppLogger::tt_cls.reset();
+    Korvane::AppLoggerBehaviour::_pauseStatus = false;
+    Korvane::CrashHandler::Reset();
+    StatisticalSdkManager::isInit = false;
+    ADManagerBase::videoSuccess = false;
+    AntiManager::isInit = false;
+    AntiManager::isStart = false;
 }
 
 }  // namespace splurge

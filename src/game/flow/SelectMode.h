@@ -1,15 +1,37 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace splurge {
 
-// The mode selection panel.
+// The mode selection panel: two halves, one per mode, that slide in after the splash and after
+// every shooting game.
 class SelectMode final : public engine::ComponentT<SelectMode> {
 public:
+    engine::Handle<engine::RectTransform> leftMode;
+    engine::Handle<engine::RectTransform> rightMode;
+    engine::Handle<engine::CanvasGroup> canvasGroup;
+
+    // Slides the halves in from their rest places (taken on the first show) in real time.
     void Show();
+    // Slides them out and switches the panel off.
     void Close();
+    // Enters mode `index` (1 money-scatter, 2 shooting) and closes the panel.
     void Select(int index);
+
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    // Stops the running slides and fade, so that an earlier close cannot switch the panel off after
+    // it was shown again.
+    void StopTweens();
+
+    bool alreadyShow = false;
+    float leftPos = 0;
+    float rightPos = 0;
 };
 
 }  // namespace splurge

@@ -1,15 +1,184 @@
 #include "game/flow/TitlePanel.h"
 
+#include <cmath>
+
+#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
+#include "engine/text/Parse.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UITweens.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MinGanCiManager.h"
+#include "game/flow/SelectMode.h"
+#include "game/lang/MutilangManager.h"
+#include "game/ui/UIManager.h"
+#include "game/util/Expand.h"
 
 namespace splurge {
+namespace {
 
-void TitlePanel::Show(bool, const std::vector<std::any>&) {
+constexpr float kLeftOut = -500, kLeftIn = 500;
+constexpr float kRightOut = 2000, kRightIn = -50;
+constexpr float kSlideSeconds = 0.3f;
+
+// A built-in offer in the player's language: its message and unit are keys of the language table.
+PayData InPlayerLanguage(const PayData& offer) {
+    return {MutilangManager::GetMuti(offer.message), offer.price, MutilangManager::GetMuti(offer.unit)};
+}
+
+}  // namespace
+
+std::string TitlePanel::OfferText(const PayData& offer) {
+    return MutilangManager::GetMuti("但代价是") + ":\n" + offer.message + engine::ToString(offer.price) +
+           offer.unit;
+}
+
+float TitlePanel::ReadPrice(const std::string& text) {
+    auto value = engine::ParseFloat(text);
+    return value && std::isfinite(*value) ? *value : 0.0f;
+}
+
+void TitlePanel::Show(bool, const std::vector<std::any>& args) {
     gameObject().SetActive(true);
+    SetInteractable(true);
+    UIPanelBase::Show(false, args);
+    GetRandomPay();
+    SlideIn();
+    GetRandomPay();
 }
 
 void TitlePanel::Close() {
-    gameObject().SetActive(false);
+    if (!left || !right) return;
+    SetInteractable(false);
+    StopSlides();
+    engine::UITweens::AnchorPosX(*left, kLeftOut, kSlideSeconds);
+    engine::Handle<TitlePanel> self(this);
+    engine::UITweens::AnchorPosX(*right, kRightOut, kSlideSeconds).OnComplete([self] {
+        if (self) self->gameObject().SetActive(false);
+    });
+}
+
+void TitlePanel::Back() {
+    if (GameManager::instance && GameManager::instance->selectModePanel)
+        GameManager::instance->selectModePanel->Show();
+    Close();
+}
+
+void TitlePanel::GetRandomPay() {
+    GameManager& gm = *GameManager::instance;
+    if (gm.systemPayDatas.empty()) return;
+    gm.currentPay = InPlayerLanguage(Expand::GetRandom(gm.systemPayDatas, false));
+    if (payText) payText->SetText(OfferText(gm.currentPay));
+}
+
+void TitlePanel::GetFreePay() {
+    GameManager& gm = *GameManager::instance;
+    gm.currentPay = InPlayerLanguage(gm.baipiaoData);
+    if (payText) payText->SetText(gm.currentPay.message);
+}
+
+void TitlePanel::ClickCustom() {
+    if (payText) titleText = payText->text();
+    SlideOut();
+    if (custom) {
+        engine::TweenManager::Current().Kill(*custom);
+        custom->SetLocalScale({0.5f, 0.5f, 0.5f});
+        custom->gameObject().SetActive(true);
+        engine::UITweens::Scale(*custom, 1.0f, 0.5f).SetEase(engine::Ease::OutBounce);
+    }
+    customPayData = PayData{};
+    for (auto* field : {unit.get(), price.get(), message.get()})
+        if (field) field->SetTextWithoutNotify("");
+    RefreshCustomPreview();
+}
+
+void TitlePanel::RefreshCustomPreview() {
+    customPayData.message = message ? message->text() : "";
+    customPayData.price = ReadPrice(price ? price->text() : "");
+    customPayData.unit = unit ? unit->text() : "";
+    const std::string text = OfferText(customPayData);
+    if (payText) payText->SetText(text);
+    if (customText) customText->SetText(text);
+}
+
+void TitlePanel::ComfirmCustom() {
+    const std::string messageText = message ? message->text() : "";
+    const std::string priceText = price ? price->text() : "";
+    const std::string unitText = unit ? unit->text() : "";
+    const MinGanCiManager* words = GameManager::instance->minGanCiManager.get();
+    if (messageText.empty()) return ShowTip("请输入代价");
+    if (priceText.empty()) return ShowTip("请输入数量");
+    if (unitText.empty()) return ShowTip("请输入单位");
+    if (words && words->InMinGanCi(messageText)) return ShowTip("代价包含敏感词汇");
+    if (words && words->InMinGanCi(unitText)) return ShowTip("单位包含敏感词汇");
+    RefreshCustomPreview();
+    GameManager::instance->currentPay = customPayData;
+    titleText = OfferText(customPayData);
+    if (payText) payText->SetText(titleText);
+    CloseCustom();
+}
+
+void TitlePanel::CloseCustom() {
+    SlideIn();
+    // The preview wrote the title's text while typing; the title shows the offer in force again.
+    if (payText && !titleText.empty()) payText->SetText(titleText);
+    if (!custom) return;
+    engine::TweenManager::Current().Kill(*custom);
+    engine::Handle<engine::RectTransform> editor = custom;
+    engine::UITweens::Scale(*custom, 0.0f, 0.2f).SetEase(engine::Ease::OutBounce).OnComplete([editor] {
+        if (editor) editor->gameObject().SetActive(false);
+    });
+}
+
+void TitlePanel::StartGame() {
+    GameManager::instance->StartGame();
+    Close();
+}
+
+void TitlePanel::SlideIn() {
+    if (!left || !right) return;
+    StopSlides();
+    left->SetAnchoredPositionX(kLeftOut);
+    right->SetAnchoredPositionX(kRightOut);
+    engine::UITweens::AnchorPosX(*left, kLeftIn, kSlideSeconds);
+    engine::UITweens::AnchorPosX(*right, kRightIn, kSlideSeconds);
+}
+
+void TitlePanel::SlideOut() {
+    if (!left || !right) return;
+    StopSlides();
+    engine::UITweens::AnchorPosX(*left, kLeftOut, kSlideSeconds);
+    engine::UITweens::AnchorPosX(*right, kRightOut, kSlideSeconds);
+}
+
+void TitlePanel::StopSlides() {
+    engine::TweenManager& tweens = engine::TweenManager::Current();
+    tweens.Kill(*left);
+    tweens.Kill(*right);
+}
+
+void TitlePanel::SetInteractable(bool on) {
+    if (auto* group = gameObject().GetComponent<engine::CanvasGroup>()) group->SetInteractable(on);
+}
+
+void TitlePanel::ShowTip(const char* key) {
+    if (UIManager::instance)
+        UIManager::instance->ShowUIPanel("TextTipPanel", nullptr, {MutilangManager::GetMuti(key)});
+}
+
+void TitlePanel::OnCloned(const engine::CloneMap& map) {
+    UIPanelBase::OnCloned(map);
+    map.Remap(left);
+    map.Remap(right);
+    map.Remap(mutiApp);
+    map.Remap(payText);
+    map.Remap(custom);
+    map.Remap(message);
+    map.Remap(price);
+    map.Remap(unit);
+    map.Remap(customText);
 }
 
 }  // namespace splurge

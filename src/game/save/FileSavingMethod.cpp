@@ -1,12 +1,13 @@
 #include "game/save/FileSavingMethod.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/AtomicFile.h"
 #include "engine/core/ReadWholeFile.h"
+#include "engine/prefs/AtomicFile.h"
 
 namespace splurge {
 namespace fs = std::filesystem;
@@ -16,7 +17,8 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // Storage names become file names in one folder; a name that could reach outside it is refused.
 engine::Status CheckPlainName(const std::string& file) {
-    if (file.empty() || file == "." || file == ".." || file.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
+    if (file.empty() || file == "." || file == ".." ||
+        file.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
         return engine::Status::Failure("\"" + file + "\" is not a plain file name");
     return {};
 }
@@ -33,6 +35,19 @@ bool Exists(const std::string& path) {
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
+engine::Status Renamed(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) return engine::Status::Failure("cannot rename " + from + " to " + to + ": " + ec.message());
+    return {};
+}
+
+// Leftovers of a batch; one that cannot be removed now is removed by the next start.
+void RemoveLeftover(const std::string& dir) {
+    if (engine::Status removed = FileSavingMethod::DeepCleanupFile(dir); !removed)
+        engine::Log::Error("FileSavingMethod: " + removed.error());
+}
+
 }  // namespace
 
 FileSavingMethod::FileSavingMethod() : FileSavingMethod(engine::Application::Current().dataDir()) {}
@@ -40,13 +55,41 @@ FileSavingMethod::FileSavingMethod() : FileSavingMethod(engine::Application::Cur
 // Without a data directory the folder is relative to the working directory rather than "/File/".
 FileSavingMethod::FileSavingMethod(const std::string& dataDir, WriteFunction write)
     : filePath((dataDir.empty() ? std::string() : dataDir + "/") + "File/"),
-      write_(write ? std::move(write) : WriteFunction(engine::WriteFileAtomically)) {}
+      write_(write ? std::move(write) : WriteFunction(engine::WriteFileAtomically)),
+      folder_(filePath.substr(0, filePath.size() - 1)),
+      staging_(folder_ + ".new"),
+      retired_(folder_ + ".old"),
+      parent_(dataDir.empty() ? "." : dataDir) {
+    FinishInterruptedBatch();
+}
 
-FileSavingMethod::~FileSavingMethod() { Flush(); }
+// A kill between the two renames of a swap leaves "File.old" without "File": the old folder goes
+// back. A kill before them leaves a partial "File.new", after them a partial "File.old".
+void FileSavingMethod::FinishInterruptedBatch() {
+    if (Exists(retired_) && !Exists(folder_)) {
+        if (engine::Status back = Renamed(retired_, folder_); !back) {
+            engine::Log::Error("FileSavingMethod: " + back.error());
+            return;
+        }
+        engine::Log::Info("FileSavingMethod: an interrupted batch was undone; " + folder_ +
+                          " is the one before it");
+    }
+    RemoveLeftover(retired_);
+    RemoveLeftover(staging_);
+    engine::RemoveStaleTemporaries(folder_, [](std::string_view) { return true; });
+}
+
+FileSavingMethod::~FileSavingMethod() {
+    Flush();
+}
 
 void FileSavingMethod::Save(const std::string& file, const std::string& value) {
     if (engine::Status name = CheckPlainName(file); !name) {
         engine::Log::Error("FileSavingMethod: not saved: " + name.error());
+        return;
+    }
+    if (batch_) {
+        batch_->changes[file] = value;
         return;
     }
     std::unique_lock lock(lock_);
@@ -55,6 +98,15 @@ void FileSavingMethod::Save(const std::string& file, const std::string& value) {
 }
 
 engine::Result<std::optional<std::string>> FileSavingMethod::Load(const std::string& file) {
+    if (batch_) {
+        if (auto changed = batch_->changes.find(file); changed != batch_->changes.end())
+            return changed->second;
+        if (batch_->cleared) return std::optional<std::string>();
+    }
+    return LoadFromDisk(file);
+}
+
+engine::Result<std::optional<std::string>> FileSavingMethod::LoadFromDisk(const std::string& file) {
     using Answer = engine::Result<std::optional<std::string>>;
     Flush();
     if (engine::Status name = CheckPlainName(file); !name) return Answer::Failure(name.error());
@@ -68,6 +120,12 @@ engine::Result<std::optional<std::string>> FileSavingMethod::Load(const std::str
 }
 
 engine::Status FileSavingMethod::Delete(const std::string& file) {
+    if (batch_) {
+        engine::Result<std::optional<std::string>> stored = Load(file);
+        if (stored && !*stored) engine::Log::Info(filePath + file + "文件不存在");
+        batch_->changes[file] = std::nullopt;
+        return {};
+    }
     Flush();
     if (engine::Status name = CheckPlainName(file); !name) return name;
     if (engine::Status folder = CreateFolder(filePath); !folder) return folder;
@@ -84,8 +142,102 @@ engine::Status FileSavingMethod::Delete(const std::string& file) {
 }
 
 engine::Status FileSavingMethod::DeletAll() {
+    if (batch_) {
+        batch_->cleared = true;
+        batch_->changes.clear();
+        return {};
+    }
     Flush();
     return DeepCleanupFile(filePath);
+}
+
+engine::Result<std::vector<std::string>> FileSavingMethod::StoredNames() {
+    using Answer = engine::Result<std::vector<std::string>>;
+    std::vector<std::string> names;
+    if (!batch_ || !batch_->cleared) {
+        Answer onDisk = NamesOnDisk();
+        if (!onDisk) return onDisk;
+        names = std::move(*onDisk);
+    }
+    if (batch_) {
+        for (const auto& [name, text] : batch_->changes) {
+            const bool listed = std::binary_search(names.begin(), names.end(), name);
+            if (text && !listed) names.insert(std::upper_bound(names.begin(), names.end(), name), name);
+            if (!text && listed) names.erase(std::lower_bound(names.begin(), names.end(), name));
+        }
+    }
+    return names;
+}
+
+engine::Result<std::vector<std::string>> FileSavingMethod::NamesOnDisk() {
+    using Answer = engine::Result<std::vector<std::string>>;
+    Flush();
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!fs::exists(folder_, ec)) return names;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (it->symlink_status(ec).type() != fs::file_type::directory && !engine::TemporaryTarget(name))
+            names.push_back(name);
+    }
+    if (ec) return Answer::Failure("cannot list " + folder_ + ": " + ec.message());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void FileSavingMethod::BeginBatch() {
+    Flush();
+    batch_ = Batch{};
+}
+
+engine::Status FileSavingMethod::CommitBatch() {
+    if (!batch_) return {};
+    engine::Result<std::vector<std::string>> names = StoredNames();
+    if (!names) {
+        batch_.reset();
+        return engine::Status::Failure(names.error());
+    }
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& name : *names) {
+        engine::Result<std::optional<std::string>> text = Load(name);
+        if (!text || !*text) {
+            batch_.reset();
+            return engine::Status::Failure(text ? filePath + name + " went missing" : text.error());
+        }
+        files.emplace_back(name, std::move(**text));
+    }
+    batch_.reset();
+
+    engine::Status built = DeepCleanupFile(staging_);
+    if (built) built = CreateFolder(staging_);
+    for (std::size_t i = 0; built && i < files.size(); ++i)
+        built = write_(staging_ + "/" + files[i].first, files[i].second);
+    if (built) built = engine::SyncDirectory(staging_);
+    if (built) built = SwapInStaging();
+    if (!built) {
+        RemoveLeftover(staging_);
+        engine::Log::Error("FileSavingMethod: the batch is not stored, " + folder_ +
+                           " is as it was: " + built.error());
+    }
+    return built;
+}
+
+// Every file of the new folder is on disk before the first rename; the directory flush then makes
+// the swap itself durable.
+engine::Status FileSavingMethod::SwapInStaging() {
+    const bool replacing = Exists(folder_);
+    if (replacing) {
+        if (engine::Status moved = Renamed(folder_, retired_); !moved) return moved;
+    }
+    if (engine::Status moved = Renamed(staging_, folder_); !moved) {
+        // Should the way back fail too, the next start renames the old folder back.
+        if (engine::Status back = replacing ? Renamed(retired_, folder_) : engine::Status(); !back)
+            engine::Log::Error("FileSavingMethod: " + back.error());
+        return moved;
+    }
+    engine::Status synced = engine::SyncDirectory(parent_);
+    if (replacing) RemoveLeftover(retired_);
+    return synced;
 }
 
 engine::Status FileSavingMethod::DeepCleanupFile(const std::string& path) {
@@ -107,7 +259,8 @@ engine::Status FileSavingMethod::DeepCleanupFile(const std::string& path) {
             return engine::Status::Failure("cannot delete " + entry.path().string() + ": " + ec.message());
         }
     }
-    if (!fs::remove(dir, ec) && ec) return engine::Status::Failure("cannot delete " + dir.string() + ": " + ec.message());
+    if (!fs::remove(dir, ec) && ec)
+        return engine::Status::Failure("cannot delete " + dir.string() + ": " + ec.message());
     return {};
 }
 

@@ -4,10 +4,13 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "game/save/ISave.h"
 
@@ -27,6 +30,11 @@ struct SaveValuePara {
 // Load, Delete and DeletAll first wait for the queued writes, so a read sees every earlier save and
 // a queued write cannot bring back a file deleted after it. The destructor waits for them too: a
 // back-end replaced by a new Init, or destroyed at process end, loses no write.
+//
+// A batch builds the whole new folder as "File.new" beside "File" and swaps the two by renames
+// ("File" becomes "File.old" and is then removed). A new back-end finishes what a kill interrupted:
+// with "File" gone it renames "File.old" back, and it removes "File.new", "File.old" and temporary
+// files left in "File", so storage is the old or the new folder, whole.
 class FileSavingMethod final : public ISave {
 public:
     // Replaces the file at `path` with `text`.
@@ -47,6 +55,10 @@ public:
     engine::Status Delete(const std::string& file) override;
     // Removes the whole "File/" folder.
     engine::Status DeletAll() override;
+    // The files in "File/", sorted by name.
+    engine::Result<std::vector<std::string>> StoredNames() override;
+    void BeginBatch() override;
+    engine::Status CommitBatch() override;
 
     // Removes the directory tree at `path`; nothing to do when there is no such directory. Symbolic
     // links are removed, never followed.
@@ -64,12 +76,25 @@ public:
     const std::string filePath;
 
 private:
+    // What a batch changed: a text, or nothing for a deleted name; `cleared` after a DeletAll.
+    struct Batch {
+        bool cleared = false;
+        std::map<std::string, std::optional<std::string>> changes;
+    };
+
+    void FinishInterruptedBatch();
+    engine::Result<std::optional<std::string>> LoadFromDisk(const std::string& file);
+    engine::Result<std::vector<std::string>> NamesOnDisk();
+    engine::Status SwapInStaging();
     // Body of the writer thread.
     void SaveValue();
     void StartWriter(std::unique_lock<std::mutex>& lock);
     void WaitForWriter(std::unique_lock<std::mutex>& lock);
 
     const WriteFunction write_;
+    // The folder without its trailing '/', its batch siblings, and the directory that holds them.
+    const std::string folder_, staging_, retired_, parent_;
+    std::optional<Batch> batch_;
 
     // Guards queue, saveThread and writerRunning; no file is touched while it is held.
     mutable std::mutex lock_;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Result.h"
 
@@ -18,6 +19,15 @@ public:
     // Deleting a name that holds nothing is logged and succeeds.
     virtual engine::Status Delete(const std::string& file) = 0;
     virtual engine::Status DeletAll() = 0;
+
+    // Every name that holds a text (and, for the preference store, every other key of the store).
+    virtual engine::Result<std::vector<std::string>> StoredNames() = 0;
+
+    // Between BeginBatch and CommitBatch, Save, Delete and DeletAll change only what Load sees;
+    // CommitBatch puts the result on disk in one step, so that a crash leaves storage as it was
+    // before the batch or as the batch left it. Every batch ends with CommitBatch.
+    virtual void BeginBatch() = 0;
+    virtual engine::Status CommitBatch() = 0;
 };
 
 }  // namespace splurge

@@ -8,7 +8,7 @@ namespace splurge {
 void PlayerPrefsSaveMethod::Save(const std::string& file, const std::string& value) {
     engine::Prefs& prefs = engine::Prefs::Current();
     prefs.SetString(file, value);
-    prefs.Save();
+    if (!batching_) prefs.Save();
 }
 
 engine::Result<std::optional<std::string>> PlayerPrefsSaveMethod::Load(const std::string& file) {
@@ -24,12 +24,24 @@ engine::Status PlayerPrefsSaveMethod::Delete(const std::string& file) {
         return {};
     }
     prefs.DeleteKey(file);
-    if (!prefs.Save()) return engine::Status::Failure("the preference store could not be saved after deleting " + file);
+    if (!batching_ && !prefs.Save())
+        return engine::Status::Failure("the preference store could not be saved after deleting " + file);
     return {};
 }
 
 engine::Status PlayerPrefsSaveMethod::DeletAll() {
     engine::Prefs::Current().DeleteAll();
+    return {};
+}
+
+engine::Result<std::vector<std::string>> PlayerPrefsSaveMethod::StoredNames() {
+    return engine::Prefs::Current().Keys();
+}
+
+engine::Status PlayerPrefsSaveMethod::CommitBatch() {
+    batching_ = false;
+    if (!engine::Prefs::Current().Save())
+        return engine::Status::Failure("the preference store could not be saved");
     return {};
 }
 

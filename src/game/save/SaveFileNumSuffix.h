@@ -10,10 +10,14 @@ inline constexpr int kSaveFileNumSuffixCount = 4;
 
 constexpr const char* SuffixName(SaveFileNumSuffix suffix) {
     switch (suffix) {
-        case SaveFileNumSuffix::_First: return "_First";
-        case SaveFileNumSuffix::_Second: return "_Second";
-        case SaveFileNumSuffix::_Third: return "_Third";
-        case SaveFileNumSuffix::_Forth: return "_Forth";
+        case SaveFileNumSuffix::_First:
+            return "_First";
+        case SaveFileNumSuffix::_Second:
+            return "_Second";
+        case SaveFileNumSuffix::_Third:
+            return "_Third";
+        case SaveFileNumSuffix::_Forth:
+            return "_Forth";
     }
     return "_First";
 }

@@ -8,12 +8,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/prefs/AtomicFile.h"
 #include "game/save/FileSavingMethod.h"
 #include "game/save/PlayerPrefsSaveMethod.h"
-#include "engine/core/ReadWholeFile.h"
 #include "game/save/SaveValue_Class.h"
 
 namespace splurge {
@@ -29,6 +29,7 @@ const std::string SaveManager::saveCountKey = "saveCount";
 std::vector<std::string> SaveManager::allFileName;
 engine::JsonObject SaveManager::allFileMessage;
 std::map<std::string, SaveFileNumSuffix> SaveManager::saveFileNumSuffixes;
+bool SaveManager::allFileNameRebuilt = false;
 std::unique_ptr<ISave> SaveManager::saveMethod;
 
 namespace {
@@ -41,14 +42,16 @@ int64_t ToLong(const engine::JsonValue* value) {
     if (!value) return 0;
     switch (value->kind()) {
         case engine::JsonKind::Int32:
-        case engine::JsonKind::Int64: return value->asInt64();
+        case engine::JsonKind::Int64:
+            return value->asInt64();
         case engine::JsonKind::Double: {
             const double d = std::trunc(value->asDouble());
             if (d >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
             if (d <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
             return static_cast<int32_t>(d);
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -80,14 +83,17 @@ Scan ScanCopies(ISave& store, const std::string& name, SaveFileNumSuffix from, b
             problem = storageName + ": " + parsed.error();
         } else if (dataFile && parsed->isNull()) {
             continue;
-        } else if (engine::JsonObject* object = parsed->objectPtr(); !object || !object->Contains(saveCountKey)) {
+        } else if (engine::JsonObject* object = parsed->objectPtr();
+                   !object || !object->Contains(saveCountKey)) {
             problem = storageName + ": not a JSON object holding \"" + saveCountKey + "\"";
         } else {
             copy = std::move(*object);
         }
         if (!copy) {
             ++scan.damaged;
-            if (dataFile) engine::Log::Error("存档错误 fileName + save  " + problem + "   " + engine::Log::StackTrace());
+            if (dataFile)
+                engine::Log::Error("存档错误 fileName + save  " + problem + "   " +
+                                   engine::Log::StackTrace());
             continue;
         }
         const int64_t counter = ToLong(copy->Find(saveCountKey));
@@ -101,9 +107,14 @@ Scan ScanCopies(ISave& store, const std::string& name, SaveFileNumSuffix from, b
     return scan;
 }
 
-std::unique_ptr<ISave> CreateSaveMethod(SavingMethod method) {
-    if (method == SavingMethod::FileSaving) return std::make_unique<FileSavingMethod>();
-    return std::make_unique<PlayerPrefsSaveMethod>();
+// The base name of a copy's storage name: the name without its slot suffix.
+std::optional<std::string> BaseName(const std::string& storageName) {
+    for (int s = 0; s < kSaveFileNumSuffixCount; ++s) {
+        const std::string_view suffix = SuffixName(static_cast<SaveFileNumSuffix>(s));
+        if (storageName.size() > suffix.size() && storageName.ends_with(suffix))
+            return storageName.substr(0, storageName.size() - suffix.size());
+    }
+    return std::nullopt;
 }
 
 // A name that the storage could not keep apart from the index, the counter or other folders.
@@ -114,12 +125,14 @@ bool IsImportableName(const std::string& name) {
 
 engine::Status CheckImportShape(const engine::JsonValue& data) {
     const engine::JsonObject* files = data.objectPtr();
-    if (!files) return engine::Status::Failure(std::string("expected a JSON object, found ") + engine::JsonKindName(data.kind()));
+    if (!files)
+        return engine::Status::Failure(std::string("expected a JSON object, found ") +
+                                       engine::JsonKindName(data.kind()));
     for (const auto& [name, content] : *files) {
         if (!IsImportableName(name)) return engine::Status::Failure("\"" + name + "\" cannot be a file name");
         if (!content.isObject())
-            return engine::Status::Failure("file \"" + name + "\" is a JSON " + engine::JsonKindName(content.kind()) +
-                                           ", not an object");
+            return engine::Status::Failure("file \"" + name + "\" is a JSON " +
+                                           engine::JsonKindName(content.kind()) + ", not an object");
     }
     return {};
 }
@@ -131,8 +144,10 @@ void SaveManager::Init() {
     allFileName.clear();
     allFileMessage.Clear();
     saveFileNumSuffixes.clear();
-    // Replacing the back-end destroys the old one, which first finishes its queued writes.
-    saveMethod = saveMethodFactory ? saveMethodFactory(savingMethod) : CreateSaveMethod(savingMethod);
+    allFileNameRebuilt = false;
+    // The old back-end finishes its queued writes before the new one looks at storage.
+    saveMethod.reset();
+    saveMethod = CreateSaveMethod(savingMethod);
 
     saveFileNumSuffixes[allFileNameStr] = SaveFileNumSuffix::_First;
     allFileName = LoadAllFileName();
@@ -141,7 +156,8 @@ void SaveManager::Init() {
     for (const std::string& name : names) {
         if (name == saveCountKey) continue;
         saveFileNumSuffixes[name] = SaveFileNumSuffix::_First;
-        if (std::optional<engine::JsonValue> content = LoadFile(name)) allFileMessage.Set(name, std::move(*content));
+        if (std::optional<engine::JsonValue> content = LoadFile(name))
+            allFileMessage.Set(name, std::move(*content));
     }
 }
 
@@ -153,7 +169,8 @@ void SaveManager::Save(const std::string& file, const std::string& key, engine::
 std::optional<engine::JsonValue> SaveManager::Load(const std::string& file, const std::string& key) {
     Lock lock(obj_Lock);
     const engine::JsonValue* content = allFileMessage.Find(file);
-    const engine::JsonValue* member = content && content->isObject() ? content->asObject().Find(key) : nullptr;
+    const engine::JsonValue* member =
+        content && content->isObject() ? content->asObject().Find(key) : nullptr;
     if (!member) return std::nullopt;
     return *member;
 }
@@ -183,7 +200,8 @@ std::optional<engine::JsonValue> SaveManager::LoadTree(const std::string& file, 
     return std::move(*tree);
 }
 
-void SaveManager::ReportUnmappable(const std::string& file, const std::string& key, const std::string& error) {
+void SaveManager::ReportUnmappable(const std::string& file, const std::string& key,
+                                   const std::string& error) {
     engine::Log::Error(file + " / " + key + " cannot be read as a record (" + error + "); starting afresh");
 }
 
@@ -221,6 +239,7 @@ engine::Status SaveManager::DeleteLocalData() {
     allFileName.clear();
     allFileMessage.Clear();
     saveFileNumSuffixes.clear();
+    allFileNameRebuilt = false;
     saveFileNumSuffixes[allFileNameStr] = SaveFileNumSuffix::_First;
     engine::Status wiped = Store().DeletAll();
     if (!wiped) {
@@ -229,6 +248,17 @@ engine::Status SaveManager::DeleteLocalData() {
     }
     engine::Log::Info("清除数据成功!!!");
     return {};
+}
+
+engine::Status SaveManager::DeleteLocalDataOutsideGame() {
+    Lock lock(obj_Lock);
+    engine::Status result;
+    for (SavingMethod method : {SavingMethod::PlayerPrefs, SavingMethod::FileSaving}) {
+        saveMethod.reset();
+        saveMethod = CreateSaveMethod(method);
+        if (engine::Status wiped = DeleteLocalData(); !wiped && result) result = wiped;
+    }
+    return result;
 }
 
 engine::JsonValue SaveManager::ExportData() {
@@ -247,7 +277,8 @@ engine::Result<std::string> SaveManager::ExportData(const std::string& path) {
         return engine::Result<std::string>::Failure("no directory " + path);
     }
     std::string stamp = engine::Clock::Current().Now().ToString();
-    std::replace_if(stamp.begin(), stamp.end(), [](char c) { return c == ' ' || c == '/' || c == ':'; }, '.');
+    std::replace_if(
+        stamp.begin(), stamp.end(), [](char c) { return c == ' ' || c == '/' || c == ':'; }, '.');
     const std::string file = path + "/" + stamp + ".scsavedata";
     if (engine::Status written = engine::WriteFileAtomically(file, text); !written) {
         engine::Log::Error("导出失败：" + written.error());
@@ -285,9 +316,18 @@ engine::Status SaveManager::ImportData(const engine::JsonValue& data) {
     // `data` may live in the tables that the wipe below empties.
     const engine::JsonValue files = data;
     Init();
-    if (engine::Status wiped = DeleteLocalData(); !wiped) return wiped;
-    for (const auto& [file, content] : files.asObject())
-        for (const auto& [key, value] : content.asObject()) Save(file, key, value);
+    Store().BeginBatch();
+    const engine::Status wiped = DeleteLocalData();
+    if (wiped) {
+        for (const auto& [file, content] : files.asObject())
+            for (const auto& [key, value] : content.asObject()) Save(file, key, value);
+    }
+    const engine::Status stored = Store().CommitBatch();
+    if (!wiped) return wiped;
+    if (!stored) {
+        engine::Log::Error("导入失败：" + stored.error());
+        return stored;
+    }
     engine::Log::Info("导入成功！");
     return {};
 }
@@ -308,6 +348,32 @@ std::vector<std::string> SaveManager::LoadAllFileName() {
     } else if (scan.kept && scan.damaged > 0) {
         usingOldFile.Raise();
         engine::Log::Info(allFileNameStr + "数据使用了旧数据");
+    }
+    if (!scan.kept) names = RebuildAllFileName();
+    return names;
+}
+
+// Without a readable index the files would not be read, and their next writes would carry lower
+// counters than their older copies, which a later start would then prefer. Rebuilding the list from
+// the copies in storage keeps the newest copy of every file in use.
+std::vector<std::string> SaveManager::RebuildAllFileName() {
+    engine::Result<std::vector<std::string>> stored = Store().StoredNames();
+    if (!stored) {
+        engine::Log::Error(allFileNameStr + " cannot be rebuilt: " + stored.error());
+        return {};
+    }
+    std::vector<std::string> names;
+    std::string listed;
+    for (const std::string& storageName : *stored) {
+        std::optional<std::string> base = BaseName(storageName);
+        if (!base || *base == allFileNameStr || *base == saveCountKey) continue;
+        if (std::find(names.begin(), names.end(), *base) != names.end()) continue;
+        listed += (names.empty() ? "" : ", ") + *base;
+        names.push_back(std::move(*base));
+    }
+    if (!names.empty()) {
+        engine::Log::Error(allFileNameStr + " rebuilt from the copies in storage: " + listed);
+        allFileNameRebuilt = true;
     }
     return names;
 }
@@ -341,6 +407,7 @@ void SaveManager::SaveAllFileName() {
     SaveFileNumSuffix& slot = saveFileNumSuffixes[allFileNameStr];
     Store().Save(allFileNameStr + SuffixName(slot), engine::ToJson(index));
     slot = SetSaveEnumSuffixNext(slot);
+    allFileNameRebuilt = false;
 }
 
 void SaveManager::SaveFile(const std::string& fileName) {
@@ -354,6 +421,12 @@ void SaveManager::SaveFile(const std::string& fileName) {
     SaveFileNumSuffix& slot = saveFileNumSuffixes[fileName];
     Store().Save(fileName + SuffixName(slot), engine::ToJson(*content));
     slot = SetSaveEnumSuffixNext(slot);
+}
+
+std::unique_ptr<ISave> SaveManager::CreateSaveMethod(SavingMethod method) {
+    if (saveMethodFactory) return saveMethodFactory(method);
+    if (method == SavingMethod::FileSaving) return std::make_unique<FileSavingMethod>();
+    return std::make_unique<PlayerPrefsSaveMethod>();
 }
 
 ISave& SaveManager::Store() {

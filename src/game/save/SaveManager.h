@@ -31,7 +31,7 @@ class SaveManager {
 public:
     // The back-end that Init creates.
     static SavingMethod savingMethod;
-    // When set, Init asks it for the back-end instead (tests store in memory through it).
+    // When set, every new back-end comes from it instead (tests store in memory through it).
     static std::function<std::unique_ptr<ISave>(SavingMethod)> saveMethodFactory;
     // Some stored copies of a name were damaged, an older readable one was used.
     static VoidNullFunction usingOldFile;
@@ -75,6 +75,9 @@ public:
     static engine::Status DeleteFile(const std::string& path);
     // Wipes every stored copy (with the preference store, the whole store); saveCount keeps its value.
     static engine::Status DeleteLocalData();
+    // The wipe run outside a game (maintenance tools): the preference store first, then a new file
+    // back-end, which stays in use until the next Init.
+    static engine::Status DeleteLocalDataOutsideGame();
 
     // Re-initialises, then gives one object holding every loaded file under its name.
     static engine::JsonValue ExportData();
@@ -84,9 +87,12 @@ public:
     static engine::Status ImportData(const std::string& path);
     static engine::Status ImportData(const char* path) { return ImportData(std::string(path)); }
     // Replaces all data by `data`: one object per file. Anything else is refused before any deletion.
+    // The tables and counters end as if every member had been saved one by one; storage is changed
+    // in one batch, so a crash leaves the old data or the new, whole.
     static engine::Status ImportData(const engine::JsonValue& data);
 
-    // The index's member names as stored ("saveCount" included) from its newest readable copy.
+    // The index's member names as stored ("saveCount" included) from its newest readable copy. With
+    // no readable copy, the names of the files that have copies in storage.
     static std::vector<std::string> LoadAllFileName();
     // The newest readable copy of a file.
     static std::optional<engine::JsonValue> LoadFile(const std::string& fileName);
@@ -101,6 +107,8 @@ private:
     // The member as JSON read back from its text, as a record is mapped from it.
     static std::optional<engine::JsonValue> LoadTree(const std::string& file, const std::string& key);
     static void ReportUnmappable(const std::string& file, const std::string& key, const std::string& error);
+    static std::unique_ptr<ISave> CreateSaveMethod(SavingMethod method);
+    static std::vector<std::string> RebuildAllFileName();
     // The back-end in use; Init must have created it.
     static ISave& Store();
 
@@ -114,6 +122,8 @@ private:
     static engine::JsonObject allFileMessage;
     // Slot that the next write of each name (the index under "AllFileName") goes to.
     static std::map<std::string, SaveFileNumSuffix> saveFileNumSuffixes;
+    // The index was rebuilt from storage and is written again with the next save.
+    static bool allFileNameRebuilt;
 };
 
 }  // namespace splurge

@@ -13,7 +13,9 @@ SaveValue_Class::SaveValue_Class(std::string file, std::string key, engine::Json
     SaveValue();
 }
 
-SaveValue_Class::~SaveValue_Class() { SetThread(std::thread()); }
+SaveValue_Class::~SaveValue_Class() {
+    SetThread(std::thread());
+}
 
 void SaveValue_Class::SaveValue() {
     std::scoped_lock lock(SaveManager::obj_Lock);
@@ -31,10 +33,14 @@ void SaveValue_Class::SaveValue() {
         SaveManager::SaveAllFileName();
         SaveManager::saveFileNumSuffixes[file] = SaveFileNumSuffix::_First;
     }
+    // A rebuilt index is stored again, so that the next start reads it.
+    if (SaveManager::allFileNameRebuilt) SaveManager::SaveAllFileName();
     SaveManager::SaveFile(file);
 }
 
-void SaveValue_Class::SaveValue_Sync() { SaveValue(); }
+void SaveValue_Class::SaveValue_Sync() {
+    SaveValue();
+}
 
 void SaveValue_Class::SaveValue_Async() {
     std::scoped_lock lock(SaveManager::obj_Lock);

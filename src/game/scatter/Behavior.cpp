@@ -1,7 +1,264 @@
 #include "game/scatter/Behavior.h"
 
-namespace splurge {
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
-void Behavior::Clear() {}
+#include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/flow/GameManager.h"
+#include "game/lang/MutilangManager.h"
+#include "game/pool/PoolManager.h"
+#include "game/scatter/Hand.h"
+#include "game/scatter/Money.h"
+#include "game/services/ADManagerBase.h"
+#include "game/ui/TextTipPanel.h"
+
+namespace splurge {
+namespace {
+
+constexpr float kTouchRayLength = 100;
+constexpr float kHandRayLength = 1000;
+constexpr float kDeskGrabRadius = 2;
+constexpr float kDeskTapWindow = 2;  // seconds in which three desk taps blast
+constexpr float kBlastCoolDown = 1;
+const char* const kBerserkTip = "狂暴模式已开启 按住按钮开始撒钱";
+
+// A rotation drawn uniformly over all orientations (Shoemake's method), from the engine's generator.
+engine::Quaternion RandomRotation() {
+    const float u1 = engine::Random::value(), u2 = engine::Random::value(), u3 = engine::Random::value();
+    const float a = std::sqrt(1 - u1), b = std::sqrt(u1);
+    const float tau = 2 * std::numbers::pi_v<float>;
+    return {a * std::sin(tau * u2), a * std::cos(tau * u2), b * std::sin(tau * u3), b * std::cos(tau * u3)};
+}
+
+float Now() {
+    return engine::Time::Current().time();
+}
+
+}  // namespace
+
+void Behavior::Update() {
+    for (const engine::Touch& touch : engine::Input::Current().touches()) HandleTouch(touch);
+
+    const engine::Vector3 a = engine::Input::Current().acceleration();
+    if (a.x > shakeStrong || a.y > shakeStrong || a.z > shakeStrong) ClearButton();
+
+    if (kuangBaoMod && buttonDown) {
+        kuangbaoTimer += engine::Time::Current().deltaTime();
+        if (kuangbaoTimer > kBerserkInterval) {
+            kuangbaoTimer = 0;
+            ClickButton();
+        }
+    }
+}
+
+void Behavior::HandleTouch(const engine::Touch& touch) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay(touch.position);
+    if (touch.phase == engine::TouchPhase::Began && TouchBegan(touch, ray)) return;
+
+    auto held = hands.find(touch.fingerId);
+    if (touch.phase == engine::TouchPhase::Moved || touch.phase == engine::TouchPhase::Stationary) {
+        if (held == hands.end() || !held->second) return;
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(ray, hit, kHandRayLength, handCheckLayer)) {
+            engine::Vector3 at = hit.point;
+            if (GameManager::instance && GameManager::instance->gameMode != 1) at += engine::Vector3::up();
+            held->second->transform().SetPosition(at);
+        }
+        return;
+    }
+    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {
+        ReleaseHand(touch.fingerId);
+        if (touch.fingerId == touchButtonFigerIndex && buttonDown) {
+            ButtonUp();
+            touchButtonFigerIndex = -1;
+        }
+    }
+}
+
+bool Behavior::TouchBegan(const engine::Touch& touch, const engine::Ray& ray) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray, hit, kTouchRayLength, defaultLayer) || !hit.collider) return false;
+    engine::GameObject& object = hit.collider->gameObject();
+    if (object.CompareTag("Money")) {
+        if (Money* m = object.GetComponent<Money>()) Grab(*m, touch.fingerId);
+    } else if (object.name() == "button") {
+        ClickButton();
+        touchButtonFigerIndex = touch.fingerId;
+    } else if (object.name() == "桌子") {
+        TouchDesk(touch.fingerId, hit.point);
+    }
+    return true;
+}
+
+void Behavior::TouchDesk(int fingerId, engine::Vector3 point) {
+    std::vector<engine::Collider*> found;
+    engine::Physics::OverlapSphere(point, kDeskGrabRadius, found, moneyLayer);
+    Money* nearest = nullptr;
+    float best = 0;
+    for (engine::Collider* c : found) {
+        const float d = (c->transform().position() - point).SqrMagnitude();
+        if (nearest && d >= best) continue;
+        if (Money* m = c->gameObject().GetComponent<Money>()) {
+            nearest = m;
+            best = d;
+        }
+    }
+    if (nearest) Grab(*nearest, fingerId);
+
+    const float now = Now();
+    if (now - firstClickDeskTime > kDeskTapWindow) {
+        firstClickDeskTime = now;
+        clickDeskCount = 1;
+    } else if (++clickDeskCount == 3) {
+        ClearButton();
+        clickDeskCount = 0;
+        firstClickDeskTime = 0;
+    }
+}
+
+void Behavior::Grab(Money& m, int fingerId) {
+    PoolManager* pool = GameManager::instance ? GameManager::instance->poolManager.get() : nullptr;
+    if (!pool) return;
+    // A finger holds one hand; one left over from a touch that never ended is let go first.
+    ReleaseHand(fingerId);
+    Hand* hand = pool->GetGameObjectWithCompont(handPrefab, nullptr);
+    if (!hand) return;
+    hand->transform().SetPosition(m.transform().position());
+    hand->AddMoney(m);
+    hand->touchIndex = fingerId;
+    hands[fingerId] = *hand;
+}
+
+void Behavior::ReleaseHand(int fingerId) {
+    auto held = hands.find(fingerId);
+    if (held == hands.end()) return;
+    engine::Handle<Hand> hand = held->second;
+    hands.erase(held);
+    if (!hand) return;
+    if (Money* m = hand->money.get(); m && m->hand == hand.get()) m->hand.Reset();
+    hand->money.Reset();
+    Recycle(*hand);
+}
+
+void Behavior::Recycle(Hand& hand) {
+    hand.touchIndex = 0;
+    if (GameManager::instance && GameManager::instance->poolManager)
+        GameManager::instance->poolManager->RecycleCompont(handPrefab, engine::Handle<Hand>(hand));
+}
+
+void Behavior::ClickButton() {
+    if (anim) anim->Play("click");
+    if (clickAudio) {
+        clickAudio->SetPitch(engine::Random::Range(0.8f, 1.2f));
+        clickAudio->Play();
+    }
+    buttonDown = true;
+    GameManager* gm = GameManager::instance;
+    if (!gm || gm->currentGameState != GameState::Gaming) return;
+    gm->OnClickButton();
+    ThrowMoney(gm->clickCount);
+}
+
+void Behavior::ThrowMoney(int taps) {
+    const GameManager& gm = *GameManager::instance;
+    engine::Scene& scene = gameObject().scene();
+    const bool bundle = gm.gameMode == 1 && (taps == 10000 || taps == 100);
+    Money* thrown = nullptr;
+    if (bundle) {
+        const engine::Handle<Money>& tpl = taps == 10000 ? money10000 : money100;
+        if (tpl && creatMoneyPoint)
+            thrown = &scene.Instantiate(*tpl, creatMoneyPoint->position(), engine::Quaternion::identity());
+    } else {
+        const engine::Handle<engine::Transform>& point =
+            gm.gameMode == 1 ? creatMoneyPoint : creatMoneyPointForShoot;
+        if (money && point) thrown = &scene.Instantiate(*money, point->position(), RandomRotation());
+    }
+    if (thrown) moneys.emplace_back(*thrown);
+}
+
+void Behavior::ButtonUp() {
+    buttonDown = false;
+    if (anim) anim->Play("ClickUp");
+}
+
+void Behavior::ClearButton() {
+    const GameManager* gm = GameManager::instance;
+    if (!gm || gm->gameMode != 1) return;
+    const float now = Now();
+    if (now - lastClearTime < kBlastCoolDown) return;
+    engine::Log::Info("ClearButton");
+    Blast(300, 5);
+    // Restarted from its first frame: a shake right after another must show.
+    if (cameraAnim) cameraAnim->Play("cameraShake", 0, 0);
+    lastClearTime = now;
+}
+
+void Behavior::Clear() {
+    Blast(3000, 20);
+}
+
+void Behavior::Blast(float force, float radius) {
+    const engine::Vector3 centre = transform().position();
+    for (const engine::Handle<Money>& m : moneys)
+        if (m && m->rig) m->rig->AddExplosionForce(force, centre, radius);
+}
+
+void Behavior::RemoveHandByMoney(Money& m) {
+    engine::Handle<Hand> hand = m.hand;
+    if (!hand) return;
+    m.hand.Reset();
+    hand->money.Reset();
+    auto held = hands.find(hand->touchIndex);
+    if (held != hands.end() && held->second == hand) hands.erase(held);
+    Recycle(*hand);
+}
+
+void Behavior::RemoveMoney(const Money& m) {
+    auto it = std::find_if(moneys.begin(), moneys.end(),
+                           [&](const engine::Handle<Money>& h) { return h.id() == m.id(); });
+    if (it != moneys.end()) moneys.erase(it);
+}
+
+void Behavior::OnClickKuangBaoMod() {
+    if (kuangBaoMod) return ShowBerserkTip();
+    GameManager* gm = GameManager::instance;
+    if (!gm || !gm->adManager) return;
+    engine::Handle<Behavior> self(this);
+    VideoAdCallBack done;
+    done.Add([self](bool success) {
+        if (!success || !self) return;
+        self->kuangBaoMod = true;
+        self->ShowBerserkTip();
+    });
+    gm->adManager->PlayVideoAd(done, "");
+}
+
+void Behavior::ShowBerserkTip() {
+    const GameManager* gm = GameManager::instance;
+    if (gm && gm->textTipPanel) gm->textTipPanel->Show(false, {MutilangManager::GetMuti(kBerserkTip)});
+}
+
+void Behavior::OnCloned(const engine::CloneMap& map) {
+    map.Remap(anim);
+    map.Remap(money);
+    map.Remap(money100);
+    map.Remap(money10000);
+    map.Remap(creatMoneyPoint);
+    map.Remap(creatMoneyPointForShoot);
+    map.Remap(handPrefab);
+    map.Remap(handChecker);
+    map.Remap(clickAudio);
+    map.Remap(cameraAnim);
+}
 
 }  // namespace splurge

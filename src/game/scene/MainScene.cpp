@@ -13,7 +13,12 @@
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
 #include "game/lang/MutilangManager.h"
+#include "game/online/InterfaceToOnlineConfigMng.h"
+#include "game/online/panels/OnlinePanelTemplates.h"
 #include "game/scatter/Behavior.h"
+#include "game/scene/DeskData.h"
+#include "game/scene/DeskScene.h"
+#include "game/scene/FlowPanels.h"
 #include "game/scene/SceneData.h"
 #include "game/shoot/ShootMode.h"
 #include "game/ui/CanvasFixer.h"
@@ -22,6 +27,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/panels/PanelTemplates.h"
 #include "game/ui/panels/UiParts.h"
+#include "game/util/ThreadManager.h"
 
 namespace splurge {
 namespace {
@@ -60,6 +66,9 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
                                            const std::string& assetsDir) {
     engine::Scene& scene = engine.scene();
 
+    // The dispatcher comes first, so that it is there before anything can post to it.
+    scene.CreateGameObject("ThreadManager").AddComponent<ThreadManager>();
+
     // The root stays inactive while the scene is put together; its activation starts the game.
     engine::GameObject& root = scene.CreateGameObject("GameManager");
     root.SetActive(false);
@@ -67,6 +76,12 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     engine::GameObject& ui = scene.CreateGameObject("UIManager", &root.transform());
     auto& uiManager = ui.AddComponent<UIManager>();
     auto& loader = engine.assets();
+    // The game's addresses and the folders of the assets directory that hold them.
+    for (auto [address, folder] : {std::pair{"Assets/Art/", "textures/"},
+                                   std::pair{"Assets/Audio/", "audio/"}, std::pair{"Assets/Lang/", "lang/"},
+                                   std::pair{"Assets/Words/", "words/"}, std::pair{"Assets/Data/", "data/"}})
+        if (auto mapped = loader.paths().MapPrefix(address, folder); !mapped)
+            engine::Log::Error(mapped.error());
     RegisterPanelTemplates(loader);
     uiManager.selectImagePrefab = BuildSelectFrame(scene);
 
@@ -84,19 +99,11 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     splash.SetActive(false);
     auto& iconPanel = splash.AddComponent<IconPanel>();
 
-    engine::GameObject& select = scene.CreateGameObject("SelectMode", &interfaceRoot.transform());
-    select.SetActive(false);
-    auto& selectMode = select.AddComponent<SelectMode>();
-
-    engine::GameObject& title = scene.CreateGameObject("TitlePanel", &interfaceRoot.transform());
-    auto& titlePanel = title.AddComponent<TitlePanel>();
-
-    engine::GameObject& counter = scene.CreateGameObject("MainUI", &interfaceRoot.transform());
-    counter.SetActive(false);
-    auto& mainUI = counter.AddComponent<MainUI>();
-
-    engine::GameObject& desk = scene.CreateGameObject("Behavior");
-    auto& behavior = desk.AddComponent<Behavior>();
+    const DeskData deskData = LoadDeskData(assetsDir);
+    DeskScene desk = BuildDeskScene(engine, deskData);
+    auto& selectMode = BuildSelectMode(interfaceRoot);
+    auto& titlePanel = BuildTitlePanel(interfaceRoot);
+    auto& mainUI = BuildMainUI(interfaceRoot, *desk.behavior);
 
     engine::GameObject& shoot = scene.CreateGameObject("ShootMode");
     auto& shootMode = shoot.AddComponent<ShootMode>();
@@ -116,16 +123,19 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
 
     scene.CreateGameObject("QuitConfirm", &root.transform()).AddComponent<QuitConfirm>();
 
+    // The online module, when the channel record or the command line gives its address.
+    InterfaceToOnlineConfigMng* onlineConfig = nullptr;
+    if (!channel.onlineConfigURL.empty()) {
+        onlineConfig = &scene.CreateGameObject("OnlineConfig", &root.transform())
+                            .AddComponent<InterfaceToOnlineConfigMng>();
+        onlineConfig->onlineConfigURL = channel.onlineConfigURL;
+        titlePanel.mutiApp = BuildRecommendButton(titlePanel.gameObject(), *onlineConfig);
+    }
+
     auto offers = LoadOfferData(assetsDir);
     if (!offers) engine::Log::Error(offers.error());
     OfferData data = offers ? *offers : DefaultOffers();
 
-    // The game's addresses and the folders of the assets directory that hold them.
-    for (auto [address, folder] : {std::pair{"Assets/Art/", "textures/"},
-                                   std::pair{"Assets/Audio/", "audio/"}, std::pair{"Assets/Lang/", "lang/"},
-                                   std::pair{"Assets/Words/", "words/"}, std::pair{"Assets/Data/", "data/"}})
-        if (auto mapped = loader.paths().MapPrefix(address, folder); !mapped)
-            engine::Log::Error(mapped.error());
     auto text = [&](const char* path, std::size_t maxBytes) -> std::shared_ptr<engine::TextAsset> {
         auto asset = loader.LoadNow<engine::TextAsset>(path, maxBytes);
         if (!asset) {
@@ -150,7 +160,10 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     gm.selectModePanel = selectMode;
     gm.titlePanel = titlePanel;
     gm.mainUI = mainUI;
-    gm.behavior = behavior;
+    gm.behavior = desk.behavior;
+    gm.moneyMats = desk.moneyMats;
+    gm.moneyTextures = desk.moneyTextures;
+    gm.onlineConfig = onlineConfig;
     gm.shootMode = shootMode;
     gm.systemPayDatas = data.systemPayDatas;
     gm.baipiaoData = data.baipiaoData;

@@ -1,9 +1,66 @@
 #include "game/services/AntiManager.h"
 
+#include <any>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "game/flow/GameManager.h"
+#include "game/services/AntiManagerForNoAnti.h"
+#include "game/services/AntiMangerForTapTap.h"
+#include "game/ui/UIManager.h"
+#include "sdk/account/api/AccountSdk.h"
+#include "sdk/account/api/ComplianceService.h"
+
 namespace splurge {
 
-std::shared_ptr<AntiManager> AntiManager::GetAntiManager(const std::string&) {
-    auto manager = std::make_shared<AntiManagerForNoAnti>();
+bool AntiManager::isInit = false;
+bool AntiManager::isStart = false;
+
+void AntiManager::Init() {
+    if (engine::Prefs::Current().GetInt("NoNeedAnti", 0) == 1) {
+        isInit = true;
+        return;
+    }
+    if (!isInit) {
+        isInit = true;
+        engine::Log::Info("防沉迷 BaseInit");
+    }
+}
+
+void AntiManager::StartGame() {
+    if (isStart) return;
+    isStart = true;
+    engine::Log::Info("防沉迷 Base StartGame");
+}
+
+void AntiManager::ShowMessage(const std::string& mesage) {
+    if (UIManager::instance) UIManager::instance->ShowUIPanel("TextTipPanel", nullptr, {std::any(mesage)});
+    engine::Log::Info(mesage);
+}
+
+void AntiManager::NoNeedAnti() {
+    engine::Prefs::Current().SetInt("NoNeedAnti", 1);
+}
+
+void AntiManagerForNoAnti::StartGame() {
+    if (successEvent.HasHandlers()) successEvent.Raise();
+}
+
+std::shared_ptr<AntiManager> AntiManager::GetAntiManager(const std::string& channelId) {
+    std::shared_ptr<AntiManager> manager = std::make_shared<AntiManagerForNoAnti>();
+    const ChannelConfig* channel = GameManager::instance ? &GameManager::instance->channel : nullptr;
+    if (channel && channel->enableAnti && channelId == "Tap") {
+        if (channel->channelAntiId.empty() || channel->channelAntiToken.empty()) {
+            engine::Log::Error(
+                "the Tap channel's compliance needs its client id and token (SPLURGE_TAP_ANTI_ID and "
+                "SPLURGE_TAP_ANTI_TOKEN, or the credentials file); everyone may play");
+        } else if (!sdk::AccountSdk::HasCurrent() || !sdk::ComplianceService::HasCurrent()) {
+            engine::Log::Error("the Tap channel's account services are missing; everyone may play");
+        } else {
+            manager = std::make_shared<AntiMangerForTapTap>(*channel, sdk::AccountSdk::Current(),
+                                                            sdk::ComplianceService::Current());
+        }
+    }
     manager->Init();
     return manager;
 }

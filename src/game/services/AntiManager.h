@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -7,22 +8,33 @@
 
 namespace splurge {
 
-// Front end of the login and minor play-time compliance service of a channel.
+// Front end of a channel's login and minor play-time compliance service. GetAntiManager picks the
+// front end for a channel id; the flags say whether any front end of this run has initialised and
+// started, so the service is set up and the login runs once per run however many are made.
 class AntiManager {
 public:
     virtual ~AntiManager() = default;
 
-    VoidStringFunction successEvent;
+    int32_t age = 0;                // reserved
+    VoidNullFunction successEvent;  // play may begin
     VoidStringFunction failEvent;
+    static bool isInit;
+    static bool isStart;
 
-    virtual void Init() {}
-    virtual void StartGame() {}
+    virtual void Init();
+    virtual void StartGame();
+    virtual void QuitGame() {}
 
-    // The front end for a channel id, already initialised once.
+    // A text tip with the message, which is also logged.
+    void ShowMessage(const std::string& mesage);
+    // Sets the preference "NoNeedAnti" to 1.
+    void NoNeedAnti();
+
+    // The front end for the channel, initialised once: the platform's for "Tap" when the channel
+    // record switches compliance on and its credentials and the account services are present;
+    // otherwise (and with a clear error when only the credentials or services are missing) the one
+    // that lets everyone play.
     static std::shared_ptr<AntiManager> GetAntiManager(const std::string& channelId);
 };
-
-// Lets everyone play.
-class AntiManagerForNoAnti final : public AntiManager {};
 
 }  // namespace splurge

@@ -1,7 +1,72 @@
 #include "game/services/StatisticalSdkManager.h"
 
+#include "game/flow/GameManager.h"
+#include "game/services/AppLogger.h"
+#include "game/services/SdkConfig.h"
+
 namespace splurge {
 
-void StatisticalSdkManager::Init() {}
+using Korvane::AppLogger;
+
+std::string StatisticalSdkManager::androidAppId;
+std::string StatisticalSdkManager::iosAppId;
+bool StatisticalSdkManager::isInit = false;
+
+void StatisticalSdkManager::Init() {
+    SdkConfig config(kConfigAddress);
+    const char* form = "32 lowercase hexadecimal digits";
+    androidAppId = config.Get("androidAppId", SdkConfig::Hex<32>, form);
+    iosAppId = config.Get("iosAppId", SdkConfig::Hex<32>, form);
+    const std::string channel =
+        GameManager::instance ? GameManager::instance->channel.channelId : std::string();
+    AppLogger::init(androidAppId, channel);
+    AppLogger::enableOnlineConfig();
+    AppLogger::enableCrashReport();
+    isInit = true;
+}
+
+std::string StatisticalSdkManager::JoinEventName(const std::vector<std::string>& msg) {
+    std::string name;
+    for (std::size_t i = 0; i < msg.size(); ++i) {
+        if (i > 0) name += '/';
+        name += msg[i];
+    }
+    return name;
+}
+
+void StatisticalSdkManager::OnEvent(const std::vector<std::string>& msg) {
+    if (!isInit) return;
+    AppLogger::onEvent(JoinEventName(msg), AppLogger::STAGE_LAST);
+}
+
+void StatisticalSdkManager::OnUse(const std::string& name, int count) {
+    if (!isInit) return;
+    AppLogger::onUse(name, count, AppLogger::STAGE_LAST);
+}
+
+void StatisticalSdkManager::StartLevel(const std::string& name) {
+    if (!isInit) return;
+    AppLogger::onSubStart(name);
+}
+
+void StatisticalSdkManager::EndLevel(const std::string& name, bool success) {
+    if (!isInit) return;
+    if (!success) AppLogger::onPassFail(false);
+    AppLogger::onSubEnd(name);
+}
+
+// A failed level: the pass-fail report says false, as EndLevel's does for a failure.
+void StatisticalSdkManager::FailLevel(const std::string&) {
+    if (!isInit) return;
+    AppLogger::onPassFail(false);
+}
+
+void StatisticalSdkManager::OnBalance(const std::string& name, const std::string& item, int count) {
+    AppLogger::onBalance(name, item, count, AppLogger::STAGE_LAST);
+}
+
+std::string StatisticalSdkManager::GetOnLineConfig(const std::string& name) {
+    return AppLogger::getOnlineConfig(name, "");
+}
 
 }  // namespace splurge

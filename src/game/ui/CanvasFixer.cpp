@@ -17,6 +17,13 @@ bool IsGaming() {
 
 void CanvasFixer::Init() {
     Refresh();
+    // A window made wider or narrower is fitted again; the state-change handler stays as the first
+    // fit decided.
+    engine::Screen::Current().onSizeChanged.Add(
+        [self = engine::Handle<CanvasFixer>(this)] {
+            if (self) self->Refresh();
+        },
+        this);
     if (!isEnable || !GameManager::instance) return;
     GameManager::instance->OnGameStateChange.Add([self = engine::Handle<CanvasFixer>(this)] {
         if (self) self->OnStateChanged();
@@ -66,6 +73,10 @@ void CanvasFixer::OnStateChanged() {
         if (mask) engine::UITweens::Color(*mask, target, 0.2f).SetRealtime();
         Refresh();
     }
+}
+
+void CanvasFixer::OnDestroy() {
+    if (engine::Screen::HasCurrent()) engine::Screen::Current().onSizeChanged.RemoveOwner(this);
 }
 
 void CanvasFixer::OnCloned(const engine::CloneMap& map) {

@@ -24,6 +24,7 @@ public:
     void Refresh();
 
     void OnCloned(const engine::CloneMap& map) override;
+    void OnDestroy() override;
 
 private:
     void Fit(engine::RectTransform& root);

@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 
 namespace platform {
 
@@ -24,6 +25,8 @@ void InstallHeadless(engine::Engine& engine) {
         engine::Log::Info("open address " + url);
         return true;
     });
+    // A result then always arrives in the frame after its request started, however slow the server.
+    engine.net().SetFrameWaitsForRequests(true);
 }
 
 }  // namespace platform

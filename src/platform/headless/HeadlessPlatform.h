@@ -8,7 +8,8 @@
 namespace platform {
 
 // The windowless platform: a screen of the given size (1920 × 1080 by default), a simulated clock
-// when a start time is given, and addresses recorded in the log instead of opened.
+// when a start time is given, addresses recorded in the log instead of opened, and frames that
+// wait for the HTTP requests started before them.
 struct HeadlessOptions {
     std::string dataDir;
     std::string assetsDir;

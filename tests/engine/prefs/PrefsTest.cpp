@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
+#include "support/FifoReleaser.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -131,11 +135,8 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
     EXPECT_FALSE(Prefs(dir_.string()).HasKey("a"));
 }
 
-TEST_F(PrefsTest, AnUnreadableFileIsSetAsideWithItsBytesIntact) {
-    const char* damaged[] = {
-        "not json",    "[1,2]",         "{\"a\":null}", "{\"a\":true}", "{\"a\":3000000000}",
-        "{\"a\":[1]}", "{\"a\":1e300}", "{\"a\":1,",    "\xff\xfe",     "",
-    };
+TEST_F(PrefsTest, AFileThatCannotBeParsedIsSetAsideWithItsBytesIntact) {
+    const char* damaged[] = {"not json", "[1,2]", "{\"a\":1,", "{\"a\":1,\"s\":\"tr", "\xff\xfe\x00\x01", ""};
     const std::regex asideName(R"(prefs\.json\.bad-\d{8}-\d{6}(-\d+)?)");
     for (const char* bytes : damaged) {
         SCOPED_TRACE(bytes);
@@ -152,6 +153,222 @@ TEST_F(PrefsTest, AnUnreadableFileIsSetAsideWithItsBytesIntact) {
         ASSERT_EQ(errors().size(), 1u);
         EXPECT_NE(errors()[0].find(entries[0].string()), std::string::npos) << errors()[0];
     }
+}
+
+// A member of a kind the store does not hold costs that member only; the file's original bytes are
+// kept as a copy beside it, and the next save writes the cleaned store.
+TEST_F(PrefsTest, AMemberOfAnotherKindIsSkippedAndTheOriginalKeptAsACopy) {
+    const std::regex asideName(R"(prefs\.json\.bad-\d{8}-\d{6}(-\d+)?)");
+    for (const char* odd : {"true", "null", "3000000000", "1e300", "-1e39", "[1]", "{\"x\":1}"}) {
+        SCOPED_TRACE(odd);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        log_.Clear();
+        const std::string bytes = std::string(R"({"i":7,"odd":)") + odd + R"(,"s":"x","f":0.5})";
+        Write(bytes);
+        Prefs p(dir_.string());
+        EXPECT_EQ(p.GetInt("i"), 7);
+        EXPECT_EQ(p.GetString("s"), "x");
+        EXPECT_EQ(p.GetFloat("f"), 0.5f);
+        EXPECT_FALSE(p.HasKey("odd"));
+
+        const auto entries = Entries();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0], "prefs.json");
+        EXPECT_TRUE(std::regex_match(entries[1].string(), asideName)) << entries[1];
+        EXPECT_EQ(Read(dir_ / entries[1]), bytes);
+        ASSERT_EQ(errors().size(), 1u);
+        EXPECT_NE(errors()[0].find("\"odd\""), std::string::npos) << errors()[0];
+        EXPECT_NE(errors()[0].find(entries[1].string()), std::string::npos) << errors()[0];
+
+        ASSERT_TRUE(p.Save());
+        EXPECT_EQ(Read(file()), R"({"i":7,"s":"x","f":0.5})");
+    }
+}
+
+TEST_F(PrefsTest, EverySaveKeepsThePreviousStoreAsASecondFile) {
+    Prefs p(dir_.string());
+    p.SetInt("a", 1);
+    ASSERT_TRUE(p.Save());
+    EXPECT_EQ(Entries(), std::vector<fs::path>{"prefs.json"});
+    p.SetInt("a", 2);
+    ASSERT_TRUE(p.Save());
+    EXPECT_EQ(Entries(), (std::vector<fs::path>{"prefs.json", "prefs.json.prev"}));
+    EXPECT_EQ(Read(dir_ / "prefs.json.prev"), R"({"a":1})");
+    p.SetInt("a", 3);
+    ASSERT_TRUE(p.Save());
+    EXPECT_EQ(Read(file()), R"({"a":3})");
+    EXPECT_EQ(Read(dir_ / "prefs.json.prev"), R"({"a":2})");
+
+    // A store read at start-up becomes the previous one at the first save.
+    Prefs q(dir_.string());
+    q.SetInt("a", 4);
+    ASSERT_TRUE(q.Save());
+    EXPECT_EQ(Read(dir_ / "prefs.json.prev"), R"({"a":3})");
+    EXPECT_TRUE(errors().empty());
+}
+
+// A damaged store is set aside and the previous good one is used instead; it stays the previous one
+// until a store written after it has been saved once more.
+TEST_F(PrefsTest, ADamagedStoreFallsBackToThePreviousGoodOne) {
+    const std::string good = R"({"a":1,"s":"first"})";
+    const std::string newer = R"({"a":2,"s":"second"})";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"truncated", newer.substr(0, 9)},
+                 {"binary", std::string("\x7f"
+                                        "ELF\x00\x01\xfe",
+                                        7)},
+                 {"empty", ""},
+                 {"not an object", "[1]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        log_.Clear();
+        {
+            Prefs p(dir_.string());
+            p.SetInt("a", 1);
+            p.SetString("s", "first");
+            ASSERT_TRUE(p.Save());
+            p.SetInt("a", 2);
+            p.SetString("s", "second");
+            ASSERT_TRUE(p.Save());
+        }
+        Write(c.bytes);
+        {
+            Prefs p(dir_.string());
+            EXPECT_EQ(p.GetInt("a"), 1);
+            EXPECT_EQ(p.GetString("s"), "first");
+            ASSERT_EQ(errors().size(), 1u);
+            EXPECT_NE(errors()[0].find("prefs.json.prev"), std::string::npos) << errors()[0];
+        }
+        const auto entries = Entries();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_TRUE(entries[0].string().starts_with("prefs.json.bad-")) << entries[0];
+        EXPECT_EQ(Read(dir_ / entries[0]), c.bytes);
+        EXPECT_EQ(entries[1], "prefs.json.prev");
+
+        // Killed before its first save, the next start still finds the previous store.
+        Prefs p(dir_.string());
+        EXPECT_EQ(p.GetString("s"), "first");
+        p.SetInt("a", 5);
+        ASSERT_TRUE(p.Save());
+        EXPECT_EQ(Read(dir_ / "prefs.json.prev"), good);
+        ASSERT_TRUE(p.Save());
+        EXPECT_EQ(Read(dir_ / "prefs.json.prev"), R"({"a":5,"s":"first"})");
+    }
+}
+
+// A wipe leaves no copy of the old keys on disk, the previous store included.
+TEST_F(PrefsTest, DeleteAllDropsThePreviousStoreAtTheNextSave) {
+    Prefs p(dir_.string());
+    p.SetInt("a", 1);
+    ASSERT_TRUE(p.Save());
+    ASSERT_TRUE(p.Save());
+    ASSERT_TRUE(fs::exists(dir_ / "prefs.json.prev"));
+    p.DeleteAll();
+    ASSERT_TRUE(p.Save());
+    EXPECT_EQ(Entries(), std::vector<fs::path>{"prefs.json"});
+    EXPECT_EQ(Read(file()), "{}");
+    p.SetInt("b", 2);
+    ASSERT_TRUE(p.Save());
+    EXPECT_EQ(Read(dir_ / "prefs.json.prev"), "{}");
+}
+
+// A read-only store reads what a normal one would and changes no file.
+TEST_F(PrefsTest, AReadOnlyStoreChangesNoFile) {
+    {
+        Prefs p(dir_.string());
+        p.SetInt("a", 1);
+        ASSERT_TRUE(p.Save());
+        ASSERT_TRUE(p.Save());
+    }
+    Write(R"({"a":)");
+    std::ofstream(dir_ / "prefs.json.tmp-Ab1Cd2") << "x";
+    const auto before = Entries();
+    Prefs p(dir_.string(), PrefsOptions{.readOnly = true});
+    EXPECT_EQ(p.GetInt("a"), 1);
+    EXPECT_FALSE(p.saving());
+    p.SetInt("a", 2);
+    EXPECT_FALSE(p.Save());
+    EXPECT_EQ(Entries(), before);
+    EXPECT_EQ(Read(file()), R"({"a":)");
+}
+
+// A store that exists but cannot be read for another reason than its content is never set aside nor
+// replaced: the game goes on with the previous store in memory and saves nothing.
+TEST_F(PrefsTest, AStoreThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
+    for (const char* kind : {"directory", "fifo"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        Write(R"({"a":1})");
+        fs::copy_file(file(), dir_ / "prefs.json.prev");
+        fs::remove(file());
+        if (std::string(kind) == "directory") {
+            fs::create_directory(file());
+            std::ofstream(file() / "keep") << "kept";
+        } else {
+            ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+        }
+        log_.Clear();
+        {
+            testsupport::FifoReleaser releaser(file().string());
+            Prefs p(dir_.string());
+            EXPECT_EQ(p.GetInt("a"), 1);
+            p.SetInt("a", 2);
+            EXPECT_FALSE(p.Save());
+            ASSERT_EQ(errors().size(), 1u);
+            EXPECT_NE(errors()[0].find("without saving"), std::string::npos) << errors()[0];
+        }
+        EXPECT_EQ(Entries(), (std::vector<fs::path>{"prefs.json", "prefs.json.prev"}));
+        EXPECT_EQ(Read(dir_ / "prefs.json.prev"), R"({"a":1})");
+        if (std::string(kind) == "directory")
+            EXPECT_EQ(Read(file() / "keep"), "kept");
+        else
+            EXPECT_TRUE(fs::is_fifo(file()));
+    }
+}
+
+TEST_F(PrefsTest, AStoreWithoutReadPermissionIsLeftAloneAndNothingIsSaved) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop reads by root";
+    Write(R"({"a":1})");
+    fs::permissions(file(), fs::perms::owner_write);
+    Prefs p(dir_.string());
+    EXPECT_FALSE(p.HasKey("a"));
+    p.SetInt("a", 2);
+    EXPECT_FALSE(p.Save());
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("without saving"), std::string::npos) << errors()[0];
+    EXPECT_EQ(Entries(), std::vector<fs::path>{"prefs.json"});
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Read(file()), R"({"a":1})");
+}
+
+TEST_F(PrefsTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNextStart) {
+    Write(R"({"a":1})");
+    for (const char* name :
+         {"prefs.json.tmp-Ab1Cd2", "prefs.json.prev.tmp-XyZ789", "prefs.json.bad-20240101-000000.tmp-q1w2e3"})
+        std::ofstream(dir_ / name) << "{\"a\":";
+    for (const char* name : {"prefs.json.bad-20240101-000000", "notes.tmp-123456", "prefs.jsonx"})
+        std::ofstream(dir_ / name) << "other";
+    Prefs p(dir_.string());
+    EXPECT_EQ(p.GetInt("a"), 1);
+    EXPECT_EQ(Entries(), (std::vector<fs::path>{"notes.tmp-123456", "prefs.json",
+                                                "prefs.json.bad-20240101-000000", "prefs.jsonx"}));
+}
+
+TEST_F(PrefsTest, TheSetAsideNameIsStampedByTheEnginesClock) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    Write("damaged");
+    EngineConfig config;
+    config.dataDir = dir_.string();
+    config.clock = std::make_unique<SimulatedClock>(1709647629, nullptr);  // 2024-03-05 14:07:09 UTC
+    Engine engine(std::move(config));
+    EXPECT_EQ(Entries(), std::vector<fs::path>{"prefs.json.bad-20240305-140709"});
 }
 
 TEST_F(PrefsTest, SetAsideFilesNeverReplaceEachOther) {

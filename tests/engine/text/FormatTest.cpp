@@ -129,6 +129,40 @@ TEST(TextFormat, PatternsOfFloatsAndInts) {
     EXPECT_EQ(ToString(std::nanf(""), "0.##"), "NaN");
 }
 
+// The desk toy's numbers: an offer's price in the general text, a cost (price × taps in 32-bit
+// floats) with "0.##", both from the float's exact value.
+TEST(TextFormat, OfferPricesAndCosts) {
+    const struct {
+        float price;
+        int32_t taps;
+        const char* priceText;
+        const char* costText;
+    } cases[] = {
+        {0.5f, 3, "0.5", "1.5"},
+        {12, 2, "12", "24"},
+        {1000, 1, "1000", "1000"},
+        {1, 10001, "1", "10001"},
+        {0.1f, 3, "0.1", "0.3"},
+        {0.1f, 655363, "0.1", "65536.3"},
+        {65536.3046875f, 1, "65536.305", "65536.3"},
+        {1e-7f, 1, "1E-07", "0"},
+        {1e-7f, 100000, "1E-07", "0.01"},
+        {3.4e38f, 1, "3.4E+38", "339999995214436424907732413799364296704"},
+        {3.4e38f, 2, "3.4E+38", "Infinity"},  // overflows the float: a sign of the cost, never NaN
+        // Beyond 2^24 taps the float count loses its last digit, as the 32-bit product does.
+        {1, 16777217, "1", "16777216"},
+        {1, 16777219, "1", "16777220"},
+        {0.01f, 16777217, "0.01", "167772.16"},
+        {-2, 3, "-2", "-6"},
+        {0, 5, "0", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.priceText) + " x " + std::to_string(c.taps));
+        EXPECT_EQ(ToString(c.price), c.priceText);
+        EXPECT_EQ(ToString(c.price * static_cast<float>(c.taps), "0.##"), c.costText);
+    }
+}
+
 TEST(TextFormat, UnsupportedPatternsAreFailures) {
     for (const char* pattern : {"N2", "0,0", "abc", "0.0.0", "#0#", ".", "0.#0", "0 "}) {
         SCOPED_TRACE(pattern);

@@ -103,3 +103,123 @@ TEST_F(InputFieldTest, TypingFocusesAndEndingTheEditReportsTheText) {
     EXPECT_FALSE(field.ReplaceAsTyped("7"));
     EXPECT_EQ(field.text(), "250");
 }
+
+// Typing as the player does: the window's keyboard and input method arrive as engine input, and
+// the focused field edits its text at the caret.
+class InputFieldTypingTest : public InputFieldTest {
+protected:
+    void Focus() {
+        Click(Screen({0, 0}));
+        ASSERT_TRUE(field.isFocused());
+    }
+    void Type(const std::string& text) {
+        input.QueueText(text);
+        Frames();
+    }
+    void Press(KeyCode key, bool shift = false) {
+        if (shift) input.QueueKey(KeyCode::LeftShift, true);
+        input.QueueKey(key, true);
+        Frames();
+        input.QueueKey(key, false);
+        if (shift) input.QueueKey(KeyCode::LeftShift, false);
+        Frames();
+    }
+};
+
+TEST_F(InputFieldTypingTest, FocusSelectsTheTextSoThatTypingReplacesIt) {
+    field.SetTextWithoutNotify("12");
+    Focus();
+    EXPECT_EQ(field.selectedText(), "12");
+    Type("头发");
+    EXPECT_EQ(field.text(), "头发");
+    EXPECT_EQ(field.caretPosition(), 2u);
+    EXPECT_FALSE(field.hasSelection());
+    EXPECT_EQ(changes, (std::vector<std::string>{"头发"}));
+}
+
+TEST_F(InputFieldTypingTest, EditingKeysMoveTheCaretSelectAndDelete) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<KeyCode, bool>> keys;  // key, shift held
+        const char* text;
+        std::size_t caret;
+        const char* selected;
+    };
+    // The field holds "a代b价" with the caret at its end.
+    const Case cases[] = {
+        {"backspace", {{KeyCode::Backspace, false}}, "a代b", 3, ""},
+        {"left then backspace", {{KeyCode::LeftArrow, false}, {KeyCode::Backspace, false}}, "a代价", 2, ""},
+        {"home then delete", {{KeyCode::Home, false}, {KeyCode::Delete, false}}, "代b价", 0, ""},
+        {"shift left twice", {{KeyCode::LeftArrow, true}, {KeyCode::LeftArrow, true}}, "a代b价", 2, "b价"},
+        {"selection deleted",
+         {{KeyCode::LeftArrow, true}, {KeyCode::LeftArrow, true}, {KeyCode::Backspace, false}},
+         "a代",
+         2,
+         ""},
+        {"left collapses a selection", {{KeyCode::Home, true}, {KeyCode::LeftArrow, false}}, "a代b价", 0, ""},
+        {"right stops at the end",
+         {{KeyCode::RightArrow, false}, {KeyCode::RightArrow, false}},
+         "a代b价",
+         4,
+         ""},
+        {"backspace at the start", {{KeyCode::Home, false}, {KeyCode::Backspace, false}}, "a代b价", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field.SetTextWithoutNotify("a代b价");
+        Focus();
+        field.SetCaret(4);
+        for (auto [key, shift] : c.keys) Press(key, shift);
+        EXPECT_EQ(field.text(), c.text);
+        EXPECT_EQ(field.caretPosition(), c.caret);
+        EXPECT_EQ(field.selectedText(), c.selected);
+        field.EndEdit();
+    }
+}
+
+TEST_F(InputFieldTypingTest, TypedTextKeepsToTheLimitAndOneLineAndArrowsStayInTheField) {
+    field.SetCharacterLimit(4);
+    Focus();
+    Type("ab\ncd\tef");
+    EXPECT_EQ(field.text(), "abcd");
+    Press(KeyCode::LeftArrow);
+    Type("x");
+    EXPECT_EQ(field.text(), "abcd");  // full: nothing more goes in
+    EXPECT_TRUE(field.isFocused());
+    EXPECT_EQ(ui.currentSelectedGameObject(), &field.gameObject());
+}
+
+TEST_F(InputFieldTypingTest, CompositionShowsUntilTypedAndReturnEndsTheEdit) {
+    Focus();
+    input.QueueComposition("tou", 3);
+    Frames();
+    EXPECT_EQ(field.composition(), "tou");
+    EXPECT_EQ(field.text(), "");
+    input.QueueComposition("", 0);
+    Type("头");
+    EXPECT_EQ(field.composition(), "");
+    EXPECT_EQ(field.text(), "头");
+    Press(KeyCode::Return);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(ends, (std::vector<std::string>{"头"}));
+    Type("x");  // no longer focused
+    EXPECT_EQ(field.text(), "头");
+}
+
+TEST_F(InputFieldTypingTest, ControlAWithHeldKeysSelectsAllAndRepeatsDeleteAgain) {
+    field.SetTextWithoutNotify("hello");
+    Focus();
+    field.SetCaret(5);
+    input.QueueKey(KeyCode::LeftControl, true);
+    Press(KeyCode::A);
+    input.QueueKey(KeyCode::LeftControl, false);
+    EXPECT_EQ(field.selectedText(), "hello");
+    field.SetCaret(5);
+    input.QueueKey(KeyCode::Backspace, true);
+    input.QueueKeyRepeat(KeyCode::Backspace);
+    input.QueueKeyRepeat(KeyCode::Backspace);
+    Frames();
+    input.QueueKey(KeyCode::Backspace, false);
+    Frames();
+    EXPECT_EQ(field.text(), "he");
+}

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -155,7 +156,8 @@ TEST_F(FileSavingMethodTest, ACopyIsReplacedWholeNeverRewrittenInPlace) {
               R"({"Data":1,"saveCount":1})");
     EXPECT_EQ(ReadFile(Folder() / "GameSetting_First"), next);
     std::vector<std::string> entries;
-    for (const auto& entry : fs::directory_iterator(Folder())) entries.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(Folder()))
+        entries.push_back(entry.path().filename().string());
     EXPECT_EQ(entries, (std::vector<std::string>{"GameSetting_First"}));
 }
 
@@ -216,6 +218,110 @@ TEST_F(FileSavingMethodTest, NamesThatWouldLeaveTheFolderAreRefused) {
     store.Flush();
     EXPECT_FALSE(fs::exists(dir.path() / "escape"));
     EXPECT_EQ(log.Count(LogType::Error, "FileSavingMethod: not saved"), 4);
+}
+
+// Every entry under `root`, with the text of each file ("<dir>" for a folder).
+std::map<std::string, std::string> Tree(const fs::path& root) {
+    std::map<std::string, std::string> out;
+    if (!fs::exists(root)) return out;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        out[fs::relative(entry.path(), root).string()] =
+            entry.is_directory() ? "<dir>" : ReadFile(entry.path());
+    return out;
+}
+
+TEST_F(FileSavingMethodTest, StoredNamesListsTheFilesSortedWithoutTemporariesOrFolders) {
+    FileSavingMethod store(dir.str());
+    EXPECT_EQ(*store.StoredNames(), std::vector<std::string>{});
+    store.Save("B_First", "b");
+    store.Save("A_Second", "a");
+    fs::create_directories(Folder() / "sub");
+    EXPECT_EQ(*store.StoredNames(), (std::vector<std::string>{"A_Second", "B_First"}));
+    WriteFile(Folder() / "B_First.tmp-a1B2c3", "b");
+    EXPECT_EQ(*store.StoredNames(), (std::vector<std::string>{"A_Second", "B_First"}));
+}
+
+// Nothing of a batch reaches the disk before its commit, which swaps in a whole new folder.
+TEST_F(FileSavingMethodTest, ABatchReplacesTheWholeFolderAtItsCommit) {
+    FileSavingMethod store(dir.str());
+    store.Save("A", "a");
+    store.Save("B", "b");
+    store.BeginBatch();
+    ASSERT_TRUE(store.DeletAll());
+    store.Save("C", "c");
+    store.Save("D", "d");
+    ASSERT_TRUE(store.Delete("D"));
+    ASSERT_TRUE(store.Delete("A"));
+    EXPECT_TRUE(log.Has(LogType::Log, store.filePath + "A文件不存在"));
+    EXPECT_EQ(*store.Load("C"), std::optional<std::string>("c"));
+    EXPECT_EQ(*store.Load("B"), std::nullopt);
+    EXPECT_EQ(*store.StoredNames(), std::vector<std::string>{"C"});
+    EXPECT_EQ(Tree(Folder()), (std::map<std::string, std::string>{{"A", "a"}, {"B", "b"}}));
+
+    ASSERT_TRUE(store.CommitBatch());
+    EXPECT_EQ(Tree(dir.path()), (std::map<std::string, std::string>{{"File", "<dir>"}, {"File/C", "c"}}));
+
+    // Without a wipe, a batch changes the files it names and keeps the others.
+    store.BeginBatch();
+    store.Save("E", "e");
+    ASSERT_TRUE(store.Delete("C"));
+    store.Save("F", "f");
+    EXPECT_EQ(*store.StoredNames(), (std::vector<std::string>{"E", "F"}));
+    ASSERT_TRUE(store.CommitBatch());
+    EXPECT_EQ(Tree(Folder()), (std::map<std::string, std::string>{{"E", "e"}, {"F", "f"}}));
+    store.Save("G", "g");
+    store.Flush();
+    EXPECT_EQ(ReadFile(Folder() / "G"), "g");
+}
+
+TEST_F(FileSavingMethodTest, ABatchWhoseCommitFailsLeavesTheOldFolder) {
+    RecordingWriter writer;
+    writer.Open();
+    writer.failing = "C";
+    FileSavingMethod store(dir.str(), writer.Function());
+    store.Save("A", "a");
+    store.BeginBatch();
+    ASSERT_TRUE(store.DeletAll());
+    store.Save("B", "b");
+    store.Save("C", "c");
+    EXPECT_FALSE(store.CommitBatch());
+    EXPECT_EQ(Tree(dir.path()), (std::map<std::string, std::string>{{"File", "<dir>"}, {"File/A", "a"}}));
+    EXPECT_TRUE(log.Has(LogType::Error, "FileSavingMethod: the batch is not stored"));
+}
+
+// A new back-end finishes a batch that a kill interrupted: storage is the folder before the batch or
+// the one after it, and no leftover stays.
+TEST_F(FileSavingMethodTest, ANewBackEndCleansWhatAKilledBatchLeft) {
+    using Files = std::map<std::string, std::string>;
+    const struct {
+        const char* what;
+        Files left;      // the data directory after the kill
+        Files restored;  // the data directory after the next start
+    } cases[] = {
+        {"killed while building the new folder",
+         {{"File/A", "old"}, {"File.new/A", "new"}, {"File.new/B.tmp-x1Y2z3", "n"}},
+         {{"File", "<dir>"}, {"File/A", "old"}}},
+        {"killed between the renames",
+         {{"File.old/A", "old"}, {"File.new/A", "new"}},
+         {{"File", "<dir>"}, {"File/A", "old"}}},
+        {"killed while removing the old folder",
+         {{"File/A", "new"}, {"File.old/B", "old"}},
+         {{"File", "<dir>"}, {"File/A", "new"}}},
+        {"killed while writing a copy",
+         {{"File/A", "old"}, {"File/A.tmp-q1W2e3", "ne"}, {"File/A.tmp-extra", "x"}},
+         {{"File", "<dir>"}, {"File/A", "old"}, {"File/A.tmp-extra", "x"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir.path());
+        fs::create_directories(dir.path());
+        for (const auto& [name, text] : c.left) {
+            fs::create_directories((dir.path() / name).parent_path());
+            WriteFile(dir.path() / name, text);
+        }
+        FileSavingMethod store(dir.str());
+        EXPECT_EQ(Tree(dir.path()), c.restored);
+    }
 }
 
 }  // namespace

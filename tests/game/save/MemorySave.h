@@ -15,7 +15,7 @@ namespace splurge::test {
 struct MemoryStorage {
     std::map<std::string, std::string> texts;
     std::set<std::string> unreadable;  // Load of these names fails
-    std::vector<std::string> calls;    // "Save NAME", "Delete NAME", "DeletAll", in call order
+    std::vector<std::string> calls;    // "Save NAME", "Delete NAME", "DeletAll", "BeginBatch", "CommitBatch"
 };
 
 // An in-memory back-end that records the calls that change storage.
@@ -42,6 +42,18 @@ public:
     engine::Status DeletAll() override {
         storage_->calls.push_back("DeletAll");
         storage_->texts.clear();
+        return {};
+    }
+    // Names in the order of the map, like a back-end that lists its files sorted.
+    engine::Result<std::vector<std::string>> StoredNames() override {
+        std::vector<std::string> names;
+        for (const auto& entry : storage_->texts) names.push_back(entry.first);
+        return names;
+    }
+    // Memory has no crash to survive: a batch is only recorded.
+    void BeginBatch() override { storage_->calls.push_back("BeginBatch"); }
+    engine::Status CommitBatch() override {
+        storage_->calls.push_back("CommitBatch");
         return {};
     }
 

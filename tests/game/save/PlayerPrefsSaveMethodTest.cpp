@@ -51,5 +51,23 @@ TEST_F(PlayerPrefsSaveMethodTest, DeletAllEmptiesTheWholeStoreWithoutAFlush) {
     EXPECT_TRUE(OnDisk().HasKey("AD_First"));
 }
 
+TEST_F(PlayerPrefsSaveMethodTest, ABatchIsOnDiskOnlyAfterItsCommitInOneWrite) {
+    store.Save("Kept_First", "k");
+    store.Save("Gone_First", "g");
+    store.BeginBatch();
+    ASSERT_TRUE(store.DeletAll());
+    store.Save("New_First", "n");
+    store.Save("New_Second", "m");
+    ASSERT_TRUE(store.Delete("New_Second"));
+    EXPECT_EQ(*store.Load("New_First"), std::optional<std::string>("n"));
+    EXPECT_EQ(OnDisk().Keys(), (std::vector<std::string>{"Kept_First", "Gone_First"}));
+
+    ASSERT_TRUE(store.CommitBatch());
+    EXPECT_EQ(OnDisk().Keys(), std::vector<std::string>{"New_First"});
+    EXPECT_EQ(*store.StoredNames(), std::vector<std::string>{"New_First"});
+    store.Save("After_First", "a");
+    EXPECT_TRUE(OnDisk().HasKey("After_First"));
+}
+
 }  // namespace
 }  // namespace splurge::test

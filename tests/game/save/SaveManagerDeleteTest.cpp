@@ -24,8 +24,9 @@ protected:
 
 TEST_F(SaveManagerDelete, DeleteFileRewritesTheIndexAndDeletesAllFourCopies) {
     ASSERT_TRUE(SaveManager::DeleteFile("GameSetting"));
-    EXPECT_EQ(Calls(), (CallList{"Save AllFileName_Third", "Delete GameSetting_First", "Delete GameSetting_Second",
-                              "Delete GameSetting_Third", "Delete GameSetting_Forth"}));
+    EXPECT_EQ(Calls(),
+              (CallList{"Save AllFileName_Third", "Delete GameSetting_First", "Delete GameSetting_Second",
+                        "Delete GameSetting_Third", "Delete GameSetting_Forth"}));
     EXPECT_EQ(Text("AllFileName_Third"), R"({"AD":null,"saveCount":5})");
     EXPECT_FALSE(SaveManager::Load("GameSetting", "Data"));
     EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"AD"}));

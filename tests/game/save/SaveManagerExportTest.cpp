@@ -77,9 +77,9 @@ TEST_F(SaveManagerExport, ImportReplacesAllDataSavingEachKeyWithTheRunningCounte
         R"({"GameSetting":{"Data":1,"saveCount":99},"AD":{"Data":2,"saveCount":98}})";
     ASSERT_TRUE(SaveManager::ImportData(*engine::ParseJson(exported)));
 
-    EXPECT_EQ(Calls(), (CallList{"DeletAll", "Save AllFileName_First", "Save GameSetting_First",
+    EXPECT_EQ(Calls(), (CallList{"BeginBatch", "DeletAll", "Save AllFileName_First", "Save GameSetting_First",
                                  "Save GameSetting_Second", "Save AllFileName_Second", "Save AD_First",
-                                 "Save AD_Second"}));
+                                 "Save AD_Second", "CommitBatch"}));
     EXPECT_EQ(storage->texts, (std::map<std::string, std::string>{
                                   {"AllFileName_First", R"({"GameSetting":null,"saveCount":22})"},
                                   {"GameSetting_First", R"({"Data":1,"saveCount":23})"},

@@ -78,19 +78,32 @@ INSTANTIATE_TEST_SUITE_P(
     SaveIndexCopies, SaveManagerLoadIndex,
     ::testing::Values(
         IndexCase{"highest in the middle",
-                  {R"({"A":null,"saveCount":5})", R"({"B":null,"saveCount":9})", R"({"C":null,"saveCount":7})", kMissing},
-                  {"B"}, "AllFileName_Third", 9},
+                  {R"({"A":null,"saveCount":5})", R"({"B":null,"saveCount":9})",
+                   R"({"C":null,"saveCount":7})", kMissing},
+                  {"B"},
+                  "AllFileName_Third",
+                  9},
         IndexCase{"equal counters, later slot",
                   {R"({"A":null,"saveCount":3})", R"({"B":null,"saveCount":3})", kMissing, kMissing},
-                  {"B"}, "AllFileName_Third", 3},
+                  {"B"},
+                  "AllFileName_Third",
+                  3},
         IndexCase{"only the last slot",
-                  {kMissing, kMissing, kMissing, R"({"A":null,"saveCount":2})"}, {"A"}, "AllFileName_First", 2},
+                  {kMissing, kMissing, kMissing, R"({"A":null,"saveCount":2})"},
+                  {"A"},
+                  "AllFileName_First",
+                  2},
         IndexCase{"floating counter",
                   {R"({"A":null,"saveCount":12.0})", R"({"B":null,"saveCount":11})", kMissing, kMissing},
-                  {"A"}, "AllFileName_Second", 12},
-        IndexCase{"64-bit counter",
-                  {R"({"A":null,"saveCount":5000000000})", R"({"B":null,"saveCount":11})", kMissing, kMissing},
-                  {"A"}, "AllFileName_Second", 5000000000}),
+                  {"A"},
+                  "AllFileName_Second",
+                  12},
+        IndexCase{
+            "64-bit counter",
+            {R"({"A":null,"saveCount":5000000000})", R"({"B":null,"saveCount":11})", kMissing, kMissing},
+            {"A"},
+            "AllFileName_Second",
+            5000000000}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -104,8 +117,8 @@ struct DataCase {
     std::optional<int> data;  // the Data member read, if any
     const char* firstWrite;   // where the first save after start-up goes
     int usingOldFile, dataCrash;
-    const char* errorLine;    // expected error line, or ""
-    int damagedLines;         // "存档错误 ..." lines
+    const char* errorLine;  // expected error line, or ""
+    int damagedLines;       // "存档错误 ..." lines
 };
 
 class SaveManagerLoadData : public SaveManagerLoad, public ::testing::WithParamInterface<DataCase> {};
@@ -131,33 +144,89 @@ TEST_P(SaveManagerLoadData, NewestReadableCopyIsUsedAndDamageReported) {
     const int64_t highest = SaveManager::saveCount;
     EXPECT_EQ(NextWriteOf("GameSetting"), std::string("Save ") + c.firstWrite);
     EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"GameSetting"}));
-    EXPECT_EQ(SaveManager::Load("GameSetting", "saveCount").value_or(nullptr).asInt64(), highest + (c.data ? 1 : 2));
+    EXPECT_EQ(SaveManager::Load("GameSetting", "saveCount").value_or(nullptr).asInt64(),
+              highest + (c.data ? 1 : 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SaveDataCopies, SaveManagerLoadData,
-    ::testing::Values(
-        DataCase{"newest wins", {Copy(3, 30), Copy(8, 80), Copy(5, 50), kMissing}, 80, "GameSetting_Second", 0, 0, "", 0},
-        DataCase{"equal counters later slot", {Copy(4, 40), kMissing, Copy(4, 41), kMissing}, 41, "GameSetting_Third", 0, 0, "", 0},
-        DataCase{"newest not JSON", {Copy(3, 30), "{\"Data\":", kMissing, kMissing}, 30, "GameSetting_First", 1, 0,
-                 "GameSetting数据使用了旧数据", 1},
-        DataCase{"newest not an object", {Copy(3, 30), "[1,2]", kMissing, kMissing}, 30, "GameSetting_First", 1, 0,
-                 "GameSetting数据使用了旧数据", 1},
-        DataCase{"newest without counter", {Copy(3, 30), R"({"Data":99})", kMissing, kMissing}, 30, "GameSetting_First",
-                 1, 0, "GameSetting数据使用了旧数据", 1},
-        DataCase{"newest unreadable", {kUnreadable, Copy(2, 20), kMissing, kMissing}, 20, "GameSetting_Second", 1, 0,
-                 "GameSetting数据使用了旧数据", 1},
-        DataCase{"empty and null skipped", {"", "null", Copy(2, 20), kMissing}, 20, "GameSetting_Third", 0, 0, "", 0},
-        DataCase{"all damaged", {"x", "[]", kUnreadable, kMissing}, std::nullopt, "GameSetting_First", 0, 1,
-                 "GameSetting数据已经崩溃", 3},
-        DataCase{"listed but no copy", {kMissing, kMissing, kMissing, kMissing}, std::nullopt, "GameSetting_First", 0, 0,
-                 "GameSetting存档正文不存在  置空", 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(SaveDataCopies, SaveManagerLoadData,
+                         ::testing::Values(DataCase{"newest wins",
+                                                    {Copy(3, 30), Copy(8, 80), Copy(5, 50), kMissing},
+                                                    80,
+                                                    "GameSetting_Second",
+                                                    0,
+                                                    0,
+                                                    "",
+                                                    0},
+                                           DataCase{"equal counters later slot",
+                                                    {Copy(4, 40), kMissing, Copy(4, 41), kMissing},
+                                                    41,
+                                                    "GameSetting_Third",
+                                                    0,
+                                                    0,
+                                                    "",
+                                                    0},
+                                           DataCase{"newest not JSON",
+                                                    {Copy(3, 30), "{\"Data\":", kMissing, kMissing},
+                                                    30,
+                                                    "GameSetting_First",
+                                                    1,
+                                                    0,
+                                                    "GameSetting数据使用了旧数据",
+                                                    1},
+                                           DataCase{"newest not an object",
+                                                    {Copy(3, 30), "[1,2]", kMissing, kMissing},
+                                                    30,
+                                                    "GameSetting_First",
+                                                    1,
+                                                    0,
+                                                    "GameSetting数据使用了旧数据",
+                                                    1},
+                                           DataCase{"newest without counter",
+                                                    {Copy(3, 30), R"({"Data":99})", kMissing, kMissing},
+                                                    30,
+                                                    "GameSetting_First",
+                                                    1,
+                                                    0,
+                                                    "GameSetting数据使用了旧数据",
+                                                    1},
+                                           DataCase{"newest unreadable",
+                                                    {kUnreadable, Copy(2, 20), kMissing, kMissing},
+                                                    20,
+                                                    "GameSetting_Second",
+                                                    1,
+                                                    0,
+                                                    "GameSetting数据使用了旧数据",
+                                                    1},
+                                           DataCase{"empty and null skipped",
+                                                    {"", "null", Copy(2, 20), kMissing},
+                                                    20,
+                                                    "GameSetting_Third",
+                                                    0,
+                                                    0,
+                                                    "",
+                                                    0},
+                                           DataCase{"all damaged",
+                                                    {"x", "[]", kUnreadable, kMissing},
+                                                    std::nullopt,
+                                                    "GameSetting_First",
+                                                    0,
+                                                    1,
+                                                    "GameSetting数据已经崩溃",
+                                                    3},
+                                           DataCase{"listed but no copy",
+                                                    {kMissing, kMissing, kMissing, kMissing},
+                                                    std::nullopt,
+                                                    "GameSetting_First",
+                                                    0,
+                                                    0,
+                                                    "GameSetting存档正文不存在  置空",
+                                                    0}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 TEST_F(SaveManagerLoad, DamagedIndexCopiesAreReportedOnceForTheIndex) {
     StoreCopies("AllFileName", {R"({"A":null,"saveCount":2})", "not json", kMissing, kMissing});
@@ -175,6 +244,42 @@ TEST_F(SaveManagerLoad, DamagedIndexCopiesAreReportedOnceForTheIndex) {
     EXPECT_TRUE(log.Has(LogType::Error, "AllFileName数据已经崩溃"));
     SaveManager::Save("A", "Data", 1);
     EXPECT_EQ(Calls().front(), "Save AllFileName_First");
+}
+
+// Without a readable index, the files with copies in storage are listed again and loaded as usual;
+// the first save writes the rebuilt index.
+TEST_F(SaveManagerLoad, WithoutAReadableIndexTheStoredFilesAreListedAndTheIndexWrittenAgain) {
+    for (const char* index : {"damaged", "missing"}) {
+        SCOPED_TRACE(index);
+        const bool damaged = std::string(index) == "damaged";
+        storage->texts = {{"AD_Third", Copy(7, 1)},
+                          {"GameSetting_First", Copy(5, 3)},
+                          {"GameSetting_Second", Copy(9, 2)},
+                          {"baseScore", "12"},
+                          {"_First", "{}"},
+                          {"saveCount_Second", Copy(99, 0)}};
+        if (damaged) storage->texts["AllFileName_First"] = "{\"AD\":nu";
+        log.Clear();
+        dataCrashRaised = 0;
+        SaveManager::saveCount = 0;
+        Init();
+
+        EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"AD", "GameSetting"}));
+        EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(2));
+        EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue(1));
+        EXPECT_EQ(SaveManager::saveCount, 9);
+        EXPECT_EQ(dataCrashRaised, damaged ? 1 : 0);
+        EXPECT_TRUE(
+            log.Has(LogType::Error, "AllFileName rebuilt from the copies in storage: AD, GameSetting"));
+
+        SaveManager::Save("AD", "Data", 5);
+        EXPECT_EQ(Calls(), (CallList{"Save AllFileName_First", "Save AD_Third"}));
+        EXPECT_EQ(Text("AllFileName_First"), R"({"AD":null,"GameSetting":null,"saveCount":10})");
+        EXPECT_EQ(Text("AD_Third"), R"({"Data":5,"saveCount":11})");
+        storage->calls.clear();
+        SaveManager::Save("AD", "Data", 6);
+        EXPECT_EQ(Calls(), (CallList{"Save AD_Forth"}));
+    }
 }
 
 // New writes always carry higher counters than any copy read, whichever file held the highest.

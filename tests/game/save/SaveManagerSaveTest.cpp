@@ -25,8 +25,8 @@ TEST_F(SaveManagerSave, FirstSaveWritesTheIndexThenTheFileWithRunningCounters) {
     // Later saves write only the file: the counter member stays in place, new keys follow it.
     SaveManager::Save("GameSetting", "Data", 5);
     SaveManager::Save("GameSetting", "Extra", true);
-    EXPECT_EQ(Calls(), (CallList{"Save AllFileName_First", "Save GameSetting_First", "Save GameSetting_Second",
-                              "Save GameSetting_Third"}));
+    EXPECT_EQ(Calls(), (CallList{"Save AllFileName_First", "Save GameSetting_First",
+                                 "Save GameSetting_Second", "Save GameSetting_Third"}));
     EXPECT_EQ(Text("GameSetting_Second"), R"({"Data":5,"saveCount":3})");
     EXPECT_EQ(Text("GameSetting_Third"), R"({"Data":5,"saveCount":4,"Extra":true})");
     EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(5));
@@ -39,8 +39,9 @@ TEST_F(SaveManagerSave, EachWriteMovesOnThroughTheFourSlots) {
     SaveManager::Save("GameSetting", "Data", 0);
     storage->calls.clear();
     for (int i = 1; i <= 5; ++i) SaveManager::Save("GameSetting", "Data", i);
-    EXPECT_EQ(Calls(), (CallList{"Save GameSetting_Second", "Save GameSetting_Third", "Save GameSetting_Forth",
-                              "Save GameSetting_First", "Save GameSetting_Second"}));
+    EXPECT_EQ(Calls(),
+              (CallList{"Save GameSetting_Second", "Save GameSetting_Third", "Save GameSetting_Forth",
+                        "Save GameSetting_First", "Save GameSetting_Second"}));
     EXPECT_EQ(Text("GameSetting_First"), R"({"Data":4,"saveCount":6})");
     EXPECT_EQ(Text("GameSetting_Second"), R"({"Data":5,"saveCount":7})");
 }
@@ -49,8 +50,8 @@ TEST_F(SaveManagerSave, EveryNewFileRewritesTheIndexInItsNextSlot) {
     Init();
     SaveManager::Save("GameSetting", "Data", 1);
     SaveManager::Save("AD", "Data", 2);
-    EXPECT_EQ(Calls(), (CallList{"Save AllFileName_First", "Save GameSetting_First", "Save AllFileName_Second",
-                              "Save AD_First"}));
+    EXPECT_EQ(Calls(), (CallList{"Save AllFileName_First", "Save GameSetting_First",
+                                 "Save AllFileName_Second", "Save AD_First"}));
     EXPECT_EQ(Text("AllFileName_Second"), R"({"GameSetting":null,"AD":null,"saveCount":3})");
     EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
 }
@@ -81,7 +82,8 @@ TEST_F(SaveManagerSave, AsynchronousSavesHoldTheLockForTheWholeSave) {
 
     EXPECT_EQ(SaveManager::saveCount, before + kThreads * kSaves);
     EXPECT_EQ(SaveManager::ExportAll().first.size(), static_cast<std::size_t>(kThreads));
-    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(SaveManager::Load("File" + std::to_string(t), "n"), engine::JsonValue(t));
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(SaveManager::Load("File" + std::to_string(t), "n"), engine::JsonValue(t));
 }
 
 }  // namespace

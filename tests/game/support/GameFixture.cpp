@@ -20,7 +20,8 @@ void GameFixture::Start() {
     config.dataDir = dir.str();
     config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
     engine = std::make_unique<engine::Engine>(std::move(config));
-    auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
+    services = std::make_unique<sdk::DesktopServices>(*engine, sdk::DesktopServices::Options{});
+    auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, channelName);
     ASSERT_TRUE(channel) << channel.error();
     BuildMainScene(*engine, *channel, SPLURGE_SOURCE_ASSETS_DIR);
     ASSERT_NE(GameManager::instance, nullptr);
@@ -28,6 +29,7 @@ void GameFixture::Start() {
 
 void GameFixture::TearDown() {
     if (engine) engine->Shutdown();
+    services.reset();
     engine.reset();
 }
 

@@ -8,12 +8,13 @@
 
 #include "engine/runtime/Engine.h"
 #include "game/flow/GameManager.h"
+#include "sdk/desktop/DesktopServices.h"
 #include "support/TempDir.h"
 
 namespace splurge::testing {
 
-// An engine with the main scene built from the source tree's assets and started, as the game
-// starts; frames run at 1/60 s.
+// An engine with the headless stand-ins of the outside services and the main scene built from the
+// source tree's assets and started, as the game starts; frames run at 1/60 s.
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -27,7 +28,9 @@ protected:
     void Start();
 
     testsupport::TempDir dir{"splurge-game"};
+    std::string channelName = "desktop";  // the record under assets/channels/
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<sdk::DesktopServices> services;
 };
 
 }  // namespace splurge::testing

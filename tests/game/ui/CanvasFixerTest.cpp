@@ -84,11 +84,28 @@ TEST_F(CanvasFixerTest, SixteenToNineIsNeverFittedAndNotFollowed) {
     EXPECT_EQ(game.gm.OnGameStateChange.Count(), 0u);
 }
 
-TEST_F(CanvasFixerTest, ScreenNarrowedAfterAWideStartIsNotFollowed) {
+// A window made narrower is fitted at once; the game state is still not followed, since the first
+// fit was not needed.
+TEST_F(CanvasFixerTest, ScreenNarrowedAfterAWideStartIsFittedButNotFollowed) {
+    game.gm.currentGameState = GameState::Title;
     Build(1920, 1080);
     game.engine.screen().SetSize(1024, 768);
-    game.gm.ChangeGameState(GameState::Title);
-    ExpectFullScreen(1440, "after narrowing");
+    ExpectFitted("after narrowing");
+    EXPECT_EQ(game.gm.OnGameStateChange.Count(), 0u);
+    game.gm.ChangeGameState(GameState::Gaming);
+    ExpectFitted("gaming, not followed");
+}
+
+TEST_F(CanvasFixerTest, AResizedWindowIsFittedAgainForTheStateItIsIn) {
+    game.gm.currentGameState = GameState::Title;
+    Build(1024, 768);
+    game.engine.screen().SetSize(1920, 1080);
+    ExpectFullScreen(1920, "widened");
+    game.gm.ChangeGameState(GameState::Gaming);
+    game.engine.screen().SetSize(1024, 768);
+    ExpectFullScreen(1440, "narrowed while gaming");
+    game.gm.ChangeGameState(GameState::Pause);
+    ExpectFitted("paused");
 }
 
 TEST(CanvasFixerRateTest, FitsOnlyBelowTheMaximumRate) {

@@ -1,0 +1,19 @@
+#include "app/DialogPermissions.h"
+
+#include "engine/core/Log.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace splurge {
+
+bool DialogPermissions::HasUserAuthorizedPermission(const std::string& permission) {
+    return granted_.contains(permission);
+}
+
+void DialogPermissions::RequestUserPermission(const std::string& permission) {
+    const bool granted = platform::sdl::AskYesNo(
+        "Splurge", "游戏请求权限 (the game asks for a permission):\n" + permission, "允许", "拒绝");
+    engine::Log::Info("permission question: " + permission + (granted ? " → granted" : " → refused"));
+    if (granted) granted_.insert(permission);
+}
+
+}  // namespace splurge

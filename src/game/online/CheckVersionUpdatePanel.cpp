@@ -1,0 +1,39 @@
+#include "game/online/CheckVersionUpdatePanel.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/online/CheckVersionUpdate.h"
+#include "game/online/OnlineConfigManager.h"
+
+namespace splurge::OnlineConfigMng {
+
+void CheckVersionUpdatePanel::SetParams(bool mustUpdate, const std::string& allUpdateTexts) {
+    this->mustUpdate = mustUpdate;
+    if (mustUpdate && btn_DontUpdate) btn_DontUpdate->gameObject().SetActive(false);
+    if (txt_UpdateText) txt_UpdateText->SetText(allUpdateTexts);
+}
+
+void CheckVersionUpdatePanel::OnClickUpdate() {
+    if (!mustUpdate) Close();
+    OnlineConfigManager* root = OnlineConfigManager::instance;
+    if (!root || !root->checkVer) return;
+    const std::string* address =
+        root->checkVer->OnlineVersionInfos().updatePathDict.Find(root->LocalPlatformId());
+    if (!address) {
+        engine::Log::Error("version check: no entry \"更新路径." + root->LocalPlatformId() +
+                           "\" for this platform");
+        return;
+    }
+    // The opener refuses (and logs) anything but an http or https address.
+    engine::Application::Current().OpenURL(*address);
+}
+
+void CheckVersionUpdatePanel::OnCloned(const engine::CloneMap& map) {
+    map.Remap(btn_Update);
+    map.Remap(btn_DontUpdate);
+    map.Remap(txt_UpdateText);
+}
+
+}  // namespace splurge::OnlineConfigMng

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/online/OnlineConfigPanelBase.h"
+
+namespace splurge::OnlineConfigMng {
+
+// The update prompt: the change notes and an update button; an optional update also offers a
+// don't-update button, a compulsory one cannot be dismissed.
+class CheckVersionUpdatePanel final
+    : public engine::ComponentT<CheckVersionUpdatePanel, OnlineConfigPanelBase> {
+public:
+    engine::Handle<engine::Button> btn_Update;
+    engine::Handle<engine::Button> btn_DontUpdate;
+    engine::Handle<engine::Text> txt_UpdateText;
+
+    // A compulsory update hides the don't-update button.
+    void SetParams(bool mustUpdate, const std::string& allUpdateTexts);
+    // Closes an optional panel, then opens this platform's update address.
+    void OnClickUpdate();
+    void OnClickDontUpdate() { Close(); }
+
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    bool mustUpdate = false;
+};
+
+}  // namespace splurge::OnlineConfigMng

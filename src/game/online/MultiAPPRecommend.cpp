@@ -1,0 +1,140 @@
+#include "game/online/MultiAPPRecommend.h"
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
+#include "engine/json/JsonReader.h"
+#include "engine/net/HttpClient.h"
+#include "game/online/DownloadHandler.h"
+#include "game/online/Expand.h"
+#include "game/online/MultiAppRecommend_FloatingPanel.h"
+#include "game/online/MultiAppRecommend_ListPanel.h"
+#include "game/online/OnlineConfigManager.h"
+#include "game/online/OnlineConfigUIManager.h"
+#include "game/online/OnlineDocument.h"
+
+namespace splurge::OnlineConfigMng {
+namespace {
+
+constexpr const char* kLogPrefix = "app catalogue: ";
+
+// The icon saved for `appName`, or null when there is none that decodes.
+std::shared_ptr<engine::Texture2D> SavedIcon(const std::string& appName) {
+    auto path = DownloadHandler::IconPath(appName);
+    if (!path) return nullptr;
+    // No icon is larger than a download may bring.
+    auto bytes = engine::ReadFileIfExists(*path, engine::HttpClient::Current().defaultOptions().maxBodyBytes);
+    if (!bytes || !*bytes) return nullptr;
+    auto data = std::span(reinterpret_cast<const std::uint8_t*>((*bytes)->data()), (*bytes)->size());
+    auto sprite = Expand::GetSpriteFromBytes(data);
+    if (!sprite) {
+        engine::Log::Warning(kLogPrefix + *path + ": " + sprite.error());
+        return nullptr;
+    }
+    return *sprite;
+}
+
+}  // namespace
+
+void MultiAPPRecommend::Init(const std::optional<std::string>&) {
+    multiAppInfos_ = MultiAppInfo();
+    // Resource paths leave the file's extension out.
+    auto asset = engine::AssetLoader::Current().LoadNow<engine::TextAsset>(onlineAppDataPath + ".json");
+    if (!asset) {
+        engine::Log::Error(kLogPrefix + asset.error());
+        return;
+    }
+    OnlineAppDatas = *asset;
+    if (engine::Status parsed = ParseMultiAppData(); !parsed) engine::Log::Error(kLogPrefix + parsed.error());
+}
+
+engine::Status MultiAPPRecommend::ParseMultiAppData() {
+    using engine::Status;
+    multiAppInfos_ = MultiAppInfo();
+    auto json = engine::ParseJson(OnlineAppDatas ? OnlineAppDatas->text() : "");
+    if (!json) return Status::Failure("not JSON: " + json.error());
+    if (!json->isObject()) return Status::Failure("not a JSON object");
+    const engine::JsonObject& document = json->asObject();
+    MultiAppInfo info;
+    auto self = MemberText(document, "GameSelf", "");
+    if (!self) return Status::Failure(self.error());
+    info.gameSelf = std::move(*self);
+    auto games = MemberObject(document, "AllGames", "");
+    if (!games) return Status::Failure(games.error());
+    for (const auto& [name, entry] : **games) {
+        const std::string path = "AllGames." + name;
+        if (!entry.isObject()) return Status::Failure("\"" + path + "\" must be an object");
+        const engine::JsonObject& app = entry.asObject();
+        AppInfo appInfo;
+        auto texts = MemberTextTables(app, "多语言信息", path);
+        if (!texts) return Status::Failure(texts.error());
+        auto icon = MemberText(app, "应用图标地址", path);
+        if (!icon) return Status::Failure(icon.error());
+        auto downloads = MemberTexts(app, "下载地址", path);
+        if (!downloads) return Status::Failure(downloads.error());
+        appInfo.languageIntroDict = std::move(*texts);
+        appInfo.downloadURLDict = std::move(*downloads);
+        appInfo.appIconURL = std::move(*icon);
+        info.appInfoDict.Add(name, std::move(appInfo));
+    }
+    multiAppInfos_ = std::move(info);
+    return {};
+}
+
+std::vector<RecommendedApp> MultiAPPRecommend::OtherApps() const {
+    std::vector<RecommendedApp> apps;
+    OnlineConfigManager* root = OnlineConfigManager::instance;
+    if (!root) return apps;
+    for (const auto& [appName, info] : multiAppInfos_.appInfoDict) {
+        if (appName == multiAppInfos_.gameSelf) continue;
+        const std::string* address = info.downloadURLDict.Find(root->LocalPlatformId());
+        if (!address) continue;
+        const OrderedDict<std::string>* texts = info.languageIntroDict.Find(root->LocalLanguageId());
+        if (!texts && !info.languageIntroDict.empty()) texts = &info.languageIntroDict.begin()->second;
+        auto text = [&](const char* key) {
+            const std::string* t = texts ? texts->Find(key) : nullptr;
+            return t ? *t : std::string();
+        };
+        apps.push_back({appName, text("appName"), text("appIntro"), info.appIconURL, *address});
+        if (apps.back().name.empty()) apps.back().name = appName;
+    }
+    return apps;
+}
+
+void MultiAPPRecommend::ShowIcon(const RecommendedApp& app, engine::Handle<engine::Image> image) {
+    if (auto saved = SavedIcon(app.appName)) {
+        if (image) image->SetPicture(saved);
+        return;
+    }
+    OnlineConfigManager* root = OnlineConfigManager::instance;
+    if (!root || !root->downloadHandler) return;
+    root->downloadHandler->MultiAppRecommend_DownloadIconFromServer(
+        app.iconURL, app.appName, [image, appName = app.appName](bool written) {
+            if (!written || !image) return;
+            if (auto icon = SavedIcon(appName)) image->SetPicture(icon);
+        });
+}
+
+void MultiAPPRecommend::OpenAppRecommend_FloatingPanel() {
+    OnlineConfigManager* root = OnlineConfigManager::instance;
+    if (!root) return;
+    const std::vector<RecommendedApp> apps = OtherApps();
+    root->uiManager->ShowUIPanel("MultiAppRecommend_FloatingPanel", [&apps](OnlineConfigPanelBase& p) {
+        auto* card = dynamic_cast<MultiAppRecommend_FloatingPanel*>(&p);
+        if (!card || apps.empty()) return;
+        card->SetParams(nullptr, apps.front().name, apps.front().intro);
+        card->SetApp(apps.front().downloadURL, apps.size() > 1);
+        ShowIcon(apps.front(), card->img_AppIcon);
+    });
+}
+
+void MultiAPPRecommend::OpenAppRecommend_ListPanel() {
+    OnlineConfigManager* root = OnlineConfigManager::instance;
+    if (!root) return;
+    const std::vector<RecommendedApp> apps = OtherApps();
+    root->uiManager->ShowUIPanel("MultiAppRecommend_ListPanel", [&apps](OnlineConfigPanelBase& p) {
+        if (auto* list = dynamic_cast<MultiAppRecommend_ListPanel*>(&p)) list->SetApps(apps);
+    });
+}
+
+}  // namespace splurge::OnlineConfigMng

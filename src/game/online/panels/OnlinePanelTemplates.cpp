@@ -1,0 +1,188 @@
+#include "game/online/panels/OnlinePanelTemplates.h"
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/online/AutoScrollView_Horizontal.h"
+#include "game/online/CheckVersionUpdatePanel.h"
+#include "game/online/InterfaceToOnlineConfigMng.h"
+#include "game/online/MultiAppRecommend_FloatingPanel.h"
+#include "game/online/MultiAppRecommend_ListPanel.h"
+#include "game/online/OnlineConfigManager.h"
+#include "game/online/RecommendAppItem.h"
+#include "game/online/panels/OnlineTexts.h"
+#include "game/ui/panels/UiParts.h"
+
+namespace splurge {
+namespace OnlineConfigMng {
+namespace {
+
+using namespace uiparts;
+
+constexpr engine::Color kDim{0, 0, 0, 0.6f};
+constexpr engine::Color kDialog{0.13f, 0.15f, 0.2f, 0.98f};
+constexpr engine::Color kGreen{0.25f, 0.68f, 0.35f};
+constexpr engine::Color kGrey{0.45f, 0.47f, 0.52f};
+constexpr engine::Color kBlue{0.2f, 0.45f, 0.85f};
+// Above the game's interface, below nothing else of the game.
+constexpr int kCanvasSortOrder = 10;
+
+std::string Text(const char* key) {
+    const OnlineConfigManager* root = OnlineConfigManager::instance;
+    return OnlineText(root ? root->LocalLanguageId() : "cn", key);
+}
+
+engine::Button& AddButton(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                          engine::Vector2 size, engine::Color color, const std::string& label,
+                          int fontSize = 40) {
+    engine::GameObject& object = Child(parent, name);
+    Centered(object, position, size);
+    Fill(object, color, true);
+    auto& button = object.AddComponent<engine::Button>();
+    engine::GameObject& text = Child(object, "Label");
+    Stretch(text);
+    Label(text, label, fontSize, engine::TextAnchor::MiddleCenter);
+    return button;
+}
+
+engine::GameObject& BuildCanvas(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateTemplate("OnlineConfigCanvas");
+    root.AddComponent<engine::Canvas>().SetSortOrder(kCanvasSortOrder);
+    return root;
+}
+
+engine::GameObject& BuildCheckVersionUpdatePanel(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateTemplate("CheckVersionUpdatePanel");
+    Stretch(root);
+    Fill(root, kDim, true);  // modal: the game below takes no pointer
+    auto& panel = root.AddComponent<CheckVersionUpdatePanel>();
+
+    engine::GameObject& dialog = Child(root, "Dialog");
+    Centered(dialog, {0, 0}, {1200, 720});
+    Fill(dialog, kDialog, true);
+    engine::GameObject& title = Child(dialog, "Title");
+    Centered(title, {0, 280}, {1100, 90});
+    Label(title, Text("newVersion"), 56, engine::TextAnchor::MiddleCenter);
+    engine::GameObject& notes = Child(dialog, "txt_UpdateText");
+    Centered(notes, {0, 20}, {1080, 380});
+    panel.txt_UpdateText = Label(notes, "", 40, engine::TextAnchor::UpperLeft);
+
+    engine::GameObject& row = Child(dialog, "Buttons");
+    Centered(row, {0, -270}, {1100, 120});
+    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(80);
+    layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    panel.btn_DontUpdate = AddButton(row, "btn_DontUpdate", {0, 0}, {340, 110}, kGrey, Text("dontUpdate"));
+    panel.btn_Update = AddButton(row, "btn_Update", {0, 0}, {340, 110}, kGreen, Text("update"));
+    panel.btn_DontUpdate->onClick().AddListener(panel, &CheckVersionUpdatePanel::OnClickDontUpdate);
+    panel.btn_Update->onClick().AddListener(panel, &CheckVersionUpdatePanel::OnClickUpdate);
+    return root;
+}
+
+// An icon, a name and an introduction, stacked from the top of `card`.
+void AddAppTexts(engine::GameObject& card, float width, engine::Handle<engine::Image>& icon,
+                 engine::Handle<engine::Text>& name, engine::Handle<engine::Text>& intro) {
+    engine::GameObject& iconObject = Child(card, "img_AppIcon");
+    Centered(iconObject, {0, 150}, {240, 240});
+    icon = Fill(iconObject, engine::Color::white());
+    engine::GameObject& nameObject = Child(card, "txt_AppName");
+    Centered(nameObject, {0, -20}, {width, 70});
+    name = Label(nameObject, "", 44, engine::TextAnchor::MiddleCenter);
+    engine::GameObject& introObject = Child(card, "txt_AppIntro");
+    Centered(introObject, {0, -120}, {width, 120});
+    intro = Label(introObject, "", 30, engine::TextAnchor::UpperCenter);
+}
+
+engine::GameObject& BuildFloatingPanel(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateTemplate("MultiAppRecommend_FloatingPanel");
+    Centered(root, {690, 0}, {460, 680});  // floats at the right edge, the game stays usable
+    Fill(root, kDialog, true);
+    auto& panel = root.AddComponent<MultiAppRecommend_FloatingPanel>();
+    AddAppTexts(root, 420, panel.img_AppIcon, panel.txt_AppName, panel.txt_AppIntro);
+    auto& get = AddButton(root, "btn_GetApp", {-100, -270}, {200, 90}, kGreen, Text("getApp"), 36);
+    get.onClick().AddListener(panel, &MultiAppRecommend_FloatingPanel::OnClickApp);
+    auto& more = AddButton(root, "btn_MoreApps", {110, -270}, {180, 90}, kBlue, Text("moreApps"), 36);
+    more.onClick().AddListener(panel, &MultiAppRecommend_FloatingPanel::OnClickMoreApps);
+    panel.btn_MoreApps = more;
+    panel.btn_Close = AddButton(root, "btn_Close", {195, 305}, {70, 70}, kGrey, "×", 48);
+    panel.btn_Close->onClick().AddListener(panel, &MultiAppRecommend_FloatingPanel::Close);
+    return root;
+}
+
+engine::GameObject& BuildListPanel(engine::Scene& scene) {
+    constexpr engine::Vector2 kPage{1100, 560};
+    engine::GameObject& root = scene.CreateTemplate("MultiAppRecommend_ListPanel");
+    Stretch(root);
+    Fill(root, kDim, true);
+    auto& panel = root.AddComponent<MultiAppRecommend_ListPanel>();
+    engine::GameObject& dialog = Child(root, "Dialog");
+    Centered(dialog, {0, 0}, {1300, 820});
+    Fill(dialog, kDialog, true);
+    engine::GameObject& title = Child(dialog, "Title");
+    Centered(title, {0, 340}, {1100, 90});
+    Label(title, Text("moreGames"), 52, engine::TextAnchor::MiddleCenter);
+
+    // One app a page: the carousel's advance of one item is one page.
+    engine::GameObject& view = Child(dialog, "sv_Apps");
+    Centered(view, {0, -30}, kPage);
+    Fill(view, {0, 0, 0, 0.2f}, true);  // takes drags
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    engine::GameObject& content = Child(view, "Content");
+    auto& contentRect = engine::RectTransform::Ensure(content);
+    contentRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    contentRect.SetPivot({0, 0.5f});
+    contentRect.SetSizeDelta(kPage);
+    auto& layout = content.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.SetFitContent(true, false);
+    scroll.SetContent(&contentRect);
+    panel.carousel = view.AddComponent<Utilities::AutoScrollView_Horizontal>();
+
+    engine::GameObject& item = Child(content, "AppItem0");
+    Centered(item, {0, 0}, kPage);
+    Fill(item, {0.2f, 0.23f, 0.3f, 1}, true);
+    auto& itemButton = item.AddComponent<engine::Button>();
+    auto& entry = item.AddComponent<RecommendAppItem>();
+    AddAppTexts(item, 1000, entry.img_AppIcon, entry.txt_AppName, entry.txt_AppIntro);
+    itemButton.onClick().AddListener(entry, &RecommendAppItem::OnClickApp);
+    panel.itemModel = entry;
+
+    panel.btn_Close = AddButton(dialog, "btn_Close", {600, 360}, {80, 80}, kGrey, "×", 52);
+    panel.btn_Close->onClick().AddListener(panel, &MultiAppRecommend_ListPanel::Close);
+    return root;
+}
+
+}  // namespace
+
+void RegisterOnlinePanelTemplates(engine::AssetLoader& loader) {
+    loader.RegisterPrefab("Prefab/Panel/OnlineConfigCanvas", BuildCanvas);
+    loader.RegisterPrefab("Prefab/Panel/CheckVersionUpdatePanel", BuildCheckVersionUpdatePanel);
+    loader.RegisterPrefab("Prefab/Panel/MultiAppRecommend_FloatingPanel", BuildFloatingPanel);
+    loader.RegisterPrefab("Prefab/Panel/MultiAppRecommend_ListPanel", BuildListPanel);
+}
+
+}  // namespace OnlineConfigMng
+
+engine::GameObject& BuildRecommendButton(engine::GameObject& parent, InterfaceToOnlineConfigMng& host) {
+    using namespace uiparts;
+    engine::GameObject& object = Child(parent, "TitleMoreGames");
+    auto& rect = engine::RectTransform::Ensure(object);
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetPivot({1, 1});
+    rect.SetAnchoredPosition({-40, -40});
+    rect.SetSizeDelta({260, 90});
+    Fill(object, {0.2f, 0.45f, 0.85f}, true);
+    auto& button = object.AddComponent<engine::Button>();
+    engine::GameObject& label = Child(object, "Label");
+    Stretch(label);
+    Label(label, OnlineConfigMng::OnlineText("cn", "moreGames"), 36, engine::TextAnchor::MiddleCenter);
+    button.onClick().AddListener(host, &InterfaceToOnlineConfigMng::OpenAppRecommend_FloatingPanel);
+    object.SetActive(false);
+    host.recommendButton = object;
+    return object;
+}
+
+}  // namespace splurge

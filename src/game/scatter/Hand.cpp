@@ -1,0 +1,18 @@
+#include "game/scatter/Hand.h"
+
+#include "engine/core/CloneMap.h"
+#include "game/scatter/Money.h"
+
+namespace splurge {
+
+void Hand::AddMoney(Money& m) {
+    money = m;
+    m.hand = *this;
+    if (spriteJoint) spriteJoint->SetConnectedBody(m.rig.get());
+}
+
+void Hand::OnCloned(const engine::CloneMap& map) {
+    map.Remap(spriteJoint);
+}
+
+}  // namespace splurge

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace splurge {
+
+class Behavior;
+class MainUI;
+class SelectMode;
+class TitlePanel;
+
+// The scene panels of the game flow at the 1920 × 1080 reference layout, with the control names
+// that scripts use: the mode selection (ModeScatter, ModeShoot), the title with its custom offer
+// editor (TitleStart, TitleBack, TitleRandom, TitleFree, TitleCustom; CustomMessage, CustomPrice,
+// CustomUnit, CustomConfirm, CustomClose) and the money counter (CounterBack, Berserk).
+SelectMode& BuildSelectMode(engine::GameObject& parent);
+TitlePanel& BuildTitlePanel(engine::GameObject& parent);
+MainUI& BuildMainUI(engine::GameObject& parent, Behavior& behavior);
+
+}  // namespace splurge

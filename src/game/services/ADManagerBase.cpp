@@ -1,0 +1,102 @@
+#include "game/services/ADManagerBase.h"
+
+#include <any>
+
+#include "engine/core/Log.h"
+#include "game/lang/MutilangManager.h"
+#include "game/save/SaveManager.h"
+#include "game/services/StatisticalSdkManager.h"
+#include "game/ui/UIManager.h"
+#include "game/util/ThreadManager.h"
+
+namespace splurge {
+
+std::atomic<bool> ADManagerBase::videoSuccess = false;
+
+void ADManagerBase::Init() {
+    std::optional<AdSaveData> loaded = SaveManager::LoadObject<AdSaveData>("AD", "Data");
+    adSaveData = loaded ? *loaded : AdSaveData();
+}
+
+void ADManagerBase::LoadVideoAD() {
+    CallSetLoadVideoAd();
+}
+
+void ADManagerBase::PlayVideoAd(VideoAdCallBack callBack, const std::string& adid) {
+    if (!CanPlayVideo()) {
+        if (UIManager::instance)
+            UIManager::instance->ShowUIPanel("TextTipPanel", nullptr,
+                                             {std::any(MutilangManager::GetMuti("广告没准备好"))});
+        return;
+    }
+    videoAdCallBack = std::move(callBack);
+    CallSdkVideoPlay(adid);
+    StatisticalSdkManager::OnEvent({"广告", "视频"});
+}
+
+void ADManagerBase::OnVideoPlayFinish(bool success, bool reload) {
+    engine::Log::Info(std::string("播放结束") + (success ? "True" : "False"));
+    ThreadManager* dispatcher = ThreadManager::instance();
+    if (dispatcher) {
+        dispatcher->Do([this, success] {
+            engine::Log::Info("播放结束回到主线程");
+            adSaveData.VideoAdPlayCount += 1;
+            adSaveData.Save();
+            if (OnAdPlaySuccessEvent.HasHandlers()) OnAdPlaySuccessEvent.Raise();
+            VideoAdCallBack callBack = std::move(videoAdCallBack);
+            videoAdCallBack.Clear();
+            if (callBack.HasHandlers()) callBack.Raise(success);
+        });
+    } else {
+        engine::Log::Error("no main-thread dispatcher: the end of a rewarded video is lost");
+    }
+    if (reload) LoadVideoAD();
+}
+
+bool ADManagerBase::CanPlayVideo() {
+    return CallSdkCanPlayVideo();
+}
+
+void ADManagerBase::LoadBannerAd() {
+    CallSdkLoadBannerAd();
+}
+
+void ADManagerBase::ShowBanner() {
+    if (isShowBanner) {
+        ReshowBanner();
+        return;
+    }
+    CallSdkShowBanner();
+    StatisticalSdkManager::OnEvent({"广告", "banner"});
+    isShowBanner = true;
+}
+
+void ADManagerBase::HideBanner() {
+    CallSdkHideBanner();
+}
+
+void ADManagerBase::ReshowBanner() {
+    CallSdkReshowBanner();
+}
+
+void ADManagerBase::LoadInterstitialAd() {
+    CallSdkLoadInterstitialAd();
+}
+
+void ADManagerBase::ShowInterstitialAd(VideoAdCallBack showCallBack, VoidNullFunction closeFunction) {
+    IntersititialAdShowCallBackEvent = std::move(showCallBack);
+    IntersititialAdCloseCallBackEvent = std::move(closeFunction);
+    CallSdkShowInterstitialAd();
+    LoadInterstitialAd();
+    StatisticalSdkManager::OnEvent({"广告", "插屏"});
+}
+
+void ADManagerBase::IntersititialAdShowCallBack(bool success) {
+    if (IntersititialAdShowCallBackEvent.HasHandlers()) IntersititialAdShowCallBackEvent.Raise(success);
+}
+
+void ADManagerBase::IntersititialAdCloseCallBack() {
+    if (IntersititialAdCloseCallBackEvent.HasHandlers()) IntersititialAdCloseCallBackEvent.Raise();
+}
+
+}  // namespace splurge

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/services/AntiManager.h"
+
+namespace splurge {
+
+// Lets everyone play: every StartGame raises successEvent.
+class AntiManagerForNoAnti final : public AntiManager {
+public:
+    void StartGame() override;
+};
+
+}  // namespace splurge

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/services/crash_struct.h"
+
+namespace splurge::Korvane {
+
+// Collects the errors of the running game and reports each distinct one once to the analytics
+// library (AppLogger::onError). Sources: exception and assertion lines of the engine log, and errors
+// that nothing caught: std::terminate (an exception that left a thread, on that thread) and the
+// fatal signals SIGSEGV, SIGABRT, SIGFPE and SIGBUS of any thread. Two errors are the same when
+// their reasons and stacks are equal; a repeat only counts. At most kMaxCrashes distinct errors are
+// kept; later new ones are only counted in droppedCrashes (logged once).
+//
+// A fatal signal is handled with async-signal-safe steps only: the error goes to stderr with its
+// stack, and one report with the raw stack addresses leaves through the library's onError (made
+// safe for it), without taking the list's lock or allocating; the list does not record it. Then
+// the signal's previous handling runs, so the process ends as it would have.
+class CrashHandler {
+public:
+    static constexpr std::size_t kMaxCrashes = 256;
+
+    static std::vector<crash_struct> crash;
+    // Guards crash, popIndex and droppedCrashes; re-entrant, so an error logged during a report on
+    // the same thread is recorded without a deadlock.
+    static std::recursive_mutex listLock;
+    static int32_t popIndex;
+    static int64_t droppedCrashes;
+
+    static void Init();
+    // Subscribes to the uncaught errors and then to the engine log's notification. Calling it again
+    // subscribes a second time.
+    static void RegisterHandler();
+    static void OnLogHandler(const std::string& condition, const std::string& stackTrace,
+                             engine::LogType type);
+    // An error nothing caught: its message and the trace of the failing thread.
+    static void OnUncaughtHandler(const std::exception_ptr& error, const std::string& stackTrace);
+    static void AddCrash(const std::string& type, const std::optional<std::string>& reason,
+                         const std::optional<std::string>& stack);
+    // The next recorded error, or an empty record (count 0, null strings) when all were handed out.
+    static crash_struct popCrash();
+
+    // A new process: an empty list, no subscriptions, the previous uncaught-error handling back.
+    static void Reset();
+};
+
+}  // namespace splurge::Korvane

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/core/Result.h"
+#include "engine/math/Vector.h"
+#include "platform/sdl/FrameStats.h"
+#include "platform/sdl/Window.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace platform::sdl {
+
+class AudioOut;
+class InputMapper;
+class SceneRenderer;
+class UIRenderer;
+class GpuCache;
+
+struct PlatformOptions {
+    WindowOptions window;
+    // A script plays the game: the player's input and the window's focus are ignored and the window
+    // keeps its size (in pixels, also on a high-density screen), so that the run goes exactly as it
+    // would headless at that size.
+    bool scripted = false;
+    int scriptedFps = 60;
+    // Collect frame times (the GPU's work and showing the frame included) for FrameStats.
+    bool frameStats = false;
+    // Wait for the next frame (the cap at the frame rate); benchmarks run flat out.
+    bool pace = true;
+};
+
+// The windowed platform: an SDL window with OpenGL drawing of the scene and the interface, the
+// player's mouse, touches, keys, text and accelerometer as engine input, and sound. Attach hooks it
+// into an engine: the engine's render step then draws, shows the frame, feeds the sound device and
+// waits for the next frame (vertical sync, and a cap at the frame rate).
+class SdlPlatform {
+public:
+    static engine::Result<std::unique_ptr<SdlPlatform>> Open(const PlatformOptions& options);
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // The frame's size in pixels; the engine's screen has this size.
+    int width() const;
+    int height() const;
+    void Attach(engine::Engine& engine);
+    void Detach();
+
+    // Handles what happened since the last call: input, focus (the application's pause and resume
+    // notifications), resizing (the screen's new size), fullscreen keys and closing (quit).
+    void PollEvents();
+
+    engine::Status SaveScreenshot(const std::string& path) const;
+    const FrameStats& frameStats() const { return stats_; }
+    void ClearFrameStats() { stats_ = {}; }
+    // Frame times count from here.
+    void StartFrameClock();
+    // Draw calls and mesh instances of the last frame's scene.
+    std::size_t sceneDrawCalls() const;
+    std::size_t sceneInstances() const;
+    // The renderer, multisampling and sound, for the log.
+    std::string description() const;
+
+private:
+    explicit SdlPlatform(const PlatformOptions& options);
+    void Render();
+    void FollowTextInput();
+    void Pace();
+
+    PlatformOptions options_;
+    engine::Engine* engine_ = nullptr;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GpuCache> cache_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UIRenderer> ui_;
+    std::unique_ptr<AudioOut> audio_;
+    std::unique_ptr<InputMapper> input_;
+    std::string audioStatus_;
+    FrameStats stats_;
+    std::chrono::steady_clock::time_point frameStart_, nextFrame_;
+    bool textInput_ = false;
+    bool paused_ = false;
+};
+
+// Asks the player a yes-or-no question in a dialog (a runtime permission, say); false when the
+// dialog cannot be shown.
+bool AskYesNo(const std::string& title, const std::string& message, const std::string& yes,
+              const std::string& no);
+
+}  // namespace platform::sdl

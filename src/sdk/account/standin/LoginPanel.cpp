@@ -1,0 +1,74 @@
+#include "sdk/account/standin/LoginPanel.h"
+
+#include "engine/text/Parse.h"
+#include "sdk/standin/PanelParts.h"
+
+namespace sdk {
+namespace {
+
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+LoginPanel& LoginPanel::Build(engine::GameObject& parent) {
+    using namespace parts;
+    engine::GameObject& root = Child(parent, "LoginPanel");
+    Stretch(root);
+    Fill(root, {0, 0, 0, 0.6f});
+    engine::GameObject& dialog = Child(root, "Dialog");
+    Centered(dialog, {0, 0}, {1000, 700});
+    Fill(dialog, {0.12f, 0.13f, 0.16f, 0.98f});
+    Label(dialog, "Title", "TapTap 登录", 56, {0, 270}, {900, 90});
+    auto& panel = root.AddComponent<LoginPanel>();
+    panel.nameField = AddInputField(dialog, "LoginName", "昵称", {0, 140});
+    panel.nameField->SetCharacterLimit(20);
+    panel.ageField = AddInputField(dialog, "LoginAge", "年龄", {0, 20});
+    panel.ageField->SetCharacterLimit(3);
+    panel.message = Label(dialog, "LoginMessage", "", 36, {0, -90}, {900, 70});
+    panel.message->SetColor({1, 0.55f, 0.45f, 1});
+    AddButton(dialog, "LoginConfirm", "登录", {-170, -230})
+        .onClick()
+        .AddListener(panel, &LoginPanel::OnConfirm);
+    AddButton(dialog, "LoginCancel", "取消", {170, -230}).onClick().AddListener(panel, &LoginPanel::OnCancel);
+    root.SetActive(false);
+    return panel;
+}
+
+void LoginPanel::Open() {
+    if (message) message->SetText("");
+    gameObject().SetActive(true);
+}
+
+void LoginPanel::Close() {
+    gameObject().SetActive(false);
+}
+
+bool LoginPanel::isOpen() const {
+    return gameObject().activeSelf();
+}
+
+void LoginPanel::OnConfirm() {
+    const std::string name = nameField ? Trimmed(nameField->text()) : std::string();
+    auto age = engine::ParseInt(ageField ? Trimmed(ageField->text()) : std::string());
+    if (name.empty()) {
+        if (message) message->SetText("请输入昵称");
+        return;
+    }
+    if (!age || *age < 1 || *age > kMaxAge) {
+        if (message) message->SetText("请输入正确的年龄");
+        return;
+    }
+    Close();
+    if (confirmed) confirmed(name, *age);
+}
+
+void LoginPanel::OnCancel() {
+    Close();
+    if (cancelled) cancelled();
+}
+
+}  // namespace sdk

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SaveTestSupport.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
+
+namespace splurge::test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogType;
+
+// The stored copies after an index whose every copy was damaged: both files still have copies, the
+// newest of GameSetting in its second slot.
+const std::map<std::string, std::string> kDamagedIndex = {
+    {"AllFileName_First", "{\"GameSetting\":null,\"AD\":nu"},
+    {"AllFileName_Second", "\x01\x02"},
+    {"GameSetting_First", R"({"Data":1,"saveCount":5})"},
+    {"GameSetting_Second", R"({"Data":2,"saveCount":9})"},
+    {"AD_Third", R"({"Data":"x","saveCount":7})"},
+};
+
+// The save manager over one of the real back-ends, on a data directory of its own.
+class SaveManagerIndexRebuild : public SaveManagerTest, public ::testing::WithParamInterface<SavingMethod> {
+protected:
+    void SetUp() override {
+        SaveManagerTest::SetUp();
+        SaveManager::saveMethodFactory = nullptr;
+        SaveManager::savingMethod = GetParam();
+    }
+    void TearDown() override {
+        SaveManager::savingMethod = SavingMethod::PlayerPrefs;
+        SaveManagerTest::TearDown();
+    }
+    void Store(const std::map<std::string, std::string>& copies) {
+        if (GetParam() == SavingMethod::FileSaving) {
+            fs::create_directories(dir.path() / "File");
+            for (const auto& [name, text] : copies) WriteFile(dir.path() / "File" / name, text);
+            return;
+        }
+        engine::JsonObject prefs;
+        prefs.Set("baseScore", 12);
+        for (const auto& [name, text] : copies) prefs.Set(name, text);
+        WriteFile(dir.path() / "prefs.json", engine::ToJson(engine::JsonValue(prefs)));
+    }
+    static std::vector<std::string> SortedNames() {
+        std::vector<std::string> names = SaveManager::ExportAll().first;
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempDir dir;
+};
+
+// Without a readable index, the files found in storage are still loaded, so that the next start does
+// not find an older copy with a higher counter than the ones written meanwhile.
+TEST_P(SaveManagerIndexRebuild, TheNewestCopyOfEachFileStillWins) {
+    Store(kDamagedIndex);
+    {
+        engine::Engine engine(DataDirConfig(dir.str()));
+        SaveManager::Init();
+        EXPECT_EQ(dataCrashRaised, 1);
+        EXPECT_TRUE(log.Has(LogType::Error, "AllFileName数据已经崩溃"));
+        EXPECT_EQ(SortedNames(), (std::vector<std::string>{"AD", "GameSetting"}));
+        EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(2));
+        EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("x"));
+        EXPECT_EQ(SaveManager::saveCount, 9);
+        SaveManager::Save("GameSetting", "Data", 3);
+        engine.prefs().Save();
+    }
+    SaveManager::saveCount = 0;  // a new process
+    engine::Engine engine(DataDirConfig(dir.str()));
+    SaveManager::Init();
+    EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(3));
+    EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("x"));
+    EXPECT_EQ(SortedNames(), (std::vector<std::string>{"AD", "GameSetting"}));
+    EXPECT_EQ(dataCrashRaised, 1) << "the first save after the rebuild writes the index again";
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveBackEnds, SaveManagerIndexRebuild,
+                         ::testing::Values(SavingMethod::PlayerPrefs, SavingMethod::FileSaving),
+                         [](const auto& info) {
+                             return info.param == SavingMethod::PlayerPrefs ? "PlayerPrefs" : "FileSaving";
+                         });
+
+}  // namespace
+}  // namespace splurge::test

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/sdl/TestDesk.h"
+#include "platform/sdl/WindowTestSupport.h"
+#include "support/TempDir.h"
+
+namespace splurge::testing {
+namespace {
+
+struct Drawn {
+    std::shared_ptr<engine::Texture2D> withText, withoutText;
+    engine::Rect textArea;
+};
+
+// Draws the test desk with the counter's text, then with the text emptied.
+Drawn DrawDesk(const std::string& counter) {
+    testsupport::TempDir dir("splurge-drawing");
+    auto platform = OpenPlatformOrNull();
+    engine::EngineConfig config;
+    config.dataDir = dir.str();
+    config.screenWidth = platform->width();
+    config.screenHeight = platform->height();
+    engine::Engine engine(std::move(config));
+    platform->Attach(engine);
+    BuildTestDesk(engine, SPLURGE_SOURCE_ASSETS_DIR, {30, false, counter});
+    for (int i = 0; i < 2; ++i) engine.RunFrame(1.0 / 60);
+    Drawn d;
+    EXPECT_TRUE(platform->SaveScreenshot(dir.str() + "/with.png").ok());
+    d.withText = ReadPng(dir.path() / "with.png");
+    KeepShot(dir.path() / "with.png", "test-desk.png");
+    auto* text = engine.scene().Find("CounterText")->GetComponent<engine::Text>();
+    d.textArea = text->rectTransform().screenRect();
+    text->SetText("");
+    engine.RunFrame(1.0 / 60);
+    EXPECT_TRUE(platform->SaveScreenshot(dir.str() + "/without.png").ok());
+    d.withoutText = ReadPng(dir.path() / "without.png");
+    platform->Detach();
+    return d;
+}
+
+TEST(WindowDrawing, TheDeskNotesAndPanelAreDrawnAndTheChineseTextShows) {
+    SPLURGE_SKIP_WITHOUT_DISPLAY();
+    Drawn d = DrawDesk("但代价是:\n头发1根");
+    ASSERT_TRUE(d.withText && d.withoutText);
+    EXPECT_EQ(d.withText->width(), 1280);
+    EXPECT_EQ(d.withText->height(), 720);
+    EXPECT_GT(DistinctColours(*d.withText), 30) << "the frame is (nearly) uniform";
+    // The text's own area changes with the text; a patch of desk far from it does not.
+    EXPECT_GT(DifferingPixels(*d.withText, *d.withoutText, d.textArea), 400);
+    EXPECT_EQ(DifferingPixels(*d.withText, *d.withoutText, engine::Rect(700, 60, 300, 120)), 0);
+    // The wooden desk fills the middle of the frame: warm, not the backdrop's blue.
+    const auto& p = d.withText->pixels();
+    const std::size_t centre = (static_cast<std::size_t>(720 / 2 + 60) * 1280 + 1280 / 2) * 4;
+    EXPECT_GT(p[centre], p[centre + 2] + 20) << "no desk in the middle of the frame";
+}
+
+}  // namespace
+}  // namespace splurge::testing

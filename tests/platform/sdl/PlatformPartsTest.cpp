@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "platform/sdl/FingerIds.h"
+#include "platform/sdl/FrameStats.h"
+#include "platform/sdl/SampleRing.h"
+#include "platform/sdl/UIRenderer.h"
+
+namespace platform::sdl {
+namespace {
+
+TEST(FingerIds, EachFingerGetsTheLowestFreeIdAndKeepsItUntilItLifts) {
+    FingerIds ids;
+    EXPECT_EQ(ids.Acquire(9001), 0);
+    EXPECT_EQ(ids.Acquire(-4), 1);
+    EXPECT_EQ(ids.Acquire(9001), 0);  // the same finger again
+    EXPECT_EQ(ids.Release(9001), 0);
+    EXPECT_EQ(ids.Find(-4), 1);
+    EXPECT_EQ(ids.Acquire(77), 0);  // the freed id comes back first
+    EXPECT_EQ(ids.Acquire(78), 2);
+    EXPECT_EQ(ids.Release(12345), std::nullopt);
+}
+
+TEST(FrameStats, PercentilesAreNearestRankAndTheLineHasTheAgreedForm) {
+    FrameStats s;
+    EXPECT_EQ(s.Line(), "frame-stats n=0 p50=0.00ms p95=0.00ms p99=0.00ms max=0.00ms");
+    for (int i = 100; i >= 1; --i) s.Add(i);
+    EXPECT_EQ(s.Percentile(50), 50);
+    EXPECT_EQ(s.Percentile(95), 95);
+    EXPECT_EQ(s.Percentile(99), 99);
+    EXPECT_EQ(s.Percentile(0), 1);
+    EXPECT_EQ(s.Line(), "frame-stats n=100 p50=50.00ms p95=95.00ms p99=99.00ms max=100.00ms");
+}
+
+TEST(SampleRing, WritesWhatFitsAndReadsInOrderAcrossTheWrap) {
+    SampleRing ring(4);
+    const float a[] = {1, 2, 3};
+    EXPECT_EQ(ring.Write(a, 3), 3u);
+    float out[4] = {};
+    EXPECT_EQ(ring.Read(out, 2), 2u);
+    EXPECT_EQ(out[1], 2);
+    const float b[] = {4, 5, 6, 7};
+    EXPECT_EQ(ring.Write(b, 4), 3u);  // one slot taken by the 3 still unread
+    EXPECT_EQ(ring.Read(out, 4), 4u);
+    EXPECT_EQ((std::vector<float>(out, out + 4)), (std::vector<float>{3, 4, 5, 6}));
+    EXPECT_EQ(ring.Read(out, 4), 0u);
+}
+
+TEST(SampleRing, AReaderThreadSeesEverySampleOnceInOrder) {
+    SampleRing ring(64);
+    constexpr int kCount = 100000;
+    std::thread reader([&] {
+        float expected = 0, s;
+        while (expected < kCount) {
+            if (ring.Read(&s, 1) == 1) {
+                ASSERT_EQ(s, expected);
+                ++expected;
+            }
+        }
+    });
+    for (int i = 0; i < kCount;) {
+        const float s = static_cast<float>(i);
+        i += static_cast<int>(ring.Write(&s, 1));
+    }
+    reader.join();
+}
+
+TEST(UIRenderer, RasterSizesAreWholeAndFewWhenLarge) {
+    EXPECT_EQ(UIRenderer::RasterSize(0), 1);
+    EXPECT_EQ(UIRenderer::RasterSize(12.4f), 12);
+    EXPECT_EQ(UIRenderer::RasterSize(32), 32);
+    // A text pulsing from 48 to 57.6 pixels (scale 1.2) goes through a handful of sizes.
+    std::set<int> sizes;
+    for (float px = 48; px <= 57.6f; px += 0.1f) sizes.insert(UIRenderer::RasterSize(px));
+    EXPECT_LE(sizes.size(), 5u);
+    for (int s : sizes) EXPECT_TRUE(s >= 46 && s <= 60) << s;
+}
+
+}  // namespace
+}  // namespace platform::sdl

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <fstream>
+#include <regex>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
+#include "game/flow/ProcessState.h"
+#include "platform/sdl/WindowTestSupport.h"
+#include "support/TempDir.h"
+
+namespace splurge::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One run of the game with a script, in a window or headless, as `splurge [--headless] --script`
+// does; returns its exit status and standard output.
+struct GameRun {
+    int status;
+    std::string out;
+};
+
+GameRun RunGame(const fs::path& work, const std::string& script, bool headless,
+                const std::string& name = "run") {
+    ResetProcessState();  // each run is a new process
+    const fs::path file = work / (name + ".txt");
+    std::ofstream(file) << script;
+    std::vector<std::string> args = {"--data-dir", (work / (name + "-data")).string(),
+                                     "--clock",    "1767225600",
+                                     "--size",     "1280x720",
+                                     "--script",   file.string()};
+    if (headless) args.insert(args.begin(), "--headless");
+    auto cl = ParseCommandLine(args);
+    EXPECT_TRUE(cl) << cl.error();
+    StdoutCapture capture(work / (name + ".out"));
+    const int status = headless ? RunHeadless(*cl) : RunWindow(*cl);
+    return {status, capture.Stop()};
+}
+
+std::string WithoutScreenshots(const std::string& script) {
+    return std::regex_replace(script, std::regex("screenshot [^\n]*\n"), "");
+}
+
+// The quit dialog over the mode selection: the start of the game as it stands.
+std::string DialogScript(const fs::path& dir) {
+    return "wait 3\n"
+           "dump\n"
+           "screenshot " +
+           (dir / "select.png").string() +
+           "\n"
+           "key Escape\n"
+           "wait 0.5\n"
+           "dump\n"
+           "screenshot " +
+           (dir / "dialog.png").string() +
+           "\n"
+           "click WrongButton\n"
+           "wait 0.4\n"
+           "dump\n";
+}
+
+TEST(WindowRun, AScriptGivesTheSameDumpLinesWithAndWithoutTheWindowAndItsScreenshotsShowTheGame) {
+    SPLURGE_SKIP_WITHOUT_DISPLAY();
+    testsupport::TempDir work("splurge-window-run");
+    const std::string script = DialogScript(work.path());
+    GameRun window = RunGame(work.path(), script, false, "window");
+    GameRun headless = RunGame(work.path(), WithoutScreenshots(script), true, "headless");
+    ASSERT_EQ(window.status, 0) << window.out;
+    ASSERT_EQ(headless.status, 0) << headless.out;
+    EXPECT_EQ(std::count(window.out.begin(), window.out.end(), '\n'), 3);
+    EXPECT_EQ(window.out, headless.out);
+
+    auto select = ReadPng(work.path() / "select.png");
+    auto dialog = ReadPng(work.path() / "dialog.png");
+    ASSERT_TRUE(select && dialog);
+    KeepShot(work.path() / "dialog.png", "game-dialog.png");
+    for (const auto* shot : {select.get(), dialog.get()}) {
+        EXPECT_EQ(shot->width(), 1280);
+        EXPECT_EQ(shot->height(), 720);
+        EXPECT_GT(DistinctColours(*shot), 8) << "a uniform frame";
+    }
+    // The dialog's Chinese question stands in the middle of the upper half of the dialog.
+    EXPECT_GT(DifferingPixels(*select, *dialog, engine::Rect(440, 380, 400, 70)), 300);
+}
+
+TEST(WindowRun, ScreenshotIsABadLineHeadless) {
+    testsupport::TempDir work("splurge-window-run");
+    GameRun headless = RunGame(work.path(), "frames 1\nscreenshot shot.png\n", true);
+    EXPECT_EQ(headless.status, 2);
+}
+
+// The mixed sound of a run under SDL's disk driver, as 32-bit float stereo samples.
+std::vector<float> RecordSound(const fs::path& work, const std::string& script, const std::string& name,
+                               const std::string& prefs = {}) {
+    const fs::path raw = work / (name + ".raw");
+    if (!prefs.empty()) {
+        fs::create_directories(work / (name + "-data"));
+        std::ofstream(work / (name + "-data") / "prefs.json") << prefs;
+    }
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+    GameRun run = RunGame(work, script, false, name);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+    EXPECT_EQ(run.status, 0);
+    std::vector<float> samples;
+    std::ifstream in(raw, std::ios::binary);
+    float s;
+    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+    return samples;
+}
+
+float Peak(const std::vector<float>& samples) {
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+// The stored settings with both volumes at 0, as the settings panel would leave them.
+const char* const kSilentPrefs =
+    R"({"AllFileName_First":"{\"GameSetting\":null,\"saveCount\":1}",)"
+    R"("GameSetting_First":"{\"Data\":{\"soundVolume\":0.0,\"musicVolume\":0.0,\"language\":\"cn\",)"
+    R"(\"resolution\":2,\"targetFps\":60,\"openScreenEffect\":true,\"shake\":false,)"
+    R"(\"inputTransparent\":0.800000011920929,\"inputSize\":0.5,\"inputPosition\":0.5,)"
+    R"(\"alreadySetLanguage\":false,\"OnRefreshSettingEvent\":null},\"saveCount\":2}"})";
+
+TEST(WindowRun, ClicksAreHeardAndBothVolumesAtZeroAreSilent) {
+    SPLURGE_SKIP_WITHOUT_DISPLAY();
+    testsupport::TempDir work("splurge-window-sound");
+    // The dialog's buttons click with the common button sound.
+    const std::string script = "key Escape\nwait 0.4\nclick WrongButton\nwait 0.5\n";
+    const std::vector<float> heard = RecordSound(work.path(), script, "heard");
+    ASSERT_GT(heard.size(), 48000u) << "the disk driver wrote less than half a second";
+    EXPECT_GT(Peak(heard), 0.05f);
+    const std::vector<float> silent = RecordSound(work.path(), script, "silent", kSilentPrefs);
+    ASSERT_GT(silent.size(), 48000u);
+    EXPECT_EQ(Peak(silent), 0.0f);
+}
+
+}  // namespace
+}  // namespace splurge::testing
