@@ -10,10 +10,9 @@ struct PhysicsSettings {
     Vector3 gravity{0, -9.81f, 0};
     int solverIterations = 10;
     // Simulation steps within each fixed step. More carry deep piles and fast bodies better, at
-    // the cost of every awake body: beyond substepBodyLimit awake bodies a step takes fewer, so
-    // that awake bodies × substeps stays within the limit (one substep at least; 0: no limit).
+    // the cost of every awake body. Fewer let a pile tremble so that it never settles, which costs
+    // far more than they save.
     int substeps = 4;
-    int substepBodyLimit = 400;
     // A body rests while both speeds stay below these; after sleepTime of rest it sleeps, or
     // freezes when it may (Rigidbody::SetFreezeWhenSettled).
     float sleepLinearSpeed = 0.12f;  // m/s
@@ -22,10 +21,6 @@ struct PhysicsSettings {
     // A frozen body thaws when a body touching it moves (or came in) fast enough to give it this
     // speed in a plastic collision: a note must hit a frozen note at 5 m/s, a heavy bundle at 2.5.
     float wakeSpeed = 2.5f;  // m/s
-    // An explosion that sets a resting pile flying would cost every pair of its bodies for several
-    // steps: the resting bodies it sets off pass through each other for this long (they still meet
-    // everything else).
-    float burstTime = 0.3f;  // s
     // Collision margin of boxes: at most this, and never more than a fifth of the thinnest half
     // extent, so that 1 cm thick notes keep their shape.
     float maxMargin = 0.04f;

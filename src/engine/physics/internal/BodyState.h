@@ -50,7 +50,6 @@ struct BodyState : WorldObject {
     btVector3 cleared{0, 0, 0};  // how far it moved out of its supports when it froze this step
     bool built = false;          // has been in the world once
     uint64_t heldStep = 0;       // last step a spring pulled it
-    uint64_t burstUntil = 0;     // the step at which it meets other bursting bodies again
     // Where a settled body that its supports do not hold rested since when (see FreezeCheck).
     bool watched = false;
     btTransform stillPose = btTransform::getIdentity();

@@ -138,7 +138,6 @@ void PhysicsWorldImpl::Unregister(Rigidbody& rb) {
             MarkCollider(*c);
         }
     std::erase(pendingBodies_, &b);
-    std::erase(bursting_, &b);
     rb.state_ = nullptr;
     SwapRemove(bodies_, b);
 }
@@ -208,25 +207,6 @@ void PhysicsWorldImpl::Freeze(BodyState& b) {
             pairCache_->removeOverlappingPair(proxy, other, dispatcher_.get());
         if (partners.size() == before) ++i;
     }
-}
-
-void PhysicsWorldImpl::Burst(BodyState& b) {
-    if (b.bursting || !b.dynamic() || (!b.frozen && b.body->isActive()) || settings_.burstTime <= 0) return;
-    b.bursting = true;
-    b.burstUntil = stepCount_ + static_cast<uint64_t>(std::ceil(settings_.burstTime / fixedDeltaTime_));
-    bursting_.push_back(&b);
-    // A frozen body finds its pairs again when it thaws; a sleeping one drops those with the
-    // bodies already set off.
-    if (!b.frozen && b.inWorld) dynamics_->refreshBroadphaseProxy(b.body.get());
-}
-
-void PhysicsWorldImpl::EndBursts() {
-    std::erase_if(bursting_, [&](BodyState* b) {
-        if (b->burstUntil > stepCount_) return false;
-        b->bursting = false;
-        if (b->inWorld) dynamics_->refreshBroadphaseProxy(b->body.get());
-        return true;
-    });
 }
 
 void PhysicsWorldImpl::MarkCollider(ColliderState& c) {
@@ -444,13 +424,10 @@ void PhysicsWorldImpl::Step(float dt) {
         for (auto& b : bodies_) b->ApplyMode(settings_, fixedDeltaTime_);
     }
     ++stepCount_;
-    EndBursts();
     SyncTransforms();
     for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->BeginStep(dt);
     substep_ = 0;
     substeps_ = std::max(1, settings_.substeps);
-    if (settings_.substepBodyLimit > 0)
-        substeps_ = std::clamp(settings_.substepBodyLimit / std::max(1, awakeBodyCount()), 1, substeps_);
     {
         DeactivationTimeScope scope(settings_.sleepTime);
         dynamics_->Step(dt, substeps_);

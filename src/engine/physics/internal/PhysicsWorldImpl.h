@@ -55,8 +55,6 @@ public:
     // A spring pulls the body this step: whatever frozen it touches thaws.
     void MarkHeld(BodyState& b);
     void Freeze(BodyState& b);
-    // An explosion sets the body off: when it rested, it passes through the others it sets off.
-    void Burst(BodyState& b);
 
     void Flush();
     void SyncTransforms();
@@ -89,7 +87,6 @@ private:
     void MarkCollidersBelow(GameObject& object);
     // Thaws the bodies around an object that leaves or moves, so that nothing stays frozen in the air.
     void ThawNeighbours(const btCollisionObject& object);
-    void EndBursts();
     void RefreshLayers();
     void UpdateGeometry(BodyState& b);
     void ReadTransforms();
@@ -137,7 +134,6 @@ private:
     Scene* scene_ = nullptr;          // of the registered components: tells which transforms changed
     std::vector<ObjectId> changed_;   // scratch of ReadTransforms
     std::vector<BodyState*> movedBodies_;
-    std::vector<BodyState*> bursting_;
     std::vector<ColliderState*> movedColliders_;
     uint64_t writeSeq_ = 0;
     uint64_t nextOrder_ = 1;

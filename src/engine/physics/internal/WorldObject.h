@@ -31,8 +31,6 @@ struct WorldObject {
     // Static or frozen. Two resting objects keep no broadphase pair, so that a frozen pile costs
     // nothing per step; a thawing body looks for its pairs again.
     bool resting = false;
-    // Set flying by an explosion from rest: two such bodies pass through each other for a while.
-    bool bursting = false;
     // Broadphase pairs of this object, kept by PairCache so that removing an object does not scan
     // every pair of the world.
     std::vector<btBroadphaseProxy*> partners;
