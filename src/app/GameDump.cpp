@@ -1,5 +1,9 @@
 #include "app/GameDump.h"
 
+#include <algorithm>
+#include <type_traits>
+#include <variant>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
@@ -17,6 +21,10 @@
 #include "game/scatter/Behavior.h"
 #include "game/scatter/Hand.h"
 #include "game/scatter/Money.h"
+#include "game/shoot/Enemy.h"
+#include "game/shoot/ShootMode.h"
+#include "game/shoot/ShootUI.h"
+#include "game/ui/CommonUIItem.h"
 #include "game/ui/TextTipPanel.h"
 #include "game/ui/UIPanelBase.h"
 
@@ -26,8 +34,12 @@ namespace {
 // A panel is an object carrying a UIPanelBase (the panels loaded by name and the scene's own) or
 // one of the scene panel components that are not UIPanelBase.
 bool IsPanel(const engine::GameObject& g) {
-    return g.GetComponent<UIPanelBase>() || g.GetComponent<SelectMode>() || g.GetComponent<TitlePanel>() ||
-           g.GetComponent<MainUI>() || g.GetComponent<IconPanel>();
+    if (g.GetComponent<UIPanelBase>() || g.GetComponent<SelectMode>() || g.GetComponent<TitlePanel>() ||
+        g.GetComponent<MainUI>() || g.GetComponent<IconPanel>() || g.GetComponent<ShootUI>())
+        return true;
+    const ShootMode* shoot = GameManager::instance ? GameManager::instance->shootMode.get() : nullptr;
+    return shoot && (shoot->levelUpPanel.get() == &g || shoot->gameOverPanel.get() == &g ||
+                     shoot->teachPanel.get() == &g);
 }
 
 // `panels`: names of the panels active in the hierarchy, in scene order. `tips`: the messages of
@@ -105,9 +117,13 @@ void FillDesk(engine::JsonObject& dump, const GameManager& gm) {
     texts.Set("customText", gm.titlePanel ? TextOf(gm.titlePanel->customText) : engine::JsonValue());
     texts.Set("price", gm.mainUI ? TextOf(gm.mainUI->price) : engine::JsonValue());
     texts.Set("pay", gm.mainUI ? TextOf(gm.mainUI->pay) : engine::JsonValue());
-    for (const char* shoot :
-         {"timeText", "bulletCountText", "levelText", "scoreText", "bastScoreText", "zidongAdTimeText"})
-        texts.Set(shoot, engine::JsonValue());
+    const ShootMode* shoot = gm.shootMode.get();
+    texts.Set("timeText", shoot ? TextOf(shoot->timeText) : engine::JsonValue());
+    texts.Set("bulletCountText", shoot ? TextOf(shoot->bulletCountText) : engine::JsonValue());
+    texts.Set("levelText", shoot ? TextOf(shoot->levelText) : engine::JsonValue());
+    texts.Set("scoreText", shoot ? TextOf(shoot->scoreText) : engine::JsonValue());
+    texts.Set("bastScoreText", shoot ? TextOf(shoot->bastScoreText) : engine::JsonValue());
+    texts.Set("zidongAdTimeText", shoot ? TextOf(shoot->zidongAdTimeText) : engine::JsonValue());
     dump.Set("texts", engine::JsonValue(std::move(texts)));
 
     if (const Behavior* behavior = gm.behavior.get()) {
@@ -115,6 +131,66 @@ void FillDesk(engine::JsonObject& dump, const GameManager& gm) {
         dump.Set("kuangBaoMod", engine::JsonValue(behavior->kuangBaoModOn()));
         dump.Set("desk", DeskState(*behavior));
     }
+}
+
+engine::JsonValue FieldJson(const engine::FieldValue& v) {
+    return std::visit(
+        [](const auto& x) -> engine::JsonValue {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return engine::JsonValue();
+            else if constexpr (std::is_same_v<T, float>)
+                return FloatValue(x);
+            else
+                return engine::JsonValue(x);
+        },
+        v);
+}
+
+// `shoot`: the shooting game's counters, live enemies and bullets in flight and every tunable value;
+// null before the first game. `levelUp`: the rows of the open level-up panel, in order.
+void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
+    if (!mode.shootValue) return;
+    engine::JsonObject shoot;
+    shoot.Set("active", engine::JsonValue(mode.gameObject().activeInHierarchy()));
+    shoot.Set("time", FloatValue(mode.time));
+    shoot.Set("bulletCount", FloatValue(mode.bulletCount));
+    shoot.Set("level", engine::JsonValue(static_cast<int32_t>(mode.level)));
+    shoot.Set("exp", FloatValue(mode.exp));
+    shoot.Set("nextLevelExp", engine::JsonValue(static_cast<int32_t>(mode.nextLevelExp)));
+    int32_t live = 0;
+    std::vector<engine::ObjectId> counted;
+    for (const auto& e : mode.enemys)
+        if (e && e->gameObject().activeInHierarchy() &&
+            std::find(counted.begin(), counted.end(), e.id()) == counted.end()) {
+            counted.push_back(e.id());
+            ++live;
+        }
+    shoot.Set("enemies", engine::JsonValue(live));
+    shoot.Set("bullets", engine::JsonValue(static_cast<int32_t>(mode.FlyingBullets())));
+    shoot.Set("isGameOver", engine::JsonValue(mode.isGameOver));
+    shoot.Set("ziDongAdTime", FloatValue(mode.ziDongAdTime));
+    engine::JsonObject values;
+    const engine::FieldTable& fields = ShootValue::Fields();
+    for (const engine::FieldDescriptor& f : fields.fields())
+        if (auto v = fields.Read(mode.shootValue.get(), f.name())) values.Set(f.name(), FieldJson(*v));
+    shoot.Set("values", engine::JsonValue(std::move(values)));
+    dump.Set("shoot", engine::JsonValue(std::move(shoot)));
+
+    if (!mode.levelUpPanel || !mode.levelUpPanel->activeInHierarchy()) return;
+    engine::JsonArray rows;
+    for (std::size_t i = 0; i < mode.levelUpConfigs.size() && i < mode.levelUpUIItems.size(); ++i) {
+        const CommonUIItem* item = mode.levelUpUIItems[i].get();
+        if (!item || !item->gameObject().activeInHierarchy()) continue;
+        const LevelUpConfig& offer = mode.levelUpConfigs[i];
+        engine::JsonObject row;
+        row.Set("desc", item->texts.size() > 0 ? TextOf(item->texts[0]) : engine::JsonValue());
+        row.Set("text", item->texts.size() > 1 ? TextOf(item->texts[1]) : engine::JsonValue());
+        row.Set("available", engine::JsonValue(ShootMode::OfferAvailable(offer, mode.level)));
+        row.Set("change", engine::JsonValue(offer.valueChange));
+        rows.emplace_back(std::move(row));
+    }
+    dump.Set("levelUp", engine::JsonValue(std::move(rows)));
 }
 
 // `online`: the names on the online module's panel stack, bottom first, and the text of the
@@ -147,6 +223,7 @@ void FillGameDump(engine::JsonObject& dump) {
     dump.Set("clickCount", engine::JsonValue(static_cast<int32_t>(gm->clickCount)));
     FillPanels(dump);
     FillDesk(dump, *gm);
+    if (gm->shootMode) FillShoot(dump, *gm->shootMode);
     FillOnline(dump);
 }
 

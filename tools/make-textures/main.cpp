@@ -1,7 +1,8 @@
 // Draws the game's textures as PNG files:
 //   make-textures [OUTPUT_DIR] [FONT]   (defaults: assets/textures, the installed WQY Micro Hei)
 // wood.png (the desk), note_100.png, note_50.png, note_10.png (banknotes), button.png (the money
-// button's top) and frame.png (a rounded frame for nine-slice panels, borders of 32 pixels). Every
+// button's top), frame.png (a rounded frame for nine-slice panels, borders of 32 pixels) and 教学.png
+// (the shooting mode's teaching picture: four steps of play, captioned in Chinese). Every
 // pixel comes from code, so the committed files can be made again byte for byte.
 
 #include <stb/stb_image_write.h>
@@ -216,6 +217,69 @@ Image Frame() {
     return img;
 }
 
+// A filled rounded box of colour `c` blended over the image, with soft edges.
+void Box(Image& img, double cx, double cy, double hw, double hh, double r, Rgb c, double opacity = 1) {
+    for (int y = std::max(0, static_cast<int>(cy - hh - 2));
+         y < std::min(img.h(), static_cast<int>(cy + hh + 2)); ++y)
+        for (int x = std::max(0, static_cast<int>(cx - hw - 2));
+             x < std::min(img.w(), static_cast<int>(cx + hw + 2)); ++x)
+            img.Blend(x, y, c, Clamp01(0.5 - RoundedBox(x + 0.5, y + 0.5, cx, cy, hw, hh, r)) * opacity);
+}
+
+// A thick arrow from (x0, y0) to (x1, y1) with a triangular head.
+void Arrow(Image& img, double x0, double y0, double x1, double y1, Rgb c) {
+    const double len = std::hypot(x1 - x0, y1 - y0), ux = (x1 - x0) / len, uy = (y1 - y0) / len;
+    for (int y = 0; y < img.h(); ++y)
+        for (int x = 0; x < img.w(); ++x) {
+            const double px = x + 0.5 - x0, py = y + 0.5 - y0;
+            const double along = px * ux + py * uy, across = std::fabs(-px * uy + py * ux);
+            const double head = len - 34;
+            const bool shaft = along > 0 && along < head && across < 7;
+            const bool tip = along >= head && along < len && across < (len - along) * 0.7;
+            if (shaft || tip) img.Blend(x, y, c, 1);
+        }
+}
+
+Image Teach(Font& font) {
+    Image img(1280, 720);
+    for (int y = 0; y < img.h(); ++y)
+        for (int x = 0; x < img.w(); ++x)
+            img.at(x, y) = Mix({0.1, 0.11, 0.16}, {0.16, 0.18, 0.26}, y / 720.0);
+    const Rgb card{0.2, 0.22, 0.3}, gold{1, 0.82, 0.3}, white{1, 1, 1}, red{0.86, 0.2, 0.15},
+        green{0.3, 0.85, 0.45}, note{0.82, 0.3, 0.35}, zombie{0.45, 0.62, 0.38};
+    const double cx[] = {160, 480, 800, 1120};
+    for (double x : cx) Box(img, x, 330, 145, 250, 24, card);
+    // 1: tap the red button, a note flies onto the desk.
+    Box(img, cx[0], 330, 60, 60, 60, red);
+    Box(img, cx[0] + 60, 230, 36, 18, 4, note);
+    Box(img, cx[0] + 20, 370, 18, 18, 18, white, 0.85);
+    // 2: drag the note onto the green zone.
+    Box(img, cx[1] + 60, 400, 70, 50, 10, green, 0.55);
+    Box(img, cx[1] - 80, 240, 36, 18, 4, note);
+    Arrow(img, cx[1] - 60, 270, cx[1] + 45, 380, white);
+    // 3: hold the fire button; bullets fly.
+    Box(img, cx[2], 400, 70, 70, 70, red);
+    for (int i = 0; i < 3; ++i) Box(img, cx[2] - 40 + 40 * i, 250 - 25 * (i % 2), 8, 16, 8, gold);
+    // 4: stop the zombies before the red line.
+    Box(img, cx[3], 470, 130, 5, 2, red);
+    for (int i = 0; i < 3; ++i) {
+        const double zx = cx[3] - 80 + 80 * i, zy = 300 + 40 * (i % 2);
+        Box(img, zx, zy, 22, 40, 8, zombie);
+        Box(img, zx, zy - 58, 18, 18, 18, zombie);
+    }
+    if (font.ok()) {
+        font.Draw(img, U"射击模式怎么玩", 640, 48, 52, gold);
+        const std::u32string steps[] = {U"点红色按钮撒钱", U"把钞票拖进绿色区域装弹", U"按住射击键开火",
+                                        U"别让僵尸越过红线"};
+        for (int i = 0; i < 4; ++i) {
+            font.Draw(img, std::u32string(1, static_cast<char32_t>(U'1' + i)), cx[i], 130, 44, gold);
+            font.Draw(img, steps[i], cx[i], 540, 26, white);
+        }
+        font.Draw(img, U"拖动左下角的触摸板瞄准 · 击杀得经验 · 升级选强化", 640, 650, 30, {0.8, 0.82, 0.88});
+    }
+    return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,6 +300,7 @@ int main(int argc, char** argv) {
         {"note_10.png", Note(font, {0.35, 0.5, 0.78}, {0.05, 0.18, 0.45}, U"10", U"拾圆")},
         {"button.png", Button()},
         {"frame.png", Frame()},
+        {"教学.png", Teach(font)},
     };
     for (const Item& item : items)
         if (!item.image.Save(out / item.name)) {

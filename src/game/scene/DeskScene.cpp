@@ -22,6 +22,7 @@
 #include "game/scatter/Destroy.h"
 #include "game/scatter/Hand.h"
 #include "game/scatter/Money.h"
+#include "game/scene/Primitives.h"
 
 namespace splurge {
 namespace {
@@ -30,15 +31,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-// A primitive mesh stretched to `scale`, so that objects keep a unit scale and their colliders the
-// sizes they are given.
-std::shared_ptr<const engine::Mesh> Stretched(engine::PrimitiveType type, Vector3 scale) {
-    auto mesh = std::make_shared<engine::Mesh>(*engine::Mesh::Primitive(type));
-    for (Vector3& v : mesh->vertices) v = Vector3::Scale(v, scale);
-    for (Vector3& n : mesh->normals) n = Vector3{n.x / scale.x, n.y / scale.y, n.z / scale.z}.Normalized();
-    return mesh;
-}
-
 // The same, with the picture laid on from above: the button's top shows it whole and round, the
 // side takes the picture's rim.
 std::shared_ptr<const engine::Mesh> TopMapped(engine::PrimitiveType type, Vector3 scale) {
@@ -46,12 +38,6 @@ std::shared_ptr<const engine::Mesh> TopMapped(engine::PrimitiveType type, Vector
     for (std::size_t i = 0; i < mesh->vertices.size(); ++i)
         mesh->uvs[i] = {mesh->vertices[i].x / scale.x + 0.5f, 0.5f - mesh->vertices[i].z / scale.z};
     return mesh;
-}
-
-std::shared_ptr<engine::Material> Paint(const char* name, Color color) {
-    auto material = std::make_shared<engine::Material>(name);
-    material->color = color;
-    return material;
 }
 
 // A material showing the picture at `address` (white, so the picture keeps its colours), or the
@@ -67,14 +53,6 @@ std::shared_ptr<engine::Material> Picture(engine::AssetLoader& loader, const cha
         engine::Log::Error(picture.error());
     }
     return material;
-}
-
-GameObject& Solid(engine::Scene& scene, const char* name, GameObject* parent, Vector3 position,
-                  std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
-    GameObject& object = scene.CreateGameObject(name, parent ? &parent->transform() : nullptr);
-    object.transform().SetLocalPosition(position);
-    object.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
-    return object;
 }
 
 // A camera on a rig: the rig holds the pose, so that the shake animates the camera's local offset.

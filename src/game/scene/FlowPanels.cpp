@@ -10,6 +10,7 @@
 #include "game/flow/TitlePanel.h"
 #include "game/lang/MutilangText.h"
 #include "game/scatter/Behavior.h"
+#include "game/scene/PanelParts.h"
 #include "game/ui/ButtonSetting.h"
 #include "game/ui/panels/UiParts.h"
 
@@ -20,52 +21,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 using namespace uiparts;
-
-constexpr Color kCard{0.1f, 0.11f, 0.15f, 0.88f};
-constexpr Color kGold{1.0f, 0.82f, 0.3f};
-constexpr Color kGreen{0.2f, 0.66f, 0.36f};
-constexpr Color kBlue{0.22f, 0.45f, 0.82f};
-constexpr Color kGrey{0.42f, 0.44f, 0.5f};
-constexpr Color kRed{0.86f, 0.27f, 0.2f};
-constexpr Color kPaleText{0.8f, 0.82f, 0.88f};
-
-// A rectangle anchored at `anchor` with the same pivot, `position` away from it.
-engine::RectTransform& Pinned(GameObject& object, engine::Vector2 anchor, engine::Vector2 position,
-                              engine::Vector2 size) {
-    auto& rect = engine::RectTransform::Ensure(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-// A label whose text is the language table's translation of `key`.
-engine::Text& Translated(GameObject& object, const char* key, int fontSize, TextAnchor alignment,
-                         Color color = Color::white()) {
-    engine::Text& text = Label(object, key, fontSize, alignment);
-    text.SetColor(color);
-    auto& translation = object.AddComponent<MutilangText>();
-    translation.Text = text;
-    translation.Key = key;
-    return text;
-}
-
-// A coloured button with a translated label and the common click sound.
-engine::Button& AddButton(GameObject& parent, const char* name, const char* key, Color color,
-                          engine::Vector2 position, engine::Vector2 size, int fontSize = 44) {
-    GameObject& object = Child(parent, name);
-    Centered(object, position, size);
-    Fill(object, color, true).SetCornerRadius(18);
-    auto& button = object.AddComponent<engine::Button>();
-    auto& setting = object.AddComponent<ButtonSetting>();
-    setting.button = button;
-    button.onClick().AddListener(setting, &ButtonSetting::OnClick);
-    GameObject& label = Child(object, "Label");
-    Stretch(label);
-    setting.text = Translated(label, key, fontSize, TextAnchor::MiddleCenter);
-    return button;
-}
+using namespace panelparts;
 
 engine::InputField& AddField(GameObject& parent, const char* name, const char* label, float y,
                              std::size_t limit) {

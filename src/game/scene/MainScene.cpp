@@ -20,6 +20,8 @@
 #include "game/scene/DeskScene.h"
 #include "game/scene/FlowPanels.h"
 #include "game/scene/SceneData.h"
+#include "game/scene/ShootPanels.h"
+#include "game/scene/ShootScene.h"
 #include "game/shoot/ShootMode.h"
 #include "game/ui/CanvasFixer.h"
 #include "game/ui/QuitConfirm.h"
@@ -105,10 +107,9 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     auto& titlePanel = BuildTitlePanel(interfaceRoot);
     auto& mainUI = BuildMainUI(interfaceRoot, *desk.behavior);
 
-    engine::GameObject& shoot = scene.CreateGameObject("ShootMode");
-    auto& shootMode = shoot.AddComponent<ShootMode>();
-    engine::GameObject& shootUI = scene.CreateGameObject("ShootUI", &interfaceRoot.transform());
-    shootMode.shootUIGo = engine::Handle<engine::GameObject>(shootUI);
+    ShootMode& shootMode = BuildShootScene(engine, LoadShootData(assetsDir), desk.behavior->cameraAnim.get(),
+                                           deskData.moneyLayer);
+    BuildShootUI(interfaceRoot, shootMode);
 
     // The money-scatter mode's own tip panel, a copy of the loaded one that is part of the scene; it
     // switches itself on with its first tip.

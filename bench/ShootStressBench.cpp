@@ -1,0 +1,164 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/ProcessState.h"
+#include "game/pool/PoolManager.h"
+#include "game/scatter/Behavior.h"
+#include "game/scene/MainScene.h"
+#include "game/shoot/Bullet.h"
+#include "game/shoot/Enemy.h"
+#include "game/shoot/ShootMode.h"
+
+// The shooting mode under load: the main scene started, a shooting game running with the notes
+// thrown onto the desk, walking enemies across the field, bullets in flight through them and
+// explosions going off. The benchmark's time is one whole frame (input, physics, game, tweens,
+// animation). Enemies cannot die and bullets pass through every enemy, so the load stays the same;
+// whatever leaves the field is put back outside the timed frame.
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kClockStart = 1767225600;
+constexpr float kFieldNear = 8, kFieldFar = 38, kFieldHalfWidth = 4;
+
+class ShootGame {
+public:
+    ShootGame() : dir_((std::filesystem::temp_directory_path() / "splurge-shoot-bench-XXXXXX").string()) {
+        if (!::mkdtemp(dir_.data())) return;
+        splurge::ResetProcessState();
+        engine::EngineConfig config;
+        config.dataDir = dir_;
+        config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
+        config.clock = std::make_unique<engine::SimulatedClock>(kClockStart, [] {
+            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
+                                                : 0.0;
+        });
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        auto channel = splurge::LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
+        if (!channel) return;
+        splurge::BuildMainScene(*engine_, *channel, SPLURGE_SOURCE_ASSETS_DIR);
+        for (int i = 0; i < 200; ++i) Frame();  // past the splash
+        gm_ = splurge::GameManager::instance;
+        gm_->EnterGameMode(2);
+        for (int i = 0; i < 40; ++i) Frame();  // past the intro
+        mode_ = gm_->shootMode.get();
+        mode_->CloseTeachPanel();
+        mode_->nextSpawnEnemyTime = 1e9f;
+        mode_->shootValue->passCount = 1 << 30;
+        mode_->shootValue->bulletDistance = 1e9f;
+    }
+    ~ShootGame() {
+        if (engine_) engine_->Shutdown();
+        engine_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    bool ok() const { return mode_ != nullptr; }
+    void Frame() { engine_->RunFrame(kFrame); }
+
+    // Notes thrown onto the desk, one a frame, then left to settle.
+    void Notes(int count) {
+        for (int i = 0; i < count; ++i) {
+            gm_->behavior->ClickButton();
+            Frame();
+        }
+        gm_->behavior->ButtonUp();
+        for (int i = 0; i < 300; ++i) Frame();
+    }
+    // Walking enemies of every kind spread over the field, past their rise from the ground.
+    void Enemies(int count) {
+        for (int i = 0; i < count; ++i) {
+            splurge::Enemy& tpl =
+                *mode_->enemyPrefabs[static_cast<std::size_t>(i) % mode_->enemyPrefabs.size()];
+            engine::GameObject* copy = gm_->poolManager->Get(
+                engine::Handle<engine::GameObject>(tpl.gameObject()), nullptr, engine::Vector3::zero());
+            splurge::Enemy& e = *copy->GetComponent<splurge::Enemy>();
+            e.Init(tpl);
+            e.hp = 1e30f;
+            e.transform().SetPosition(Spread(i, count, kFieldNear + 6, kFieldFar));
+            mode_->enemys.emplace_back(e);
+            enemies_.emplace_back(e);
+        }
+        for (int i = 0; i < 100; ++i) Frame();
+    }
+    void Bullets(int count) {
+        for (int i = 0; i < count; ++i) {
+            splurge::Bullet& b = *gm_->poolManager->GetGameObjectWithCompont(mode_->bulletPrefab, nullptr);
+            b.transform().SetPositionAndRotation(Spread(i, count, 2, kFieldFar) + engine::Vector3{0, 0.3f, 0},
+                                                 engine::Quaternion::identity());
+            b.Init();
+            bullets_.emplace_back(b);
+        }
+    }
+    void Booms(int count) {
+        for (int i = 0; i < count; ++i) mode_->CreatBoom(Spread(i, count, kFieldNear + 6, kFieldFar));
+    }
+    // Puts back what has left the field, so that every timed frame carries the same load.
+    void Refill(int frame, int booms) {
+        for (const auto& b : bullets_)
+            if (b && b->transform().position().z > kFieldFar + 4)
+                b->transform().Translate({0, 0, -(kFieldFar + 2)});
+        for (const auto& e : enemies_)
+            if (e && e->transform().position().z < kFieldNear)
+                e->transform().Translate({0, 0, kFieldFar - kFieldNear});
+        if (booms > 0 && frame % 60 == 0) Booms(booms);
+    }
+
+private:
+    static engine::Vector3 Spread(int i, int count, float nearZ, float farZ) {
+        const float u = static_cast<float>(i) / static_cast<float>(count);
+        const float x = -kFieldHalfWidth + 2 * kFieldHalfWidth * static_cast<float>((i * 7919) % 101) / 100;
+        return {x, 0, nearZ + (farZ - nearZ) * u};
+    }
+
+    std::string dir_;
+    std::unique_ptr<engine::Engine> engine_;
+    splurge::GameManager* gm_ = nullptr;
+    splurge::ShootMode* mode_ = nullptr;
+    std::vector<engine::Handle<splurge::Enemy>> enemies_;
+    std::vector<engine::Handle<splurge::Bullet>> bullets_;
+};
+
+void BM_ShootStress(benchmark::State& state) {
+    const auto enemies = static_cast<int>(state.range(0));
+    const auto bullets = static_cast<int>(state.range(1));
+    const auto booms = static_cast<int>(state.range(2));
+    const auto notes = static_cast<int>(state.range(3));
+    ShootGame game;
+    if (!game.ok()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    game.Notes(notes);
+    game.Enemies(enemies);
+    game.Bullets(bullets);
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Refill(frame++, booms);
+        state.ResumeTiming();
+        game.Frame();
+    }
+    state.counters["enemies"] = enemies;
+    state.counters["bullets"] = bullets;
+}
+
+// Fixed runs: building the load takes longer than timing it, so each case is timed over a set
+// number of frames. The first case is the stress goal, the second a late game as it is played.
+BENCHMARK(BM_ShootStress)
+    ->Name("ShootStress")
+    ->Args({300, 1000, 10, 500})
+    ->Args({60, 150, 0, 50})
+    ->ArgNames({"enemies", "bullets", "booms", "notes"})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "game/scene/ShootPanels.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "game/scene/PanelParts.h"
+#include "game/shoot/ShootButtonHold.h"
+#include "game/shoot/ShootMode.h"
+#include "game/shoot/ShootUI.h"
+#include "game/ui/CommonUIItem.h"
+#include "game/ui/panels/UiParts.h"
+
+namespace splurge {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using namespace uiparts;
+using namespace panelparts;
+
+constexpr Color kDim{0, 0, 0, 0.6f};
+
+engine::Text& ShownText(GameObject& parent, const char* name, engine::Vector2 anchor,
+                        engine::Vector2 position, engine::Vector2 size, int fontSize, TextAnchor alignment,
+                        Color color = Color::white()) {
+    GameObject& object = Child(parent, name);
+    Pinned(object, anchor, position, size);
+    engine::Text& text = Label(object, "", fontSize, alignment);
+    text.SetColor(color);
+    return text;
+}
+
+// A full-screen panel that dims the game and takes the pointer, with a card in its middle.
+GameObject& Overlay(GameObject& parent, const char* name, engine::Vector2 cardSize, GameObject*& card) {
+    GameObject& panel = Child(parent, name);
+    Stretch(panel);
+    Fill(panel, kDim, true);
+    card = &Child(panel, "Card");
+    Centered(*card, {0, 0}, cardSize);
+    Fill(*card, {0.12f, 0.13f, 0.18f, 0.97f}, true).SetCornerRadius(36);
+    panel.SetActive(false);
+    return panel;
+}
+
+void BuildHud(GameObject& ui, ShootMode& mode) {
+    mode.timeText =
+        ShownText(ui, "TimeText", {0.5f, 1}, {0, -20}, {400, 100}, 72, TextAnchor::MiddleCenter, kGold);
+    mode.levelText = ShownText(ui, "LevelText", {0, 1}, {40, -24}, {400, 60}, 44, TextAnchor::MiddleLeft);
+    GameObject& back = Child(ui, "ExpBarBack");
+    Pinned(back, {0, 1}, {40, -96}, {420, 26});
+    Fill(back, {0.2f, 0.22f, 0.28f, 0.9f}).SetCornerRadius(10);
+    GameObject& bar = Child(back, "ExpBar");
+    Stretch(bar);
+    engine::Image& fill = Fill(bar, {0.35f, 0.85f, 0.45f});
+    fill.SetType(engine::Image::Type::Filled);
+    fill.SetFillAmount(0);
+    mode.expBar = fill;
+    mode.bulletCountText =
+        ShownText(ui, "BulletCount", {0.5f, 0}, {-420, 30}, {400, 110}, 72, TextAnchor::MiddleCenter, kGold);
+
+    engine::Button& end = AddButton(ui, "ShootEnd", "返回", kGrey, {0, 0}, {220, 96});
+    Pinned(end.gameObject(), {1, 1}, {-40, -40}, {220, 96});
+    end.onClick().AddListener(mode, &ShootMode::EndGame);
+    engine::Button& automatic = AddButton(ui, "AutoMode", "自动模式", kBlue, {0, 0}, {320, 96}, 40);
+    Pinned(automatic.gameObject(), {1, 1}, {-40, -156}, {320, 96});
+    automatic.onClick().AddListener(mode, &ShootMode::OnClickZiDongAd);
+    if (engine::Transform* label = automatic.transform().Find("Label"))
+        mode.zidongAdTimeText = *label->gameObject().GetComponent<engine::Text>();
+
+    engine::Button& shoot = AddButton(ui, "ShootButton", "射击", kRed, {0, 0}, {260, 260}, 60);
+    Pinned(shoot.gameObject(), {1, 0}, {-80, 60}, {260, 260});
+    shoot.gameObject().GetComponent<engine::Image>()->SetCornerRadius(130);
+    shoot.gameObject().AddComponent<ShootButtonHold>().mode = mode;
+}
+
+void BuildLevelUp(GameObject& ui, ShootMode& mode) {
+    GameObject* card = nullptr;
+    GameObject& panel = Overlay(ui, "LevelUpPanel", {1180, 1010}, card);
+    GameObject& heading = Child(*card, "Heading");
+    Centered(heading, {0, 450}, {1100, 80});
+    Translated(heading, "升级！选择一项强化", 52, TextAnchor::MiddleCenter, kGold);
+
+    GameObject& rows = Child(*card, "Rows");
+    Centered(rows, {0, -40}, {1120, 880});
+    auto& layout = rows.AddComponent<engine::VerticalLayoutGroup>();
+    layout.SetSpacing(6);
+    layout.SetChildAlignment(TextAnchor::UpperCenter);
+
+    GameObject& row = Child(rows, "LevelUpItem0");
+    Centered(row, {0, 0}, {1100, 58});
+    engine::Image& plate = Fill(row, {0.24f, 0.28f, 0.4f}, true);
+    plate.SetCornerRadius(14);
+    auto& button = row.AddComponent<engine::Button>();
+    auto& item = row.AddComponent<CommonUIItem>();
+    GameObject& desc = Child(row, "Desc");
+    Centered(desc, {-130, 0}, {800, 58});
+    item.texts.emplace_back(Label(desc, "", 32, TextAnchor::MiddleLeft));
+    GameObject& count = Child(row, "Count");
+    Centered(count, {420, 0}, {230, 58});
+    item.texts.emplace_back(Label(count, "", 32, TextAnchor::MiddleRight));
+    item.texts.back()->SetColor(kGold);
+    item.images.emplace_back(plate);
+    item.buttons.emplace_back(button);
+    mode.levelUpUIItems.emplace_back(item);
+    mode.levelUpPanel = panel;
+}
+
+void BuildGameOver(GameObject& ui, ShootMode& mode) {
+    GameObject* card = nullptr;
+    GameObject& panel = Overlay(ui, "GameOverPanel", {960, 640}, card);
+    GameObject& heading = Child(*card, "Heading");
+    Centered(heading, {0, 220}, {900, 110});
+    Translated(heading, "游戏结束", 84, TextAnchor::MiddleCenter, kRed);
+    mode.scoreText =
+        ShownText(*card, "ScoreText", {0.5f, 0.5f}, {0, 70}, {900, 90}, 56, TextAnchor::MiddleCenter);
+    mode.bastScoreText = ShownText(*card, "BastScoreText", {0.5f, 0.5f}, {0, -30}, {900, 80}, 44,
+                                   TextAnchor::MiddleCenter, kGold);
+    AddButton(*card, "Revive", "看视频复活", kGreen, {-200, -210}, {340, 110})
+        .onClick()
+        .AddListener(mode, &ShootMode::OnClickAdRevirth);
+    AddButton(*card, "GameOverEnd", "结束", kGrey, {200, -210}, {340, 110})
+        .onClick()
+        .AddListener(mode, &ShootMode::EndGame);
+    mode.gameOverPanel = panel;
+}
+
+void BuildTeach(GameObject& ui, ShootMode& mode) {
+    GameObject* card = nullptr;
+    GameObject& panel = Overlay(ui, "TeachPanel", {1400, 960}, card);
+    GameObject& picture = Child(*card, "TeachImage");
+    Centered(picture, {0, 60}, {1280, 720});
+    mode.teachImage = Fill(picture, Color::white());
+    AddButton(*card, "TeachClose", "知道了", kGreen, {0, -390}, {340, 110})
+        .onClick()
+        .AddListener(mode, &ShootMode::CloseTeachPanel);
+    mode.teachPanel = panel;
+}
+
+}  // namespace
+
+void BuildShootUI(GameObject& parent, ShootMode& mode) {
+    GameObject& ui = Child(parent, "ShootUI");
+    Stretch(ui);
+    ui.AddComponent<ShootUI>();
+    BuildHud(ui, mode);
+    BuildLevelUp(ui, mode);
+    BuildGameOver(ui, mode);
+    BuildTeach(ui, mode);
+    mode.shootUIGo = ui;
+    ui.SetActive(false);
+}
+
+}  // namespace splurge

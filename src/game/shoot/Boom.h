@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TriggerListener.h"
+#include "game/shoot/BulletValue.h"
+
+namespace splurge {
+
+// What the scene gives the explosion template, which copies (Instantiate) take whole.
+struct BoomSceneData {
+    engine::Handle<engine::SphereCollider> collider;  // radius × the object's x scale is the blast radius
+};
+
+// An explosion of a killed enemy: hits every enemy in its radius 0.2 s after it appears, and every
+// enemy that walks into it, then goes back to the pool after a second.
+class Boom final : public engine::ComponentT<Boom>, public BoomSceneData, public engine::TriggerListener {
+public:
+    static constexpr float kAttackDelay = 0.2f;
+    static constexpr float kLifetime = 1;
+
+    Boom() = default;
+    Boom(const Boom& o) : ComponentT(o), BoomSceneData(o), bulletValue(o.bulletValue) {}
+
+    BulletValue bulletValue{0, 0, 1, 0.5f, 0};
+
+    void OnEnable() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void AttackCheck();
+    void Die();
+
+    void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace splurge

@@ -1,0 +1,75 @@
+#include "game/shoot/Bullet.h"
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/flow/GameManager.h"
+#include "game/pool/PoolManager.h"
+#include "game/shoot/Enemy.h"
+#include "game/shoot/ShootMode.h"
+#include "game/util/Expand.h"
+
+namespace splurge {
+namespace {
+
+constexpr float kDieAnimationSeconds = 2;  // a spent or expired bullet plays this long before it is pooled
+
+ShootMode* Mode() {
+    GameManager* gm = GameManager::instance;
+    return gm ? gm->shootMode.get() : nullptr;
+}
+
+}  // namespace
+
+void Bullet::Init() {
+    gameObject().SetActive(true);
+    distance = 0;
+    if (ShootMode* mode = Mode(); mode && mode->shootValue) {
+        const ShootValue& v = *mode->shootValue;
+        bulletValue = {v.bulletSpeed, v.bulletDistance, v.damage, v.beatBackDiatance, v.passCount};
+    }
+    if (anim) anim->Play("bulletIdle", 0, 0);
+    isDie = false;
+    if (clder) clder->SetEnabled(true);
+}
+
+void Bullet::Update() {
+    if (isDie) return;
+    const float step = bulletValue.speed * engine::Time::Current().deltaTime();
+    distance += step;
+    transform().Translate(transform().forward() * step);
+    if (distance > bulletValue.maxDistance) Destroy(false);
+}
+
+void Bullet::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().layer() != Enemy::kLayer) return;
+    if (auto* enemy = other.gameObject().GetComponent<Enemy>()) enemy->OnHit(bulletValue);
+    if (ShootMode* mode = Mode()) mode->hitAudio.Play();
+    if (--bulletValue.passCount < 0) Destroy(true);
+}
+
+void Bullet::Destroy(bool ishit) {
+    isDie = true;
+    if (ishit) {
+        if (anim) anim->Play("BulletHit", 0, 0);
+    } else {
+        if (anim) {
+            anim->Play("bulletDie", 0, 0);
+            anim->SetSpeed(Expand::GetRandom(0.3f, 1.5f, true));
+        }
+        transform().Rotate({0, static_cast<float>(Expand::GetRandom(-50, 50, true)), 0});
+    }
+    if (clder) clder->SetEnabled(false);
+    GameManager* gm = GameManager::instance;
+    ShootMode* mode = Mode();
+    if (gm && gm->poolManager && mode)
+        gm->poolManager->RecycleCompont(mode->bulletPrefab, engine::Handle<Bullet>(*this),
+                                        kDieAnimationSeconds);
+}
+
+void Bullet::OnCloned(const engine::CloneMap& map) {
+    map.Remap(clder);
+    map.Remap(anim);
+}
+
+}  // namespace splurge

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ShootGame.h"
+#include "game/ui/CommonUIItem.h"
+#include "support/LogCapture.h"
+
+namespace splurge {
+namespace {
+
+class LevelUpTest : public testing::ShootGame {
+protected:
+    std::string RowText(std::size_t i, std::size_t text) {
+        return mode().levelUpUIItems.at(i)->texts.at(text)->text();
+    }
+};
+
+TEST_F(LevelUpTest, TheExperienceTableAndTheMultiplier) {
+    mode().expConfigs = {{0, 5}, {3, 10}};
+    for (auto [level, want] : {std::pair{1, 5}, {2, 5}, {3, 5}, {4, 10}, {7, 10}}) {
+        mode().level = level;
+        mode().RefreshNextLevelExp();
+        EXPECT_EQ(mode().nextLevelExp, want) << level;
+    }
+    mode().level = 1;
+    mode().exp = 0;
+    mode().RefreshNextLevelExp();
+    values().expMulti = 1.5f;
+    for (int i = 0; i < 4; ++i) mode().AddExp(1);
+    EXPECT_EQ(mode().level, 2);
+    EXPECT_FLOAT_EQ(mode().exp, 1);
+    EXPECT_EQ(mode().levelText->text(), "level.2");
+}
+
+TEST_F(LevelUpTest, OffersAreSortedStablyWithTheirSecondTexts) {
+    mode().levelUpConfigs = {{"a", "maxBullet+5", 2, 4, 0, std::vector<ValueChangeCommand>{}},
+                             {"b", "damage+1", 2, 1, 2, std::vector<ValueChangeCommand>{}},
+                             {"c", "damage+1", 3, 1, 1, std::vector<ValueChangeCommand>{}},
+                             {"d", "damage+1", 1, 1, 0, std::vector<ValueChangeCommand>{}}};
+    mode().level = 3;
+    mode().ShowLevelUpPanel();
+    std::vector<std::string> order;
+    for (const auto& o : mode().levelUpConfigs) order.push_back(o.desc);
+    EXPECT_EQ(order, (std::vector<std::string>{"c", "d", "a", "b"}));
+    EXPECT_EQ(RowText(0, 1), "升级(1/3)");
+    EXPECT_EQ(RowText(2, 1), "4级解锁");
+    EXPECT_EQ(RowText(3, 1), "升级(2/2)");
+    EXPECT_EQ(mode().levelUpUIItems[2]->images[0]->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(mode().levelUpUIItems[2]->gameObject().name(), "LevelUpItem2");
+    EXPECT_EQ(gm().currentGameState, GameState::Pause);
+}
+
+TEST_F(LevelUpTest, ATapWithinASecondIsIgnoredAndALaterOneTaken) {
+    mode().AddExp(10);
+    ASSERT_EQ(gm().currentGameState, GameState::Pause);
+    LevelUpConfig& first = mode().levelUpConfigs.front();
+    const std::string desc = first.desc;
+    Seconds(0.5);
+    mode().levelUpUIItems[0]->buttons[0]->Press();
+    EXPECT_EQ(first.currentCount, 0);
+    Seconds(0.7);
+    mode().levelUpUIItems[0]->buttons[0]->Press();
+    EXPECT_EQ(first.desc, desc);
+    EXPECT_EQ(first.currentCount, 1);
+    EXPECT_EQ(values().maxBullet, 20);
+    EXPECT_EQ(mode().bulletCountText->text(), "0/20");
+    EXPECT_EQ(gm().currentGameState, GameState::Gaming);
+    EXPECT_FALSE(mode().levelUpPanel->activeSelf());
+}
+
+TEST_F(LevelUpTest, WithNothingToTakeThePanelClosesAtOnce) {
+    for (auto& o : mode().levelUpConfigs) o.currentCount = o.maxCount;
+    mode().ShowLevelUpPanel();
+    EXPECT_FALSE(mode().levelUpPanel->activeSelf());
+    EXPECT_EQ(gm().currentGameState, GameState::Gaming);
+}
+
+TEST_F(LevelUpTest, ABrokenOfferIsLeftOutAndTheGameStarts) {
+    mode().EndGame();
+    mode().levelUpConfigs.push_back({"broken", "noSuchField+1", 1, 1, 0, std::nullopt});
+    testsupport::LogCapture log;
+    mode().StartGame();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "broken"));
+    for (const auto& o : mode().levelUpConfigs) EXPECT_NE(o.desc, "broken");
+    EXPECT_TRUE(mode().shootValue != nullptr);
+}
+
+}  // namespace
+}  // namespace splurge

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "ShootGame.h"
+#include "engine/prefs/Prefs.h"
+#include "game/scatter/Behavior.h"
+#include "support/LogCapture.h"
+
+namespace splurge {
+namespace {
+
+class ShootModeTest : public testing::ShootGame {
+protected:
+    // The yaw in (-180, 180].
+    static float Yaw(const engine::Transform& t) {
+        float y = t.eulerAngles().y;
+        return y > 180 ? y - 360 : y;
+    }
+};
+
+TEST_F(ShootModeTest, AShotCostsOneBulletAndSendsAFan) {
+    const struct {
+        float bulletCount;
+        std::vector<float> angles;
+    } cases[] = {{1, {0}}, {1.5f, {0, 10}}, {3, {0, 10, -20}}, {5, {0, 10, -20, 30, -40}}};
+    for (const auto& c : cases) {
+        Seconds(3);  // the last fan has expired
+        values().bulletCount = c.bulletCount;
+        values().jingzun = 0;
+        mode().AddBulletCount(10);
+        const float before = mode().bulletCount;
+        mode().lastShootTime = -10;
+        mode().Shoot();
+        EXPECT_EQ(mode().bulletCount, before - 1) << c.bulletCount;
+        std::vector<float> angles;
+        for (Bullet* b : Flying()) angles.push_back(std::round(Yaw(b->transform()) - Yaw(*mode().gunTrans)));
+        std::sort(angles.begin(), angles.end());
+        std::vector<float> want = c.angles;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(angles, want) << c.bulletCount;
+    }
+}
+
+TEST_F(ShootModeTest, AnEmptyGunClicksAtTheFireRateAndFiresNothing) {
+    mode().ShootButtonDown();
+    const float first = mode().lastShootTime;
+    Seconds(0.2);
+    EXPECT_TRUE(Flying().empty());
+    EXPECT_GT(mode().lastShootTime, first);
+    const float clicked = mode().lastShootTime;
+    Seconds(0.15);  // within the fire interval of the last click
+    EXPECT_EQ(mode().lastShootTime, clicked);
+    mode().ShootButtonUp();
+}
+
+TEST_F(ShootModeTest, AimingIsClampedAcrossTheWrap) {
+    const struct {
+        float yaw, axis, want;
+    } cases[] = {{0, 1, 20}, {70, 1, 75}, {300, 0, -60}, {300, -1, -75}, {200, 0, -75}, {170, 0, 75}};
+    float axis = 0;
+    mode().aimAxis = [&axis] { return axis; };
+    for (const auto& c : cases) {
+        mode().gunTrans->SetRotation(engine::Quaternion::Euler(0, c.yaw, 0));
+        axis = c.axis;
+        Frames(1);
+        EXPECT_NEAR(Yaw(*mode().gunTrans), c.want, 1e-3f) << c.yaw << " " << c.axis;
+    }
+}
+
+TEST_F(ShootModeTest, SpawnsComeOnTimeAndTheFirstTwoSecondsStartNearer) {
+    mode().time = 0;
+    mode().spawnEnemyTimer = 0;
+    mode().nextSpawnEnemyTime = 0;
+    const std::size_t before = mode().enemys.size();
+    Frames(1);
+    ASSERT_EQ(mode().enemys.size(), before + 1);
+    Enemy& early = *mode().enemys.back();
+    const float lineZ = mode().creatPointMin->position().z;
+    EXPECT_NEAR(early.transform().position().z, lineZ - early.spawnPostionAddtive - 10, 1e-4f);
+    EXPECT_NEAR(mode().nextSpawnEnemyTime, mode().spawnEnemyRate.Evaluate(0), 1e-4f);
+
+    mode().time = 5;
+    mode().nextSpawnEnemyTime = 0;
+    Frames(1);
+    Enemy& late = *mode().enemys.back();
+    EXPECT_NEAR(late.transform().position().z, lineZ - late.spawnPostionAddtive, 1e-4f);
+}
+
+TEST_F(ShootModeTest, LoadingAcceptsNotesUntilFullAndTheClampCutsOverfills) {
+    Behavior& desk = *gm().behavior;
+    for (int i = 0; i < 4; ++i) desk.ClickButton();
+    desk.ButtonUp();
+    Seconds(1.5);
+    ASSERT_EQ(desk.moneys.size(), 4u);
+    for (int i = 0; i < 4; ++i) mode().AutoLoad();  // all accepted at once: the gun is still empty
+    Seconds(0.5);
+    EXPECT_EQ(mode().bulletCount, values().maxBullet);
+    EXPECT_TRUE(desk.moneys.empty());
+
+    desk.ClickButton();
+    desk.ButtonUp();
+    Seconds(1.5);
+    mode().AutoLoad();  // a full gun refuses
+    Seconds(0.5);
+    EXPECT_EQ(desk.moneys.size(), 1u);
+    EXPECT_TRUE(mode().bulletShowObj->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(mode().bulletShowObj->localScale().y, 6);
+    EXPECT_EQ(mode().bulletCountText->text(), "15/15");
+}
+
+TEST_F(ShootModeTest, GameOverStoresTheBestTimeAndShowsBothTexts) {
+    mode().time = 75.9f;
+    mode().EnemyEnterDiePoint();
+    mode().EnemyEnterDiePoint();
+    EXPECT_TRUE(mode().isGameOver);
+    EXPECT_EQ(gm().currentGameState, GameState::Pause);
+    EXPECT_EQ(mode().scoreText->text(), "坚守时间 01:15");
+    EXPECT_EQ(mode().bastScoreText->text(), "历史最佳01:15");
+    EXPECT_FLOAT_EQ(engine::Prefs::Current().GetFloat("baseScore"), 75.9f);
+    mode().time = 10;
+    mode().GameOver();
+    EXPECT_EQ(mode().bastScoreText->text(), "历史最佳01:15");
+}
+
+TEST_F(ShootModeTest, ATierWithoutKindsIsLoggedOnceAndOthersSpawn) {
+    testsupport::LogCapture log;
+    mode().diffcultCurves = {engine::AnimationCurve({{0, 1, 0, 0}}), engine::AnimationCurve({{0, 0, 0, 0}}),
+                             engine::AnimationCurve({{0, 0, 0, 0}}), engine::AnimationCurve({{0, 5, 0, 0}})};
+    for (int i = 0; i < 20; ++i) mode().SpawnEnemy();
+    EXPECT_EQ(log.Count(engine::LogType::Error, "enemy tier 3"), 1);
+    for (const auto& e : mode().enemys) EXPECT_EQ(e->diffcult, 0);
+}
+
+}  // namespace
+}  // namespace splurge
