@@ -142,6 +142,7 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 position, float 
     float falloff = radius > 0 ? 1 - distance / radius : 1;
     Vector3 direction = (centre - (position - Vector3::up() * upwardsModifier)).Normalized();
     if (direction == Vector3{}) direction = Vector3::up();
+    if (explosionForce * falloff != 0) b->physics->Fling(*b);
     AddForce(direction * (explosionForce * falloff), mode);
 }
 

@@ -131,6 +131,7 @@ void PhysicsWorldImpl::Unregister(Rigidbody& rb) {
     rb.velocity_ = FromBt(b.body->getLinearVelocity());
     rb.angularVelocity_ = FromBt(b.body->getAngularVelocity());
     RemoveBody(b);
+    if (b.flung) std::erase(flung_, &b);
     for (auto* list : {&b.solids, &b.triggers})
         for (ColliderState* c : *list) {
             c->owner = nullptr;
@@ -190,6 +191,32 @@ void PhysicsWorldImpl::Thaw(BodyState& b) {
     if (!wasFrozen) return;
     b.resting = false;
     if (b.inWorld) dynamics_->refreshBroadphaseProxy(b.body.get());  // finds its resting neighbours again
+}
+
+void PhysicsWorldImpl::Fling(BodyState& b) {
+    // A fling as long as a blasted note takes to leave its pile's neighbours behind.
+    constexpr float kFlingTime = 0.3f;
+    b.flungUntil = stepCount_ + static_cast<uint64_t>(std::ceil(kFlingTime / fixedDeltaTime_));
+    const bool wasFrozen = b.frozen;
+    if (!b.flung) {
+        b.flung = true;
+        flung_.push_back(&b);
+    }
+    Thaw(b);
+    if (!wasFrozen && b.inWorld) dynamics_->refreshBroadphaseProxy(b.body.get());  // drops its pairs
+}
+
+void PhysicsWorldImpl::Land() {
+    std::size_t kept = 0;
+    for (BodyState* b : flung_) {
+        if (stepCount_ < b->flungUntil) {
+            flung_[kept++] = b;
+            continue;
+        }
+        b->flung = false;
+        if (b->inWorld) dynamics_->refreshBroadphaseProxy(b->body.get());  // finds its neighbours again
+    }
+    flung_.resize(kept);
 }
 
 void PhysicsWorldImpl::Freeze(BodyState& b) {
@@ -434,6 +461,7 @@ void PhysicsWorldImpl::Step(float dt) {
     }
     WriteBack();
     ScanContacts();
+    Land();
 }
 
 void PhysicsWorldImpl::ReadTransforms() {
@@ -605,7 +633,7 @@ void PhysicsWorldImpl::WriteBack() {
         UpdateGeometry(*b);
         bool settled = b->body->getActivationState() == ISLAND_SLEEPING ||
                        b->body->getDeactivationTime() >= settings_.sleepTime - fixedDeltaTime_ / 2;
-        if (settled && b->rigidbody->freezeWhenSettled() && !b->frozen) freezeCheck_.Add(*b);
+        if (settled && b->rigidbody->freezeWhenSettled() && !b->frozen && !b->flung) freezeCheck_.Add(*b);
     }
 }
 

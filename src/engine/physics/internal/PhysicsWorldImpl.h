@@ -55,6 +55,10 @@ public:
     // A spring pulls the body this step: whatever frozen it touches thaws.
     void MarkHeld(BodyState& b);
     void Freeze(BodyState& b);
+    // An explosion sets the body off: for a moment it collides only with static colliders, so that
+    // a blasted pile flies apart as a cloud of bodies each on its own way, rather than as
+    // thousands of bodies pushing through each other's contacts at speed.
+    void Fling(BodyState& b);
 
     void Flush();
     void SyncTransforms();
@@ -102,6 +106,8 @@ private:
     // Springs act in every substep: held bodies move far within a step.
     static void BeforeSubstep(btDynamicsWorld* world, btScalar h);
     void WriteBack();
+    // Flung bodies whose fling is over collide with other bodies again.
+    void Land();
     void ScanContacts();
     BodyState* FindBody(const GameObject& object) const;
 
@@ -131,6 +137,7 @@ private:
     FreezeCheck freezeCheck_;
     std::vector<BodyState*> moved_;   // scratch of WriteBack
     std::vector<BodyState*> nearby_;  // scratch of ThawNeighbours
+    std::vector<BodyState*> flung_;   // in the order they were flung
     Scene* scene_ = nullptr;          // of the registered components: tells which transforms changed
     std::vector<ObjectId> changed_;   // scratch of ReadTransforms
     std::vector<BodyState*> movedBodies_;

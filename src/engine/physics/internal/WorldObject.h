@@ -31,6 +31,9 @@ struct WorldObject {
     // Static or frozen. Two resting objects keep no broadphase pair, so that a frozen pile costs
     // nothing per step; a thawing body looks for its pairs again.
     bool resting = false;
+    // A body an explosion set off: it passes through other bodies for a moment (see
+    // PhysicsWorldImpl::Fling).
+    bool flung = false;
     // Broadphase pairs of this object, kept by PairCache so that removing an object does not scan
     // every pair of the world.
     std::vector<btBroadphaseProxy*> partners;
