@@ -70,6 +70,25 @@ TEST_F(RigidbodyTest, ExplosionFallsOffToTheRadiusAndStopsThere) {
     }
 }
 
+// A body an explosion sets off flies through the bodies in its way for a moment, never through
+// static colliders, and collides with bodies again once its fling is over.
+TEST_F(RigidbodyTest, ABlastedBodyPassesThroughBodiesForAMoment) {
+    Floor();
+    Rigidbody& blasted = Crate("blasted", {-8, 0.5f, 0});
+    Rigidbody& inTheWay = Crate("inTheWay", {-6.5f, 0.5f, 0});
+    Frames(5);
+    blasted.AddExplosionForce(10, {-9, 0.5f, 0}, 0, 0, ForceMode::VelocityChange);
+    Seconds(0.3f);
+    EXPECT_GT(blasted.position().x, -5.5f) << "stopped by the body in its way";
+    EXPECT_NEAR(inTheWay.position().x, -6.5f, 1e-3f);
+    Seconds(4);
+    ASSERT_LT(blasted.velocity().Magnitude(), 0.01f);
+    EXPECT_NEAR(blasted.position().y, 0.5f, 0.01f) << "sank into the floor";
+    Rigidbody& dropped = Crate("dropped", blasted.position() + Vector3{0, 2, 0});
+    Seconds(1.5f);
+    EXPECT_NEAR(dropped.position().y, 1.5f, 0.02f) << "fell through the landed body";
+}
+
 TEST_F(RigidbodyTest, KinematicSwitchHoldsTheBodyWhereItIs) {
     Rigidbody& rb = Crate("c", {0, 5, 0});
     Frames(10);
