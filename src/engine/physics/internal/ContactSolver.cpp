@@ -22,24 +22,21 @@ btScalar ContactSolver::solveGroup(btCollisionObject** bodies, int numBodies,
                                    btTypedConstraint** constraints, int numConstraints,
                                    const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
                                    btDispatcher* dispatcher) {
-    // Manifolds without points, which give the solver nothing to do, go last.
+    // Manifolds without points give the solver nothing to do, yet would make it set up both of their
+    // bodies: they are left out.
     order_.clear();
-    int empty = 0;
     for (int i = 0; i < numManifolds; ++i) {
-        const btPersistentManifold& m = *manifolds[i];
-        if (m.getNumContacts() == 0) {
-            manifolds[empty++] = manifolds[i];
-            continue;
-        }
+        btPersistentManifold* m = manifolds[i];
+        if (m->getNumContacts() == 0) continue;
         btScalar low = std::numeric_limits<btScalar>::infinity();
-        for (int j = 0; j < m.getNumContacts(); ++j)
-            low = std::min(low, m.getContactPoint(j).m_positionWorldOnB.dot(up_));
-        order_.push_back({low, manifolds[i]});
+        for (int j = 0; j < m->getNumContacts(); ++j)
+            low = std::min(low, m->getContactPoint(j).m_positionWorldOnB.dot(up_));
+        order_.push_back({low, m});
     }
     std::stable_sort(order_.begin(), order_.end(),
                      [](const Entry& a, const Entry& b) { return a.height < b.height; });
-    std::copy_backward(manifolds, manifolds + empty, manifolds + numManifolds);
     for (std::size_t i = 0; i < order_.size(); ++i) manifolds[i] = order_[i].manifold;
+    numManifolds = static_cast<int>(order_.size());
     const btScalar residual = btSequentialImpulseConstraintSolver::solveGroup(
         bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer,
         dispatcher);

@@ -48,45 +48,49 @@ SpeculativeBoxAlgorithm::SpeculativeBoxAlgorithm(btPersistentManifold* shared,
                                                  const btCollisionAlgorithmConstructionInfo& ci,
                                                  const btCollisionObjectWrapper* a,
                                                  const btCollisionObjectWrapper* b)
-    : btActivatingCollisionAlgorithm(ci, a, b), manifold_(shared) {
-    if (!manifold_ && m_dispatcher->needsCollision(a->getCollisionObject(), b->getCollisionObject())) {
-        manifold_ = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
-        ownManifold_ = true;
-    }
-}
+    : btActivatingCollisionAlgorithm(ci, a, b),
+      manifold_(shared),
+      mayOwn_(!shared && m_dispatcher->needsCollision(a->getCollisionObject(), b->getCollisionObject())) {}
 
 SpeculativeBoxAlgorithm::~SpeculativeBoxAlgorithm() {
-    if (ownManifold_ && manifold_) m_dispatcher->releaseManifold(manifold_);
+    if (mayOwn_ && manifold_) m_dispatcher->releaseManifold(manifold_);
 }
 
 void SpeculativeBoxAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
-    if (ownManifold_ && manifold_) manifolds.push_back(manifold_);
+    if (mayOwn_ && manifold_) manifolds.push_back(manifold_);
 }
 
 void SpeculativeBoxAlgorithm::processCollision(const btCollisionObjectWrapper* a,
                                                const btCollisionObjectWrapper* b,
                                                const btDispatcherInfo& info, btManifoldResult* result) {
-    if (!manifold_) return;
+    if (!manifold_ && !mayOwn_) return;
     const btCollisionObject& objectA = *a->getCollisionObject();
     const btCollisionObject& objectB = *b->getCollisionObject();
     const btScalar h = info.m_timeStep > 0 ? info.m_timeStep : btScalar(1) / 60;
     Reach reach = ReachOf(objectA, objectB, h);
     // A part of a compound shares the compound's manifold, which keeps Bullet's rules.
-    if (!ownManifold_) reach.reach = btMin(reach.reach, manifold_->getContactBreakingThreshold());
-    result->setPersistentManifold(manifold_);
+    if (!mayOwn_) reach.reach = btMin(reach.reach, manifold_->getContactBreakingThreshold());
     BoxContacts contacts;
     CollideBoxes(a->getWorldTransform(), Half(*a), b->getWorldTransform(), Half(*b), reach.reach, reach.band,
                  contacts);
-    if (!ownManifold_) {
+    if (!mayOwn_) {
+        result->setPersistentManifold(manifold_);
         for (int i = 0; i < contacts.count; ++i)
             result->addContactPoint(contacts.normalOnB, contacts.onB[i], contacts.distance[i]);
         return;
     }
 
+    // Most pairs of a pile never come within reach: they get no manifold, and one left empty is not
+    // touched again until it gets points (manifolds are large, and a pile has tens of thousands of
+    // pairs).
     if (contacts.count == 0) {
-        if (manifold_->getNumContacts() > 0) manifold_->clearManifold();
+        if (filled_) manifold_->clearManifold();
+        filled_ = false;
         return;
     }
+    if (!manifold_) manifold_ = m_dispatcher->getNewManifold(&objectA, &objectB);
+    filled_ = true;
+    result->setPersistentManifold(manifold_);
     // What the solver keeps of each point from step to step.
     struct Kept {
         btVector3 localA, frictionDir1, frictionDir2;

@@ -11,8 +11,8 @@ namespace engine {
 // could close in the step, plus a small slop. Bullet's own box pair makes contacts only once the
 // boxes overlap, so a thin note falling farther than its thickness per step sinks into what it
 // lands on or passes through it. Trigger pairs keep contacts of overlap only.
-// The manifold is made afresh each step; points that reappear near where they were keep their
-// impulses, which start the solver where the last step ended.
+// The manifold is made on the first contact and filled afresh each step; points that reappear near where they
+// were keep their impulses, which start the solver where the last step ended.
 class SpeculativeBoxAlgorithm final : public btActivatingCollisionAlgorithm {
 public:
     SpeculativeBoxAlgorithm(btPersistentManifold* shared, const btCollisionAlgorithmConstructionInfo& ci,
@@ -34,8 +34,9 @@ public:
     };
 
 private:
-    btPersistentManifold* manifold_ = nullptr;
-    bool ownManifold_ = false;
+    btPersistentManifold* manifold_ = nullptr;  // shared with a compound, or our own once made
+    bool mayOwn_ = false;                       // makes a manifold of its own on the first contact
+    bool filled_ = false;                       // its own manifold may hold points
 };
 
 }  // namespace engine
