@@ -14,6 +14,7 @@
 #include "engine/text/Parse.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UISystem.h"
 
 namespace splurge {
@@ -48,12 +49,131 @@ engine::Result<engine::Vector2> ScreenPointOf(const std::string& name) {
     return engine::Vector2{s.x, s.y};
 }
 
+Status WantSeconds(const std::string& s) {
+    auto v = engine::ParseDouble(s);
+    if (!v || !std::isfinite(*v) || *v < 0 || *v > ScenarioRunner::kMaxSeconds)
+        return Status::Failure("S must be a number from 0 to " +
+                               engine::ToString(ScenarioRunner::kMaxSeconds) + ", got " + Quoted(s));
+    return Status();
+}
+
+// Movements may leave the screen, but not beyond what a float keeps to the pixel.
+Status WantPixels(const std::string& s) {
+    constexpr double kMaxPixels = 1e6;
+    auto v = engine::ParseDouble(s);
+    if (!v || !(std::fabs(*v) <= kMaxPixels))
+        return Status::Failure("DX and DY must be numbers from -1000000 to 1000000, got " + Quoted(s));
+    return Status();
+}
+
+// Finger 0 down at `from`, moved evenly to `to` over `seconds` (at least one frame), then up there.
+void Glide(ScenarioRunner& runner, engine::Vector2 from, engine::Vector2 to, double seconds) {
+    engine::Input& input = engine::Input::Current();
+    input.QueueTouch(0, engine::TouchPhase::Began, from);
+    runner.RunFrames(1);
+    const int steps = std::max(1, static_cast<int>(std::ceil(seconds / runner.frameTime() - 1e-9)));
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        input.QueueTouch(0, engine::TouchPhase::Moved, from + (to - from) * t);
+        runner.RunFrames(1);
+    }
+    input.QueueTouch(0, engine::TouchPhase::Ended, to);
+    runner.RunFrames(1);
+}
+
+// A finger that lifted stays listed for the frame it lifted in; it is free again.
+bool FingerDown(int fingerId) {
+    const engine::Touch* t = engine::Input::Current().FindTouch(fingerId);
+    return t && t->phase != engine::TouchPhase::Ended && t->phase != engine::TouchPhase::Canceled;
+}
+
 Status PointerOn(const std::string& name, bool down) {
     auto control = Control(name);
     if (!control) return Status::Failure(control.error());
     engine::Input& input = engine::Input::Current();
     input.QueuePointerPosition(engine::UISystem::ScreenCenter(**control));
     input.QueuePointerButton(0, down);
+    return {};
+}
+
+// Frames a `slide` takes to move the pointer along the track.
+constexpr int kSlideSteps = 10;
+
+// Recorded positions may lie off the screen, but not beyond what a float keeps to the pixel.
+constexpr double kMaxQueued = 1e6;
+
+std::optional<float> QueuedNumber(const std::string& s) {
+    auto v = engine::ParseDouble(s);
+    if (!v || !(std::fabs(*v) <= kMaxQueued)) return std::nullopt;
+    return static_cast<float>(*v);
+}
+
+std::optional<engine::TouchPhase> PhaseFromName(const std::string& s) {
+    if (s == "began") return engine::TouchPhase::Began;
+    if (s == "moved") return engine::TouchPhase::Moved;
+    if (s == "stationary") return engine::TouchPhase::Stationary;
+    if (s == "ended") return engine::TouchPhase::Ended;
+    if (s == "canceled") return engine::TouchPhase::Canceled;
+    return std::nullopt;
+}
+
+// `queue ...`: one raw event of a recording, for the next frame; `apply` false only checks it.
+Status Queue(const Args& a, bool apply) {
+    auto bad = [&](const std::string& why) { return Status::Failure("queue " + a[0] + ": " + why); };
+    auto numbers = [&](std::size_t from, std::size_t count, float* out) {
+        for (std::size_t i = 0; i < count; ++i) {
+            auto v = QueuedNumber(a[from + i]);
+            if (!v) return false;
+            out[i] = *v;
+        }
+        return true;
+    };
+    auto whole = [&](const std::string& s, int min, int max) -> std::optional<int> {
+        auto n = engine::ParseInt(s);
+        if (!n || *n < min || *n > max) return std::nullopt;
+        return *n;
+    };
+    engine::Engine* engine = apply ? &engine::Engine::Current() : nullptr;
+    const std::string& kind = a[0];
+    if (kind == "touch") {
+        float xy[2];
+        auto phase = a.size() == 5 ? PhaseFromName(a[1]) : std::nullopt;
+        auto id = a.size() == 5 ? whole(a[2], 0, std::numeric_limits<int32_t>::max()) : std::nullopt;
+        if (!phase || !id || !numbers(3, 2, xy))
+            return bad("wants began|moved|stationary|ended|canceled ID X Y");
+        if (apply) engine->input().QueueTouch(*id, *phase, {xy[0], xy[1]});
+    } else if (kind == "button") {
+        auto b = a.size() == 3 ? whole(a[1], 0, engine::Input::kPointerButtons - 1) : std::nullopt;
+        if (!b || (a[2] != "down" && a[2] != "up")) return bad("wants BUTTON down|up");
+        if (apply) engine->input().QueuePointerButton(*b, a[2] == "down");
+    } else if (kind == "pointer") {
+        float xy[2];
+        if (a.size() != 3 || !numbers(1, 2, xy)) return bad("wants X Y");
+        if (apply) engine->input().QueuePointerPosition({xy[0], xy[1]});
+    } else if (kind == "key") {
+        auto key = a.size() == 3 ? engine::KeyCodeFromName(a[1]) : std::nullopt;
+        if (!key || (a[2] != "down" && a[2] != "up" && a[2] != "repeat"))
+            return bad("wants NAME down|up|repeat");
+        if (apply && a[2] == "repeat") engine->input().QueueKeyRepeat(*key);
+        if (apply && a[2] != "repeat") engine->input().QueueKey(*key, a[2] == "down");
+    } else if (kind == "text") {
+        if (a.size() != 2) return bad("wants TEXT");
+        if (apply) engine->input().QueueText(a[1]);
+    } else if (kind == "compose") {
+        auto cursor = a.size() == 3 ? whole(a[2], 0, std::numeric_limits<int32_t>::max()) : std::nullopt;
+        if (!cursor) return bad("wants TEXT CURSOR");
+        if (apply) engine->input().QueueComposition(a[1], *cursor);
+    } else if (kind == "accel") {
+        float xyz[3];
+        if (a.size() != 4 || !numbers(1, 3, xyz)) return bad("wants X Y Z");
+        if (apply) engine->input().QueueAcceleration({xyz[0], xyz[1], xyz[2]});
+    } else if (kind == "app") {
+        if (a.size() != 2 || (a[1] != "pause" && a[1] != "resume")) return bad("wants pause|resume");
+        if (apply) engine->NotifyApplicationPause(a[1] == "pause");
+    } else {
+        return Status::Failure("queue wants touch, button, pointer, key, text, compose, accel or app, got " +
+                               Quoted(kind));
+    }
     return {};
 }
 
@@ -77,6 +197,40 @@ void AddInputVerbs(ScenarioRunner& runner) {
                                    runner.RunFrames(1);
                                    return Status();
                                }});
+    // The events of a recording: queued for the next frame, which `frames` then runs.
+    runner.AddVerb("queue", {2, 5, "queue touch|button|pointer|key|text|compose|accel|app ...",
+                             [](const Args& a) { return Queue(a, false); },
+                             [](const Args& a) { return Queue(a, true); }});
+    runner.AddVerb(
+        "slide",
+        {2, 2, "slide NAME FRACTION",
+         [](const Args& a) {
+             auto f = engine::ParseDouble(a[1]);
+             if (!f || !(*f >= 0 && *f <= 1))
+                 return Status::Failure("FRACTION must be a number from 0 to 1, got " + Quoted(a[1]));
+             return Status();
+         },
+         [&runner](const Args& a) {
+             auto control = Control(a[0]);
+             if (!control) return Status::Failure(control.error());
+             auto* slider = dynamic_cast<engine::Slider*>(*control);
+             if (!slider) return Status::Failure(Quoted(a[0]) + " is not a slider");
+             const engine::Vector2 from = slider->handleRect()
+                                              ? engine::UISystem::ScreenCenter(*slider->handleRect())
+                                              : slider->ScreenPointOf(slider->value());
+             const engine::Vector2 to = slider->ScreenPointOf(static_cast<float>(*engine::ParseDouble(a[1])));
+             engine::Input& input = engine::Input::Current();
+             input.QueuePointerPosition(from);
+             input.QueuePointerButton(0, true);
+             runner.RunFrames(1);
+             for (int i = 1; i <= kSlideSteps; ++i) {
+                 input.QueuePointerPosition(from + (to - from) * (static_cast<float>(i) / kSlideSteps));
+                 runner.RunFrames(1);
+             }
+             input.QueuePointerButton(0, false);
+             runner.RunFrames(1);
+             return Status();
+         }});
     runner.AddVerb("type", {2, 2, "type NAME TEXT", {}, [&runner](const Args& a) {
                                 auto control = Control(a[0]);
                                 if (!control) return Status::Failure(control.error());
@@ -99,7 +253,7 @@ void AddInputVerbs(ScenarioRunner& runner) {
                            }});
     // Holding the money button: finger 0 stays down until `lift`, wherever it is then.
     runner.AddVerb("press", {1, 1, "press NAME", {}, [&runner](const Args& a) {
-                                 if (engine::Input::Current().FindTouch(0))
+                                 if (FingerDown(0))
                                      return Status::Failure("finger 0 is down already; lift it first");
                                  auto p = ScreenPointOf(a[0]);
                                  if (!p) return Status::Failure(p.error());
@@ -109,41 +263,39 @@ void AddInputVerbs(ScenarioRunner& runner) {
                              }});
     runner.AddVerb("lift", {0, 0, "lift", {}, [&runner](const Args&) {
                                 engine::Input& input = engine::Input::Current();
-                                const engine::Touch* finger = input.FindTouch(0);
-                                if (!finger) return Status::Failure("finger 0 is not down; press first");
-                                input.QueueTouch(0, engine::TouchPhase::Ended, finger->position);
+                                if (!FingerDown(0))
+                                    return Status::Failure("finger 0 is not down; press first");
+                                input.QueueTouch(0, engine::TouchPhase::Ended, input.FindTouch(0)->position);
                                 runner.RunFrames(1);
                                 return Status();
                             }});
-    runner.AddVerb("drag", {3, 3, "drag NAME1 NAME2 S",
-                            [](const Args& a) {
-                                auto s = engine::ParseDouble(a[2]);
-                                if (!s || !std::isfinite(*s) || *s < 0 || *s > ScenarioRunner::kMaxSeconds)
-                                    return Status::Failure("S must be a number from 0 to " +
-                                                           engine::ToString(ScenarioRunner::kMaxSeconds) +
-                                                           ", got " + Quoted(a[2]));
-                                return Status();
-                            },
+    runner.AddVerb("drag", {3, 3, "drag NAME1 NAME2 S", [](const Args& a) { return WantSeconds(a[2]); },
                             [&runner](const Args& a) {
                                 auto from = ScreenPointOf(a[0]);
                                 if (!from) return Status::Failure(from.error());
                                 auto to = ScreenPointOf(a[1]);
                                 if (!to) return Status::Failure(to.error());
-                                engine::Input& input = engine::Input::Current();
-                                input.QueueTouch(0, engine::TouchPhase::Began, *from);
-                                runner.RunFrames(1);
-                                const double seconds = *engine::ParseDouble(a[2]);
-                                const int steps = std::max(
-                                    1, static_cast<int>(std::ceil(seconds / runner.frameTime() - 1e-9)));
-                                for (int i = 1; i <= steps; ++i) {
-                                    float t = static_cast<float>(i) / static_cast<float>(steps);
-                                    input.QueueTouch(0, engine::TouchPhase::Moved, *from + (*to - *from) * t);
-                                    runner.RunFrames(1);
-                                }
-                                input.QueueTouch(0, engine::TouchPhase::Ended, *to);
-                                runner.RunFrames(1);
+                                Glide(runner, *from, *to, *engine::ParseDouble(a[2]));
                                 return Status();
                             }});
+    // The touchpad: finger 0 pressed on a UI control and moved by screen pixels.
+    runner.AddVerb("swipe", {4, 4, "swipe NAME DX DY S",
+                             [](const Args& a) {
+                                 for (int i = 1; i < 3; ++i)
+                                     if (Status s = WantPixels(a[i]); !s) return s;
+                                 return WantSeconds(a[3]);
+                             },
+                             [&runner](const Args& a) {
+                                 auto control = Control(a[0]);
+                                 if (!control) return Status::Failure(control.error());
+                                 if (FingerDown(0))
+                                     return Status::Failure("finger 0 is down already; lift it first");
+                                 const engine::Vector2 from = engine::UISystem::ScreenCenter(**control);
+                                 const engine::Vector2 by{static_cast<float>(*engine::ParseDouble(a[1])),
+                                                          static_cast<float>(*engine::ParseDouble(a[2]))};
+                                 Glide(runner, from, from + by, *engine::ParseDouble(a[3]));
+                                 return Status();
+                             }});
 }
 
 }  // namespace splurge

@@ -177,7 +177,8 @@ void Scene::Register(Component& c) {
     c.registration_ = nextRegistration_++;
     uint32_t mask = c.hookMask();
     Entry e{c.id(), c.registration_};
-    if (mask & (kHookStart | kHookUpdate | kHookFixedUpdate | kHookLateUpdate)) starters_.push_back(e);
+    if (mask & (kHookStart | kHookUpdate | kHookFixedUpdate | kHookLateUpdate | kHookGUI))
+        starters_.push_back(e);
     if (mask & kHookUpdate) updaters_.push_back(e);
     if (mask & kHookFixedUpdate) fixedUpdaters_.push_back(e);
     if (mask & kHookLateUpdate) lateUpdaters_.push_back(e);

@@ -9,6 +9,7 @@
 #include "engine/core/Continuations.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/haptics/Vibrator.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -37,6 +38,7 @@ Engine::Engine(EngineConfig config) {
     physics_ = std::make_unique<PhysicsWorld>();
     ui_ = std::make_unique<UISystem>();
     net_ = std::make_unique<HttpClient>();
+    vibrator_ = std::make_unique<Vibrator>();
     tweens_ = std::make_unique<TweenManager>();
     continuations_ = std::make_unique<Continuations>(time_);
     scene_ = std::make_unique<Scene>();
@@ -59,6 +61,7 @@ void Engine::InstallCurrent(bool install) {
     set(animation_);
     set(ui_);
     set(net_);
+    set(vibrator_);
     set(tweens_);
     set(continuations_);
     set(scene_);
@@ -75,6 +78,7 @@ Engine::~Engine() {
     end(scene_);
     end(ui_);
     end(net_);  // aborts the requests still running
+    end(vibrator_);
     physics_.reset();
     end(continuations_);
     end(tweens_);
@@ -103,6 +107,7 @@ void Engine::RunFrame(double realDelta) {
     tweens_->BeginFrame();
     Log::DeliverPending();
     input_->Update();
+    vibrator_->Update();
     assets_->Update();
     ui_->ProcessInput();
 
@@ -121,11 +126,13 @@ void Engine::RunFrame(double realDelta) {
     audio_->Update(time_.unscaledDeltaTime());
     scene_->RunLateUpdate();
     if (render_) render_();
+    ui_->BeginGUIPass();
     scene_->RunGUI();
     scene_->FlushDestroyed();
 }
 
 void Engine::NotifyApplicationPause(bool paused) {
+    applicationPauseNotified_.Raise(paused);
     scene_->BroadcastApplicationPause(paused);
 }
 

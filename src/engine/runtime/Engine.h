@@ -22,6 +22,7 @@ class AnimationSystem;
 class PhysicsWorld;
 class UISystem;
 class HttpClient;
+class Vibrator;
 
 struct EngineConfig {
     std::string dataDir;    // per-user writable directory (preferences, saves)
@@ -46,9 +47,9 @@ public:
     static bool HasCurrent();
 
     // One frame: the HTTP requests it waits for (HttpClient::SetFrameWaitsForRequests), frameStarted,
-    // input (and the UI's pointer handling), fixed steps (FixedUpdate, then the physics step with its
-    // trigger callbacks), Update, due continuations, tweens, animation and audio, LateUpdate, render,
-    // OnGUI, end-of-frame destruction.
+    // input (and the UI's pointer handling), the vibrator's due pulses, fixed steps (FixedUpdate, then the
+    // physics step with its trigger callbacks), Update, due continuations, tweens, animation and audio,
+    // LateUpdate, render, OnGUI, end-of-frame destruction.
     void RunFrame(double realDelta);
 
     // Raised at the start of every frame, before the clocks advance: outside services hand over what
@@ -60,6 +61,8 @@ public:
 
     // Sends the pause notification (application sent to background or back) to every component.
     void NotifyApplicationPause(bool paused);
+    // Raised by NotifyApplicationPause before the scene hears it (for recording a session).
+    Event<bool>& applicationPauseNotified() { return applicationPauseNotified_; }
     // Sends the quit notification and saves the preferences.
     void Shutdown();
 
@@ -75,6 +78,7 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     UISystem& ui() { return *ui_; }
     HttpClient& net() { return *net_; }
+    Vibrator& vibrator() { return *vibrator_; }
     Application& application() { return application_; }
     Screen& screen() { return screen_; }
     Clock& clock() { return *clock_; }
@@ -99,11 +103,13 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<UISystem> ui_;
     std::unique_ptr<HttpClient> net_;
+    std::unique_ptr<Vibrator> vibrator_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Continuations> continuations_;
     std::unique_ptr<Scene> scene_;
     std::function<void()> render_;
     Event<> frameStarted_;
+    Event<bool> applicationPauseNotified_;
     bool shutDown_ = false;
 };
 

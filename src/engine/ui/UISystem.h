@@ -8,6 +8,7 @@
 #include "engine/core/CurrentInstance.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Rect.h"
 
@@ -80,6 +81,12 @@ public:
     // Centre of the object's rectangle in screen pixels.
     static Vector2 ScreenCenter(const Component& control);
 
+    // The immediate-mode pass: the engine starts one before the OnGUI hooks, which add labels; the
+    // labels of the last pass stay until the next one starts.
+    void BeginGUIPass() { guiLabels_.clear(); }
+    void AddGUILabel(GUILabel label) { guiLabels_.push_back(std::move(label)); }
+    const std::vector<GUILabel>& guiLabels() const { return guiLabels_; }
+
 private:
     struct CanvasEntry {
         Handle<Canvas> canvas;
@@ -102,7 +109,8 @@ private:
     uint64_t nextCanvasOrder_ = 0;
     Handle<GameObject> selected_;
     bool selecting_ = false;
-    std::map<int, PointerEventData> pointers_;  // map nodes stay put, so handlers may keep references
+    std::map<int, PointerEventData> pointers_;
+    std::vector<GUILabel> guiLabels_;  // map nodes stay put, so handlers may keep references
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ void CommonUIItem::OnPointerClick(const engine::PointerEventData&) {
 }
 
 void CommonUIItem::OnCloned(const engine::CloneMap& map) {
+    map.RemapAll(tweenPlayer);
     map.RemapAll(animators);
     map.RemapAll(texts);
     map.RemapAll(images);

@@ -15,6 +15,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITweenPlayer.h"
 
 namespace splurge {
 
@@ -27,6 +28,7 @@ using NullCommonUIItemFunction = engine::Event<CommonUIItem& /*commonUIItem*/>;
 // OnClickEvent.
 class CommonUIItem final : public engine::ComponentT<CommonUIItem>, public engine::IPointerClickHandler {
 public:
+    std::vector<engine::Handle<engine::UITweenPlayer>> tweenPlayer;
     std::vector<engine::Handle<engine::Animator>> animators;
     std::vector<engine::Handle<engine::Text>> texts;
     std::vector<engine::Handle<engine::Image>> images;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/haptics/Vibrator.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UISystem.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/GpuCache.h"
 #include "platform/sdl/InputMapper.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlVibrator.h"
 #include "platform/sdl/UIRenderer.h"
 
 namespace platform::sdl {
@@ -59,11 +61,13 @@ engine::Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Open(const PlatformOpt
     } else {
         p->audioStatus_ = "no sound (" + audio.error() + ")";
     }
+    p->vibrator_ = SdlVibrator::Open();
     return R(std::move(p));
 }
 
 SdlPlatform::~SdlPlatform() {
     Detach();
+    vibrator_.reset();
     audio_.reset();
     input_.reset();
     ui_.reset();
@@ -95,7 +99,8 @@ std::string SdlPlatform::description() const {
                     std::to_string(window_->height()) + ", " +
                     (window_->samples() > 1 ? std::to_string(window_->samples()) + "x multisampling"
                                             : std::string("no multisampling")) +
-                    ", " + audioStatus_;
+                    ", " + audioStatus_ + ", " +
+                    (vibrator_ ? "vibration by " + vibrator_->name() : "no vibrator");
     if (!ui_->fontStatus()) d += ", no text: " + ui_->fontStatus().error();
     return d;
 }
@@ -104,14 +109,22 @@ void SdlPlatform::Attach(engine::Engine& engine) {
     engine_ = &engine;
     engine.screen().SetSize(window_->width(), window_->height());
     engine.SetRenderer([this] { Render(); });
+    // The game's fullscreen setting; a script's window keeps its size, so that it runs as headless.
+    fullScreenHook_ = engine.screen().onFullScreenChanged.Add([this] {
+        if (!options_.scripted && engine_ && window_->fullscreen() != engine_->screen().fullScreen())
+            window_->ToggleFullscreen();
+    });
     if (!ui_->fontStatus()) engine::Log::Error("texts cannot be drawn: " + ui_->fontStatus().error());
     if (audio_) audio_->Start();
+    engine.vibrator().SetDevice(vibrator_.get());
     StartFrameClock();
 }
 
 void SdlPlatform::Detach() {
     if (!engine_) return;
+    engine_->screen().onFullScreenChanged.Remove(fullScreenHook_);
     engine_->SetRenderer({});
+    engine_->vibrator().SetDevice(nullptr);
     engine_ = nullptr;
 }
 
@@ -155,8 +168,10 @@ void SdlPlatform::PollEvents() {
             continue;
         }
         if (options_.scripted) continue;
-        if (input_->Handle(e, input, *window_, textInput_) == InputMapper::Action::ToggleFullscreen)
+        if (input_->Handle(e, input, *window_, textInput_) == InputMapper::Action::ToggleFullscreen) {
             window_->ToggleFullscreen();
+            engine_->screen().SetFullScreen(window_->fullscreen());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Result.h"
 #include "engine/math/Vector.h"
 #include "platform/sdl/FrameStats.h"
@@ -19,6 +20,7 @@ class AudioOut;
 class InputMapper;
 class SceneRenderer;
 class UIRenderer;
+class SdlVibrator;
 class GpuCache;
 
 struct PlatformOptions {
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<GpuCache> cache_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UIRenderer> ui_;
+    std::unique_ptr<SdlVibrator> vibrator_;
     std::unique_ptr<AudioOut> audio_;
     std::unique_ptr<InputMapper> input_;
     std::string audioStatus_;
@@ -85,6 +88,7 @@ private:
     std::chrono::steady_clock::time_point frameStart_, nextFrame_;
     bool textInput_ = false;
     bool paused_ = false;
+    engine::EventToken fullScreenHook_ = 0;
 };
 
 // Asks the player a yes-or-no question in a dialog (a runtime permission, say); false when the

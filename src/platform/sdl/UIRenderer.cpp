@@ -277,6 +277,32 @@ void UIRenderer::DrawText(const engine::Text& text, const engine::UISystem::Draw
     if (clipField) SetClip(wasClipped, wasClip);
 }
 
+void UIRenderer::DrawLabel(const engine::GUILabel& label, int screenHeight) {
+    if (label.text.empty() || label.style.textColor.a <= 0.002f) return;
+    // Immediate-mode rectangles count from the top edge downwards.
+    const Rect r(label.position.x,
+                 static_cast<float>(screenHeight) - label.position.y - label.position.height,
+                 label.position.width, label.position.height);
+    constexpr int kDefaultFontSize = 14;
+    const int raster =
+        RasterSize(static_cast<float>(label.style.fontSize > 0 ? label.style.fontSize : kDefaultFontSize));
+    const float size = static_cast<float>(raster);
+    const TextLayout layout = TextLayout::Make(DecodeUtf8(label.text), 0, atlas_.LineHeight(size),
+                                               [&](char32_t c) { return atlas_.Advance(c, size); });
+    const float top = r.yMax() - (r.height - layout.height()) * engine::VerticalFactor(label.style.alignment);
+    const float hFactor = engine::HorizontalFactor(label.style.alignment);
+    for (const TextLayout::Glyph& g : layout.glyphs) {
+        const GlyphAtlas::Glyph* glyph = atlas_.Get(g.c, raster);
+        if (!glyph) continue;
+        const float w = layout.lineWidths.empty() ? 0 : layout.lineWidths[static_cast<std::size_t>(g.line)];
+        const float x = std::round(r.xMin() + (r.width - w) * hFactor + g.x);
+        const float y = std::round(top - static_cast<float>(g.line) * layout.lineHeight);
+        const float gw = static_cast<float>(glyph->width), gh = static_cast<float>(glyph->height);
+        Quad(Rect(x, y - gh, gw, gh), glyph->u0, glyph->v0, glyph->u1, glyph->v1, label.style.textColor,
+             atlas_.texture(), 1, Rect(x, y - gh, gw, gh), 0);
+    }
+}
+
 void UIRenderer::Render(const engine::UISystem& ui, int width, int height, double seconds) {
     ++frame_;
     vertices_.clear();
@@ -296,6 +322,8 @@ void UIRenderer::Render(const engine::UISystem& ui, int width, int height, doubl
         else
             Quad(item.screenRect, 0, 0, 1, 1, color, cache_->white(), 0, item.screenRect, 0);
     }
+    SetClip(false, {});
+    for (const engine::GUILabel& label : ui.guiLabels()) DrawLabel(label, height);
     Flush(width, height);
     if (frame_ % 300 == 0)
         std::erase_if(texts_, [&](const auto& e) { return e.second.usedFrame + 300 < frame_; });
