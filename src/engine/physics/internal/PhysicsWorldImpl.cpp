@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/NearCallback.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& settings) : settings_(
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxPairs_);
+    dispatcher_->setNearCallback(&NearCallback);
     pairCache_ = std::make_unique<PairCache>();
     filter_ = std::make_unique<PairFilter>(layers_);
     pairCache_->setOverlapFilterCallback(filter_.get());
@@ -225,6 +227,8 @@ void PhysicsWorldImpl::Freeze(BodyState& b) {
     b.resting = true;
     btBroadphaseProxy* proxy = b.body->getBroadphaseHandle();
     if (!b.inWorld || !proxy) return;
+    // Its box stays as it is now: the one of the last substep was made before the solver moved it.
+    dynamics_->UpdateAabb(*b.body);
     // Drop the pairs (and contact manifolds) with other resting objects.
     auto& partners = b.partners;
     for (std::size_t i = 0; i < partners.size();) {
@@ -631,6 +635,8 @@ void PhysicsWorldImpl::WriteBack() {
     }
     for (BodyState* b : moved_) {
         UpdateGeometry(*b);
+        // One that fell asleep keeps its box until it wakes: the box must hold where it rests.
+        if (!b->body->isActive()) dynamics_->UpdateAabb(*b->body);
         bool settled = b->body->getActivationState() == ISLAND_SLEEPING ||
                        b->body->getDeactivationTime() >= settings_.sleepTime - fixedDeltaTime_ / 2;
         if (settled && b->rigidbody->freezeWhenSettled() && !b->frozen && !b->flung) freezeCheck_.Add(*b);

@@ -60,6 +60,11 @@ void SpeculativeBoxAlgorithm::getAllContactManifolds(btManifoldArray& manifolds)
     if (mayOwn_ && manifold_) manifolds.push_back(manifold_);
 }
 
+void SpeculativeBoxAlgorithm::Separate() {
+    if (filled_) manifold_->clearManifold();
+    filled_ = false;
+}
+
 void SpeculativeBoxAlgorithm::processCollision(const btCollisionObjectWrapper* a,
                                                const btCollisionObjectWrapper* b,
                                                const btDispatcherInfo& info, btManifoldResult* result) {
@@ -84,8 +89,7 @@ void SpeculativeBoxAlgorithm::processCollision(const btCollisionObjectWrapper* a
     // touched again until it gets points (manifolds are large, and a pile has tens of thousands of
     // pairs).
     if (contacts.count == 0) {
-        if (filled_) manifold_->clearManifold();
-        filled_ = false;
+        Separate();
         return;
     }
     if (!manifold_) manifold_ = m_dispatcher->getNewManifold(&objectA, &objectB);

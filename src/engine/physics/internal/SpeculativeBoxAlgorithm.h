@@ -26,6 +26,8 @@ public:
         return 1;
     }
     void getAllContactManifolds(btManifoldArray& manifolds) override;
+    // The boxes of the two bodies came apart: no contacts.
+    void Separate();
 
     struct CreateFunc final : btCollisionAlgorithmCreateFunc {
         btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,

@@ -1,0 +1,22 @@
+#include "engine/physics/internal/NearCallback.h"
+
+#include <LinearMath/btAabbUtil2.h>
+
+#include "engine/physics/internal/SpeculativeBoxAlgorithm.h"
+
+namespace engine {
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const btBroadphaseProxy& a = *pair.m_pProxy0;
+    const btBroadphaseProxy& b = *pair.m_pProxy1;
+    if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
+        if (!pair.m_algorithm) return;
+        if (auto* boxes = dynamic_cast<SpeculativeBoxAlgorithm*>(pair.m_algorithm)) {
+            boxes->Separate();
+            return;
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+}  // namespace engine
