@@ -171,6 +171,23 @@ TEST_F(RigidbodyFrozenPileTest, ANoteOverTheEdgeTipsOffRatherThanFreezeInTheAir)
     EXPECT_TRUE(over.IsFrozen());  // leaning on the stack
 }
 
+TEST_F(RigidbodyFrozenPileTest, AStaticColliderThawsWhatRestsOnItOnlyWhenItMoves) {
+    GameObject& step = Object("step", {1, 0.05f, 0});
+    Box(step, {0.5f, 0.1f, 0.5f});
+    Rigidbody& onStep = Note({1, 0.111f, 0});
+    Seconds(1.5f);
+    ASSERT_TRUE(onStep.IsFrozen());
+    for (int i = 0; i < 10; ++i) {
+        step.transform().SetPosition({1, 0.05f, 0});  // written again, as an animation holding its key
+        Frames(1);
+    }
+    EXPECT_TRUE(onStep.IsFrozen());
+    step.transform().SetPosition({1, 0.04f, 0});
+    Frames(1);
+    EXPECT_FALSE(onStep.IsFrozen());
+    for (Rigidbody* n : notes) EXPECT_TRUE(n->IsFrozen()) << "far from the step";
+}
+
 TEST_F(RigidbodyFrozenPileTest, ThawsWhenItsSupportGoesOrOnAnyPush) {
     scene.Destroy(notes[0]->gameObject());
     Frames(1);

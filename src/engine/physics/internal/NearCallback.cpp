@@ -2,6 +2,8 @@
 
 #include <LinearMath/btAabbUtil2.h>
 
+#include <typeinfo>
+
 #include "engine/physics/internal/SpeculativeBoxAlgorithm.h"
 
 namespace engine {
@@ -11,8 +13,9 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     const btBroadphaseProxy& b = *pair.m_pProxy1;
     if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
         if (!pair.m_algorithm) return;
-        if (auto* boxes = dynamic_cast<SpeculativeBoxAlgorithm*>(pair.m_algorithm)) {
-            boxes->Separate();
+        // The class is final: its type alone tells, cheaper than a dynamic cast.
+        if (typeid(*pair.m_algorithm) == typeid(SpeculativeBoxAlgorithm)) {
+            static_cast<SpeculativeBoxAlgorithm*>(pair.m_algorithm)->Separate();
             return;
         }
     }

@@ -406,6 +406,7 @@ void PhysicsWorldImpl::AddOwnObject(ColliderState& c) {
     }
     c.resting = !c.isTrigger;
     dynamics_->addCollisionObject(&o);
+    dynamics_->UpdateAabb(o);  // with the margin of every other box, which Bullet's own lacks
     c.inWorld = true;
 }
 
@@ -577,9 +578,13 @@ void PhysicsWorldImpl::MoveCollider(ColliderState& c) {
         return;
     }
     if (c.owner) return;  // its body carries it
+    // A transform written again with the pose it had (an animation holding its last key) moves
+    // nothing, and must not keep what rests on it awake.
+    const ShapeGeometry placed = c.local.Placed(t.position(), t.rotation());
+    if (placed.position == c.world.position && placed.rotation == c.world.rotation) return;
     // A static collider moved: what rested on it, where it was or is now, must not hang frozen.
     if (!c.isTrigger) ThawNeighbours(*c.object);
-    c.world = c.local.Placed(t.position(), t.rotation());
+    c.world = placed;
     c.object->setWorldTransform(c.ObjectTransform());
     dynamics_->UpdateAabb(*c.object);
     if (!c.isTrigger) ThawNeighbours(*c.object);
