@@ -2,7 +2,7 @@
 # Installs what is missing, checks the formatting, builds the tests (sanitizer preset by default) and
 # runs every test. With CI set it also builds with clang the fuzz targets (every library and the app)
 # and runs each for a few seconds, builds and runs the thread tests under the thread sanitizer, and
-# runs a short crash loop of each save back-end.
+# runs a short crash loop of each save back-end and a minute of random play (scripts/soak.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=${SPLURGE_TEST_PRESET:-asan}
@@ -17,4 +17,5 @@ if [ -n "${CI:-}" ]; then
   "$root/scripts/build.sh" tsan
   ctest --preset tsan -j "${SPLURGE_JOBS:-$(nproc)}"
   SPLURGE_BIN="$root/build/$preset/src/app/splurge" "$root/scripts/crash-loop.sh" "${SPLURGE_CI_KILLS:-10}"
+  SPLURGE_BIN="$root/build/$preset/src/app/splurge" "$root/scripts/soak.sh" "${SPLURGE_CI_SOAK_SECONDS:-60}"
 fi

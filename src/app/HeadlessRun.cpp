@@ -77,6 +77,10 @@ int RunHeadless(const CommandLine& cl) {
     BuildMainScene(engine, setUp->channel, setUp->assetsDir, cl.language);
 
     runner.Attach(engine);
+    // Asked to stop, the run ends at the next frame or script line and shuts the game down cleanly.
+    std::signal(SIGINT, [](int) { g_stop = 1; });
+    std::signal(SIGTERM, [](int) { g_stop = 1; });
+    runner.SetStopFlag(&g_stop);
     if (recorder) {
         recorder->Attach(engine, InputRecorder::PlaybackArguments(*setUp->clock, cl.width, cl.height, cl.fps,
                                                                   cl.channel, cl.language));
@@ -87,9 +91,6 @@ int RunHeadless(const CommandLine& cl) {
     if (haveScript) {
         status = runner.Run(*lines, fileName);
     } else {
-        // No script: run until the game quits or the process is asked to stop.
-        std::signal(SIGINT, [](int) { g_stop = 1; });
-        std::signal(SIGTERM, [](int) { g_stop = 1; });
         const auto frame = std::chrono::duration<double>(runner.frameTime());
         auto next = std::chrono::steady_clock::now();
         while (!g_stop && !engine.application().quitRequested()) {

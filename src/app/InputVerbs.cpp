@@ -23,6 +23,8 @@ namespace {
 using engine::Status;
 using Args = std::vector<std::string>;
 
+constexpr std::size_t kMaxExcluded = 64;
+
 // The control named `name`, or a failure that lists the controls a script could use now.
 engine::Result<engine::Selectable*> Control(const std::string& name) {
     engine::UISystem& ui = engine::UISystem::Current();
@@ -187,6 +189,32 @@ void AddInputVerbs(ScenarioRunner& runner) {
                                  runner.RunFrames(1);
                                  return Status();
                              }});
+    // The random play of a soak: a click on one of the controls a player could use now, chosen by
+    // N (modulo their count, in hierarchy order) among those not named; with none, a frame passes.
+    runner.AddVerb("click-any",
+                   {1, kMaxExcluded + 1, "click-any N [EXCEPT_NAME...]",
+                    [](const Args& a) {
+                        auto n = engine::ParseInt(a[0]);
+                        if (!n || *n < 0)
+                            return Status::Failure("N must be a whole number from 0, got " + Quoted(a[0]));
+                        return Status();
+                    },
+                    [&runner](const Args& a) {
+                        std::vector<std::string> names = engine::UISystem::Current().ControlNames();
+                        std::erase_if(names, [&](const std::string& n) {
+                            return std::find(a.begin() + 1, a.end(), n) != a.end();
+                        });
+                        if (names.empty()) {
+                            runner.RunFrames(1);
+                            return Status();
+                        }
+                        const auto pick = static_cast<std::size_t>(*engine::ParseInt(a[0]));
+                        if (Status s = PointerOn(names[pick % names.size()], true); !s) return s;
+                        runner.RunFrames(1);
+                        engine::Input::Current().QueuePointerButton(0, false);
+                        runner.RunFrames(1);
+                        return Status();
+                    }});
     runner.AddVerb("hold", {1, 1, "hold NAME", {}, [&runner](const Args& a) {
                                 if (Status s = PointerOn(a[0], true); !s) return s;
                                 runner.RunFrames(1);

@@ -262,7 +262,7 @@ int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string&
     assert(engine_ && "a runner needs an engine to run a script");
     if (int status = Check(lines, fileName); status != 0) return status;
     for (const ScriptLine& l : lines) {
-        if (quit_ || engine_->application().quitRequested()) break;
+        if (quit_ || (stop_ && *stop_) || engine_->application().quitRequested()) break;
         if (lineObserver_) lineObserver_(l, false);
         const Status s = verbs_.at(l.verb).run(l.args);
         if (lineObserver_) lineObserver_(l, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -37,6 +38,8 @@ public:
     ScenarioRunner(engine::Engine& engine, int fps, std::FILE* out = stdout);
 
     void Attach(engine::Engine& engine) { engine_ = &engine; }
+    // A flag (set by a signal handler) that ends a run after its current line, as `quit` does.
+    void SetStopFlag(const volatile std::sig_atomic_t* flag) { stop_ = flag; }
     void AddVerb(const std::string& name, Verb verb);
     // Adds the game's members to each dump line; members it leaves out are printed as null.
     void SetDumpFiller(std::function<void(engine::JsonObject&)> filler) { dumpFiller_ = std::move(filler); }
@@ -78,6 +81,7 @@ private:
     std::function<engine::Status(const std::string&)> screenshotter_;
     std::function<void(const ScriptLine&, bool)> lineObserver_;
     bool quit_ = false;
+    const volatile std::sig_atomic_t* stop_ = nullptr;
 };
 
 }  // namespace splurge

@@ -6,6 +6,7 @@
 
 #include "engine/core/CurrentInstance.h"
 #include "engine/core/Event.h"
+#include "engine/core/LayoutVersion.h"
 
 namespace engine {
 
@@ -60,6 +61,7 @@ public:
         if (w == width_ && h == height_) return;
         width_ = w;
         height_ = h;
+        LayoutVersion::Bump();
         onSizeChanged.Raise();
     }
     // A window that was resized, or a screen that turned.

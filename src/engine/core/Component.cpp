@@ -1,8 +1,14 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayoutVersion.h"
 
 namespace engine {
+
+uint32_t detail::NextComponentTypeId() {
+    static uint32_t next = 0;  // static initialisation runs on one thread
+    return next++;
+}
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
@@ -17,6 +23,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    LayoutVersion::Bump();
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_ || destroying_) return;
     if (enabled && !enableCalled_) {
         enableCalled_ = true;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -20,6 +22,11 @@ enum HookBits : uint32_t {
     kHookStart = 1u << 3,
     kHookGUI = 1u << 4,
 };
+
+namespace detail {
+// Dense ids of the concrete component types, handed out once per type as the program starts.
+uint32_t NextComponentTypeId();
+}  // namespace detail
 
 // A behaviour attached to a GameObject. Hooks are public so that derived types can be inspected for
 // the ones they override (see ComponentT). Derive through ComponentT<Derived> to get Clone().
@@ -42,6 +49,8 @@ public:
     // original hierarchy so that they point into the copy.
     virtual void OnCloned(const CloneMap&) {}
     virtual uint32_t hookMask() const { return 0; }
+    // The concrete type's dense id (ComponentT), which ComponentCast indexes its answers by.
+    virtual uint32_t typeId() const = 0;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -78,8 +87,11 @@ public:
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     uint32_t hookMask() const override { return Mask(); }
+    uint32_t typeId() const override { return kTypeId; }
 
 private:
+    static inline const uint32_t kTypeId = detail::NextComponentTypeId();
+
     template <class M>
     static constexpr bool Declared() {
         return !std::is_same_v<M, void (Component::*)()>;
@@ -94,5 +106,27 @@ private:
         return m;
     }
 };
+
+// `c` as a T (a component type or an interface it implements), or nullptr: dynamic_cast's answer,
+// which for each concrete type is worked out once and then read from a table by its type id, since
+// the cast itself compares type names along the hierarchy and lookups of components run every
+// frame. A concrete type's layout is fixed, so the distance to its T part is the same for each.
+template <class T>
+T* ComponentCast(const Component* c) {
+    using U = std::remove_const_t<T>;
+    static_assert(std::is_polymorphic_v<U>);
+    constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNotT = PTRDIFF_MIN + 1;
+    if (!c) return nullptr;
+    thread_local std::vector<std::ptrdiff_t> offsets;
+    auto* bytes = reinterpret_cast<char*>(const_cast<Component*>(c));
+    const uint32_t id = c->typeId();
+    if (id >= offsets.size()) offsets.resize(id + 1, kUnknown);
+    std::ptrdiff_t& offset = offsets[id];
+    if (offset == kUnknown) {
+        U* t = dynamic_cast<U*>(const_cast<Component*>(c));
+        offset = t ? reinterpret_cast<char*>(t) - bytes : kNotT;
+    }
+    return offset == kNotT ? nullptr : reinterpret_cast<U*>(bytes + offset);
+}
 
 }  // namespace engine

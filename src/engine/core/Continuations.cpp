@@ -88,7 +88,9 @@ void Continuations::Update() {
 
     // Collect what is due now, in due-time order (ties in start order), then run it; whatever the
     // runs start waits for a later frame.
-    std::vector<std::size_t> due;
+    // Both lists are buffers of this object, which keep their room from frame to frame.
+    std::vector<std::size_t>& due = due_;
+    due.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.id == 0) continue;
@@ -101,10 +103,12 @@ void Continuations::Update() {
         if (e.startFrame >= frame) continue;
         if ((e.realtime ? realTime : gameTime) + 1e-9 >= e.due) due.push_back(i);
     }
-    std::stable_sort(due.begin(), due.end(),
-                     [&](std::size_t a, std::size_t b) { return entries_[a].due < entries_[b].due; });
-    std::vector<ContinuationId> ids;
-    ids.reserve(due.size());
+    // Indices break ties, which keeps the start order without the buffer of a stable sort.
+    std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
+        return entries_[a].due < entries_[b].due || (entries_[a].due == entries_[b].due && a < b);
+    });
+    std::vector<ContinuationId>& ids = dueIds_;
+    ids.clear();
     for (std::size_t i : due) ids.push_back(entries_[i].id);
 
     for (ContinuationId id : ids) {

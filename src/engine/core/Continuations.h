@@ -98,6 +98,8 @@ private:
 
     const Time& time_;
     std::vector<Entry> entries_;
+    std::vector<std::size_t> due_;        // Update's entries due now
+    std::vector<ContinuationId> dueIds_;  // and their ids, which stay valid while runs add entries
     ContinuationId lastId_ = 0;
 };
 

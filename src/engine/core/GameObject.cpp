@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.gameObject_ = this;
     components_.push_back(std::move(c));
+    LayoutVersion::Bump();
     if (!inScene_) return;
     scene_->Register(ref);
     if (!activeInHierarchy_) return;
@@ -48,6 +50,7 @@ void GameObject::RefreshActive() {
     bool now = activeSelf_ && inScene_ && !destroyPending_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    LayoutVersion::Bump();
     scene_->RunActivation(*this, now);
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive();
 }

@@ -53,7 +53,7 @@ public:
             return const_cast<Transform*>(&transform_);
         } else {
             for (auto& c : components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
             return nullptr;
         }
     }
@@ -69,7 +69,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_ && inScene_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
     }
     template <class T>

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/LayoutVersion.h"
 
 namespace engine {
 
@@ -144,6 +145,7 @@ void Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent, bool i
     else
         (inScene ? roots_ : templates_).push_back(std::move(object));
     if (ref.inScene_ != inScene) SetInScene(ref, inScene);
+    LayoutVersion::Bump();
     ref.RefreshActive();
 }
 
@@ -278,9 +280,11 @@ void Scene::DestroyComponentNow(Component& c) {
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&](auto& p) { return p.get() == &c; });
     if (it != owner.components_.end()) owner.components_.erase(it);
+    LayoutVersion::Bump();
 }
 
 void Scene::DestroyNow(GameObject& object) {
+    LayoutVersion::Bump();
     object.destroyPending_ = true;
     object.RefreshActive();  // OnDisable down the subtree
     object.ForEachInHierarchy([&](GameObject& g) {

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ void Transform::SetLocalRotation(Quaternion q) {
 
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
+    LayoutVersion::Bump();
     Changed();
 }
 
@@ -94,6 +96,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Scene& scene = self.scene();
     bool inScene = target ? target->inScene() : self.inScene();
     scene.Adopt(scene.Detach(self), target, inScene);
+    LayoutVersion::Bump();
     Changed();
     if (worldPositionStays) {
         SetPosition(pos);
@@ -129,6 +132,7 @@ void Transform::SetSiblingIndex(int index) {
     auto moved = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(moved));
+    LayoutVersion::Bump();
 }
 
 void Transform::SetAsLastSibling() {

@@ -139,7 +139,8 @@ void Input::Update() {
 
     // A touch that begins and ends between two frames is seen for one frame as began; its end is
     // applied in the next frame so that game code never misses the touch.
-    std::vector<TouchEvent> deferred;
+    std::vector<TouchEvent>& deferred = deferredTouches_;
+    deferred.clear();
     for (auto& e : touchEvents_) {
         const Touch* t = FindTouch(e.fingerId);
         bool begunThisFrame = t && t->phase == TouchPhase::Began;
@@ -154,10 +155,11 @@ void Input::Update() {
         }
         ApplyTouch(e);
     }
-    touchEvents_ = std::move(deferred);
+    touchEvents_.swap(deferred);  // the two buffers keep their room from frame to frame
 
     // Likewise a press and release within one frame shows as down now and up next frame.
-    std::vector<ButtonEvent> deferredButtons;
+    std::vector<ButtonEvent>& deferredButtons = deferredButtons_;
+    deferredButtons.clear();
     for (auto& e : buttonEvents_) {
         bool blocked = std::any_of(deferredButtons.begin(), deferredButtons.end(),
                                    [&](const ButtonEvent& d) { return d.button == e.button; });
@@ -167,9 +169,10 @@ void Input::Update() {
         }
         ApplyButton(e.button, e.down);
     }
-    buttonEvents_ = std::move(deferredButtons);
+    buttonEvents_.swap(deferredButtons);
 
-    std::vector<KeyEvent> deferredKeys;
+    std::vector<KeyEvent>& deferredKeys = deferredKeys_;
+    deferredKeys.clear();
     for (auto& e : keyEvents_) {
         std::size_t k = Index(e.key);
         bool blocked = std::any_of(deferredKeys.begin(), deferredKeys.end(),
@@ -182,7 +185,7 @@ void Input::Update() {
         keys_[k] = e.down;
         (e.down ? keysDown_ : keysUp_)[k] = true;
     }
-    keyEvents_ = std::move(deferredKeys);
+    keyEvents_.swap(deferredKeys);
 
     if (pendingPointerMove_) {
         pointerPosition_ = pendingPointer_;

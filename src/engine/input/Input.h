@@ -116,9 +116,9 @@ private:
     void ApplyTouch(const TouchEvent& e);
     void ApplyButton(int button, bool down);
 
-    std::vector<TouchEvent> touchEvents_;
-    std::vector<ButtonEvent> buttonEvents_;
-    std::vector<KeyEvent> keyEvents_;
+    std::vector<TouchEvent> touchEvents_, deferredTouches_;
+    std::vector<ButtonEvent> buttonEvents_, deferredButtons_;
+    std::vector<KeyEvent> keyEvents_, deferredKeys_;
     std::vector<KeyCode> pendingPresses_, keyPresses_;
     std::string pendingText_, inputString_;
     bool pendingComposition_ = false;

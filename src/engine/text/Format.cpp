@@ -17,6 +17,18 @@ struct Digits {
     int exponent = 0;
 };
 
+// The digits of a mantissa without its point ("1.250" → "1250", or "125" without trailing zeros; at
+// least one digit), gathered on the stack so that the string is made once at its final length.
+std::string Mantissa(std::string_view mantissa, bool trimZeros) {
+    char digits[800];
+    std::size_t n = 0;
+    for (char c : mantissa)
+        if (c != '.' && n < sizeof digits) digits[n++] = c;
+    if (trimZeros)
+        while (n > 1 && digits[n - 1] == '0') --n;
+    return std::string(digits, n);
+}
+
 // Shortest round-trip digits of a float or double, read from std::to_chars' scientific form.
 template <class T>
 Digits ShortestDigits(T value) {
@@ -29,8 +41,7 @@ Digits ShortestDigits(T value) {
         text.remove_prefix(1);
     }
     const auto e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c != '.') d.digits += c;
+    d.digits = Mantissa(text.substr(0, e), false);
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), d.exponent);
     return d;
 }
@@ -49,9 +60,7 @@ Digits ExactDigits(T value) {
         text.remove_prefix(1);
     }
     const auto e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c != '.') d.digits += c;
-    d.digits.erase(std::max<std::size_t>(d.digits.find_last_not_of('0') + 1, 1));
+    d.digits = Mantissa(text.substr(0, e), true);
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), d.exponent);
     return d;
 }

@@ -20,6 +20,7 @@ Vector2 ScreenSize() {
 
 void Canvas::SetMatchWidthOrHeight(float match) {
     match_ = std::clamp(match, 0.0f, 1.0f);
+    LayoutVersion::Bump();
 }
 
 float Canvas::scaleFactor() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -19,7 +20,10 @@ public:
     static constexpr Vector2 kReferenceResolution{1920, 1080};
 
     int sortOrder() const { return sortOrder_; }
-    void SetSortOrder(int order) { sortOrder_ = order; }
+    void SetSortOrder(int order) {
+        sortOrder_ = order;
+        LayoutVersion::Bump();
+    }
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);
 

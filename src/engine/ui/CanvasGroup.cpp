@@ -11,7 +11,7 @@ template <class F>
 void ForEachGroup(const GameObject& object, F&& f) {
     for (const GameObject* g = &object; g; g = g->parent())
         for (auto& c : g->components())
-            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) f(*group);
+            if (auto* group = ComponentCast<const CanvasGroup>(c.get()); group && group->enabled()) f(*group);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/LayoutVersion.h"
 
 namespace engine {
 
@@ -18,7 +19,10 @@ public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void SetBlocksRaycasts(bool on) {
+        blocksRaycasts_ = on;
+        LayoutVersion::Bump();
+    }
 
     // The combined settings of the groups on `object` and its parents.
     static float AlphaInHierarchy(const GameObject& object);

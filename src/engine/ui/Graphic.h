@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -17,7 +18,10 @@ public:
     void SetColor(Color c) { color_ = c; }
     void SetAlpha(float a) { color_.a = a; }
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    void SetRaycastTarget(bool on) {
+        raycastTarget_ = on;
+        LayoutVersion::Bump();
+    }
 
     RectTransform& rectTransform() const;
     // The nearest canvas among the object and its parents, if any.

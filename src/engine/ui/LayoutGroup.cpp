@@ -10,19 +10,11 @@
 namespace engine {
 namespace {
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
 // Active children, each given a rectangle if it has none, so that the group can place it.
-std::vector<RectTransform*> LaidOutChildren(const GameObject& group) {
-    std::vector<RectTransform*> out;
+void LaidOutChildren(const GameObject& group, std::vector<RectTransform*>& out) {
+    out.clear();
     for (auto& child : group.children())
         if (child->activeSelf()) out.push_back(&RectTransform::Ensure(*child));
-    return out;
 }
 
 // The child's size in the layout: preferred where the group controls it, current elsewhere.
@@ -38,21 +30,27 @@ Vector2 ChildSize(const RectTransform& child, bool controlWidth, bool controlHei
 void LayoutGroup::LateUpdate() {
     for (const GameObject* g = gameObject().parent(); g; g = g->parent())
         if (auto* outer = g->GetComponent<LayoutGroup>(); outer && outer->isActiveAndEnabled()) return;
+    if (laidOut_ && laidOutVersion_ == LayoutVersion::value()) return;
+    // The count from before the pass: a pass that moved anything is followed by another next
+    // frame, until one changes nothing, as when the layout ran every frame.
+    laidOut_ = true;
+    laidOutVersion_ = LayoutVersion::value();
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Ensure(gameObject()));
 }
 
 void LayoutGroup::CalculateAndFit() {
     const int main = mainAxis(), cross = 1 - main;
-    auto children = LaidOutChildren(gameObject());
+    std::vector<RectTransform*>& children = children_;
+    LaidOutChildren(gameObject(), children);
     Vector2 content;
     childSizes_.clear();
     for (auto* child : children) {
         Vector2 size = ChildSize(*child, controlChildWidth_, controlChildHeight_);
         childSizes_.push_back(size);
-        At(content, main) += At(size, main);
-        At(content, cross) = std::max(At(content, cross), At(size, cross));
+        content[main] += size[main];
+        content[cross] = std::max(content[cross], size[cross]);
     }
-    if (children.size() > 1) At(content, main) += spacing_ * static_cast<float>(children.size() - 1);
+    if (children.size() > 1) content[main] += spacing_ * static_cast<float>(children.size() - 1);
     preferredSize_ = content + Vector2(padding_.horizontal(), padding_.vertical());
 
     RectTransform& self = RectTransform::Ensure(gameObject());
@@ -62,7 +60,8 @@ void LayoutGroup::CalculateAndFit() {
 
 void LayoutGroup::ArrangeChildren() {
     const int main = mainAxis(), cross = 1 - main;
-    auto children = LaidOutChildren(gameObject());
+    std::vector<RectTransform*>& children = children_;
+    LaidOutChildren(gameObject(), children);
     if (children.size() != childSizes_.size()) return;  // not measured by this pass
     Vector2 inner = RectTransform::Ensure(gameObject()).rect().size() -
                     Vector2(padding_.horizontal(), padding_.vertical());
@@ -70,15 +69,15 @@ void LayoutGroup::ArrangeChildren() {
     const Vector2 start{padding_.left, padding_.top};
 
     // Offsets are measured from the group's upper-left corner inward: x to the right, y downward.
-    float contentMain = At(preferredSize_, main) - (main == 0 ? padding_.horizontal() : padding_.vertical());
-    float cursor = At(start, main) + (At(inner, main) - contentMain) * At(align, main);
+    float contentMain = preferredSize_[main] - (main == 0 ? padding_.horizontal() : padding_.vertical());
+    float cursor = start[main] + (inner[main] - contentMain) * align[main];
     for (std::size_t i = 0; i < children.size(); ++i) {
         RectTransform* child = children[i];
         Vector2 size = childSizes_[i];
         Vector2 offset;
-        At(offset, main) = cursor;
-        At(offset, cross) = At(start, cross) + (At(inner, cross) - At(size, cross)) * At(align, cross);
-        cursor += At(size, main) + spacing_;
+        offset[main] = cursor;
+        offset[cross] = start[cross] + (inner[cross] - size[cross]) * align[cross];
+        cursor += size[main] + spacing_;
 
         Vector2 pivot = child->pivot();
         child->SetAnchors({0, 1}, {0, 1});

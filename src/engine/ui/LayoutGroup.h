@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
@@ -18,28 +20,39 @@ class RectTransform;
 // anchored to the group's upper-left corner, and a child without a RectTransform gets one. With fit content
 // on an axis the group's own rectangle takes its preferred size there: padding plus the children.
 //
-// The outermost group of a subtree lays it out again every frame after Update (in LateUpdate);
-// LayoutRebuilder::ForceRebuildLayoutImmediate does it at once, for code that needs the sizes in the
-// same frame.
+// The outermost group of a subtree lays it out again after Update (in LateUpdate) in each frame in
+// which anything a layout reads may have changed (LayoutVersion); LayoutRebuilder::
+// ForceRebuildLayoutImmediate does it at once, for code that needs the sizes in the same frame.
 class LayoutGroup : public Component {
 public:
     const RectOffset& padding() const { return padding_; }
-    void SetPadding(RectOffset p) { padding_ = p; }
+    void SetPadding(RectOffset p) {
+        padding_ = p;
+        LayoutVersion::Bump();
+    }
     float spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) {
+        spacing_ = s;
+        LayoutVersion::Bump();
+    }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void SetChildAlignment(TextAnchor a) {
+        childAlignment_ = a;
+        LayoutVersion::Bump();
+    }
     bool controlChildWidth() const { return controlChildWidth_; }
     bool controlChildHeight() const { return controlChildHeight_; }
     void SetControlChildSize(bool width, bool height) {
         controlChildWidth_ = width;
         controlChildHeight_ = height;
+        LayoutVersion::Bump();
     }
     bool fitWidth() const { return fitWidth_; }
     bool fitHeight() const { return fitHeight_; }
     void SetFitContent(bool width, bool height) {
         fitWidth_ = width;
         fitHeight_ = height;
+        LayoutVersion::Bump();
     }
 
     // The size computed by the last layout pass.
@@ -70,6 +83,9 @@ private:
     bool fitHeight_ = false;
     Vector2 preferredSize_;
     std::vector<Vector2> childSizes_;
+    std::vector<RectTransform*> children_;  // the laid-out children of the current pass
+    bool laidOut_ = false;
+    uint64_t laidOutVersion_ = 0;  // LayoutVersion when this group's last pass from LateUpdate began
 };
 
 class HorizontalLayoutGroup final : public ComponentT<HorizontalLayoutGroup, LayoutGroup> {

@@ -25,7 +25,9 @@ void CollectGroups(GameObject& g, std::vector<LayoutGroup*>& out) {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    std::vector<LayoutGroup*> groups;
+    // A rebuild calls no code outside the layout, so one buffer serves every rebuild.
+    static std::vector<LayoutGroup*> groups;
+    groups.clear();
     CollectGroups(root.gameObject(), groups);
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->CalculateAndFit();
     for (LayoutGroup* group : groups) group->ArrangeChildren();

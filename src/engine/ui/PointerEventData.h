@@ -1,10 +1,21 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
+
+// The UI's last hit test for a pointer and what its answer depended on.
+struct PointerHitCache {
+    bool valid = false;
+    Vector2 position;
+    Vector2 screen;
+    uint64_t layoutVersion = 0;
+    Handle<GameObject> hit;
+};
 
 // The state of one pointer as the UI tracks it across frames: the mouse (pointer id kMouse) or one
 // finger (pointer id = finger id). Positions are screen pixels, origin bottom-left, y up.
@@ -25,6 +36,7 @@ struct PointerEventData {
     Handle<GameObject> pointerDrag;      // the object that gets drag events during this press
     bool eligibleForClick = false;       // no drag has taken the press away from pointerPress
     bool dragging = false;
+    PointerHitCache hitCache;
 };
 
 }  // namespace engine

@@ -53,23 +53,23 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 change = v - offsetMin();
-    sizeDelta_ -= change;
-    anchoredPosition_ += Mul(change, Vector2(1, 1) - pivot_);
+    Set(sizeDelta_, sizeDelta_ - change);
+    Set(anchoredPosition_, anchoredPosition_ + Mul(change, Vector2(1, 1) - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 change = v - offsetMax();
-    sizeDelta_ += change;
-    anchoredPosition_ += Mul(change, pivot_);
+    Set(sizeDelta_, sizeDelta_ + change);
+    Set(anchoredPosition_, anchoredPosition_ + Mul(change, pivot_));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const GameObject* parent = gameObject().parent();
     Vector2 parentSize = parent ? FrameOf(*parent).rect.size() : Vector2{};
     if (axis == Axis::Horizontal)
-        sizeDelta_.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+        Set(sizeDelta_, {size - parentSize.x * (anchorMax_.x - anchorMin_.x), sizeDelta_.y});
     else
-        sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+        Set(sizeDelta_, {sizeDelta_.x, size - parentSize.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 Vector3 RectTransform::localScale() const {

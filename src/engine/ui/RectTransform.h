@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Rect.h"
 
@@ -46,17 +47,18 @@ public:
     Vector2 pivot() const { return pivot_; }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    // Every change counts as a layout change (LayoutVersion), which hit-test caches watch.
+    void SetAnchorMin(Vector2 v) { Set(anchorMin_, v); }
+    void SetAnchorMax(Vector2 v) { Set(anchorMax_, v); }
     void SetAnchors(Vector2 min, Vector2 max) {
-        anchorMin_ = min;
-        anchorMax_ = max;
+        Set(anchorMin_, min);
+        Set(anchorMax_, max);
     }
-    void SetPivot(Vector2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
-    void SetAnchoredPositionX(float x) { anchoredPosition_.x = x; }
-    void SetAnchoredPositionY(float y) { anchoredPosition_.y = y; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetPivot(Vector2 v) { Set(pivot_, v); }
+    void SetAnchoredPosition(Vector2 v) { Set(anchoredPosition_, v); }
+    void SetAnchoredPositionX(float x) { Set(anchoredPosition_, {x, anchoredPosition_.y}); }
+    void SetAnchoredPositionY(float y) { Set(anchoredPosition_, {anchoredPosition_.x, y}); }
+    void SetSizeDelta(Vector2 v) { Set(sizeDelta_, v); }
 
     // Lower-left and upper-right corners relative to the anchors' reference points. Setting one
     // corner keeps the other where it is.
@@ -85,6 +87,12 @@ public:
     static Frame ChildFrame(const Frame& parent, const GameObject& child);
 
 private:
+    static void Set(Vector2& field, Vector2 v) {
+        if (field.x == v.x && field.y == v.y) return;
+        field = v;
+        LayoutVersion::Bump();
+    }
+
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};

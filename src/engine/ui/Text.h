@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "engine/core/LayoutVersion.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
@@ -18,9 +20,17 @@ public:
     explicit Text(std::string text) : text_(std::move(text)) {}
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // A new text (or size) measures anew in layout groups; the same text again changes nothing.
+    void SetText(std::string_view text) {
+        if (text == text_) return;
+        text_.assign(text);
+        LayoutVersion::Bump();
+    }
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size > 0 ? size : 1; }
+    void SetFontSize(int size) {
+        fontSize_ = size > 0 ? size : 1;
+        LayoutVersion::Bump();
+    }
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     bool bestFit() const { return bestFit_; }

@@ -1,8 +1,11 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,7 +22,7 @@ namespace {
 template <class H>
 bool HasHandler(const GameObject& g) {
     for (auto& c : g.components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (c->isActiveAndEnabled() && ComponentCast<H>(c.get())) return true;
     return false;
 }
 
@@ -35,11 +38,22 @@ GameObject* NearestHandler(GameObject* start) {
 template <class H>
 void Execute(GameObject* target, const PointerEventData& p, void (H::*method)(const PointerEventData&)) {
     if (!target) return;
-    std::vector<H*> handlers;  // collected first: a handler may add components
+    // Collected first, since a handler may add components; an object has seldom more than one.
+    constexpr std::size_t kKept = 4;
+    std::array<H*, kKept> kept{};
+    std::vector<H*> more;
+    std::size_t count = 0;
     for (auto& c : target->components())
         if (c->isActiveAndEnabled())
-            if (auto* h = dynamic_cast<H*>(c.get())) handlers.push_back(h);
-    for (H* h : handlers) (h->*method)(p);
+            if (auto* h = ComponentCast<H>(c.get())) {
+                if (count < kKept)
+                    kept[count] = h;
+                else
+                    more.push_back(h);
+                ++count;
+            }
+    for (std::size_t i = 0; i < std::min(count, kKept); ++i) (kept[i]->*method)(p);
+    for (H* h : more) (h->*method)(p);
 }
 
 struct Clip {
@@ -61,15 +75,15 @@ void CollectDrawn(GameObject& g, const RectTransform::Frame& frame, float alpha,
     Clip childClip = clip;
     for (auto& c : g.components()) {
         if (!c->enabled()) continue;
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+        if (auto* group = ComponentCast<const CanvasGroup>(c.get())) {
             alpha *= group->alpha();
             blocks = blocks && group->blocksRaycasts();
-        } else if (auto* scroll = dynamic_cast<const ScrollRect*>(c.get())) {
+        } else if (auto* scroll = ComponentCast<const ScrollRect>(c.get())) {
             // What lies inside a scroll view shows only through its viewport.
             const Rect view = scroll->viewport().screenRect();
             childClip = {true, clip.on ? Intersect(clip.rect, view) : view};
         } else if (!graphic) {
-            graphic = dynamic_cast<Graphic*>(c.get());
+            graphic = ComponentCast<Graphic>(c.get());
         }
     }
     if (graphic) out.push_back({graphic, frame.ScreenRect(), alpha, blocks, clip.on, clip.rect});
@@ -77,10 +91,16 @@ void CollectDrawn(GameObject& g, const RectTransform::Frame& frame, float alpha,
         CollectDrawn(*child, RectTransform::ChildFrame(frame, *child), alpha, blocks, childClip, out);
 }
 
-std::vector<GameObject*> Chain(GameObject* leaf) {
-    std::vector<GameObject*> out;
-    for (GameObject* g = leaf; g; g = g->parent()) out.push_back(g);
-    return out;
+// Whether `g` is `leaf` or one of its parents.
+bool InChain(const GameObject* leaf, const GameObject* g) {
+    for (const GameObject* a = leaf; a; a = a->parent())
+        if (a == g) return true;
+    return false;
+}
+
+Vector2 ScreenSize() {
+    if (!Screen::HasCurrent()) return {};
+    return {static_cast<float>(Screen::Current().width()), static_cast<float>(Screen::Current().height())};
 }
 
 }  // namespace
@@ -95,18 +115,22 @@ void UISystem::RemoveCanvas(Canvas& canvas) {
     std::erase_if(canvases_, [&](const CanvasEntry& e) { return !e.canvas || e.canvas.get() == &canvas; });
 }
 
-std::vector<Canvas*> UISystem::rootCanvases() const {
-    std::vector<Canvas*> out;
+const std::vector<Canvas*>& UISystem::rootCanvases() const {
+    std::vector<Canvas*>& out = rootCanvases_;
+    out.clear();
+    // Entries are in enabling order; each goes after those of its sort order already placed, which
+    // keeps that order among equals without the buffer of a stable sort.
     for (auto& e : canvases_)
-        if (Canvas* c = e.canvas.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    // Entries are in enabling order, so a stable sort keeps it among equal sort orders.
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+        if (Canvas* c = e.canvas.get(); c && c->isActiveAndEnabled() && c->isRootCanvas())
+            out.insert(std::upper_bound(out.begin(), out.end(), c,
+                                        [](Canvas* a, Canvas* b) { return a->sortOrder() < b->sortOrder(); }),
+                       c);
     return out;
 }
 
-std::vector<UISystem::DrawItem> UISystem::DrawList() const {
-    std::vector<DrawItem> out;
+const std::vector<UISystem::DrawItem>& UISystem::DrawList() const {
+    std::vector<DrawItem>& out = drawList_;
+    out.clear();
     for (Canvas* canvas : rootCanvases()) {
         GameObject& root = canvas->gameObject();
         const GameObject* above = root.parent();
@@ -118,7 +142,7 @@ std::vector<UISystem::DrawItem> UISystem::DrawList() const {
 }
 
 GameObject* UISystem::Raycast(Vector2 screenPoint) const {
-    std::vector<DrawItem> items = DrawList();
+    const std::vector<DrawItem>& items = DrawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if (it->blocksRaycasts && it->graphic->raycastTarget() && it->screenRect.Contains(screenPoint) &&
             (!it->clipped || it->clipRect.Contains(screenPoint)))
@@ -135,7 +159,7 @@ void UISystem::SetSelectedGameObject(GameObject* object) {
         if (!g) return;
         std::vector<Selectable*> selectables;
         for (auto& c : g->components())
-            if (auto* s = dynamic_cast<Selectable*>(c.get())) selectables.push_back(s);
+            if (auto* s = ComponentCast<Selectable>(c.get())) selectables.push_back(s);
         for (Selectable* s : selectables) (s->*hook)();
     };
     notify(previous, &Selectable::OnDeselect);
@@ -221,7 +245,17 @@ void UISystem::Step(PointerEventData& p, Vector2 position, bool pressed, bool re
                     bool isTouch) {
     p.delta = position - p.position;
     p.position = position;
-    GameObject* hit = Raycast(position);
+    // A pointer that neither moved nor went down or up over an unchanged UI still hits what it hit.
+    const Vector2 screen = ScreenSize();
+    PointerHitCache& cache = p.hitCache;
+    const bool fresh = pressed || released || !cache.valid || cache.position.x != position.x ||
+                       cache.position.y != position.y || cache.layoutVersion != LayoutVersion::value() ||
+                       cache.screen.x != screen.x || cache.screen.y != screen.y;
+    if (fresh) {
+        GameObject* found = Raycast(position);
+        cache = {true, position, screen, LayoutVersion::value(), found};
+    }
+    GameObject* hit = cache.hit.get();
     if (pressed) {
         UpdateHover(p, hit);
         Press(p, hit);
@@ -239,19 +273,12 @@ void UISystem::UpdateHover(PointerEventData& p, GameObject* entered) {
     GameObject* left = p.pointerEnter.get();
     if (left == entered) return;
     p.pointerEnter = entered;
-    // Only the objects below the deepest common parent change.
-    std::vector<GameObject*> oldChain = Chain(left), newChain = Chain(entered);
-    auto inOther = [](const std::vector<GameObject*>& chain, GameObject* g) {
-        return std::find(chain.begin(), chain.end(), g) != chain.end();
-    };
-    for (GameObject* g : oldChain) {
-        if (inOther(newChain, g)) break;
+    // Only the objects below the deepest common parent change: those the pointer left from the
+    // leaf up, then those it entered from the leaf up.
+    for (GameObject* g = left; g && !InChain(entered, g); g = g->parent())
         Execute(g, p, &IPointerExitHandler::OnPointerExit);
-    }
-    for (GameObject* g : newChain) {
-        if (inOther(oldChain, g)) break;
+    for (GameObject* g = entered; g && !InChain(left, g); g = g->parent())
         Execute(g, p, &IPointerEnterHandler::OnPointerEnter);
-    }
 }
 
 void UISystem::Press(PointerEventData& p, GameObject* hit) {
@@ -326,7 +353,7 @@ void UISystem::ForEachControl(F&& f) const {
         canvas->gameObject().ForEachInHierarchy([&](GameObject& g) {
             if (!g.activeInHierarchy()) return;
             for (auto& c : g.components()) {
-                auto* s = dynamic_cast<Selectable*>(c.get());
+                auto* s = ComponentCast<Selectable>(c.get());
                 if (s && s->isActiveAndEnabled() && s->IsInteractable()) {
                     f(*s);
                     break;

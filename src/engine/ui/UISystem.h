@@ -57,10 +57,11 @@ public:
     // Canvases register themselves while they are enabled.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
-    // Enabled root canvases in drawing order.
-    std::vector<Canvas*> rootCanvases() const;
+    // Enabled root canvases in drawing order. Both lists are the UI's own buffers, valid until the
+    // next call: made anew each time, without allocating once they have grown.
+    const std::vector<Canvas*>& rootCanvases() const;
     // Every visible graphic, back to front.
-    std::vector<DrawItem> DrawList() const;
+    const std::vector<DrawItem>& DrawList() const;
 
     // The object of the topmost graphic that takes the pointer at this screen point, if any.
     GameObject* Raycast(Vector2 screenPoint) const;
@@ -111,6 +112,8 @@ private:
     bool selecting_ = false;
     std::map<int, PointerEventData> pointers_;
     std::vector<GUILabel> guiLabels_;  // map nodes stay put, so handlers may keep references
+    mutable std::vector<Canvas*> rootCanvases_;
+    mutable std::vector<DrawItem> drawList_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "app/GameDump.h"
 #include "app/HeadlessRun.h"
@@ -27,6 +28,7 @@ namespace {
 class WindowedGame {
 public:
     explicit WindowedGame(const std::string& dataDir) : platform_(OpenPlatformOrNull({{}, true})) {
+        if (!platform_) throw std::runtime_error("cannot open the platform");  // fails the test
         ResetProcessState();
         const std::string assets = FindAssetsDir();
         engine::EngineConfig config;

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Prints a script of random play for the headless game: taps and drags of raw touches anywhere on
+# the screen, clicks on the controls a player could use at that moment (click-any), keys, the
+# pointer button, shakes, the ad stand-in's modes and rewarded videos, application pauses and
+# resumes, and settings; mode changes come from clicks on the mode and back controls. Every ROUND
+# steps it dumps the state and checks the invariants that hold in any state. The same SEED gives the
+# same script. After about one step in four the game runs on alone for up to IDLE frames (600 by
+# default), which stretches a script of a few thousand steps over hours of play.
+#   usage: scripts/monkey.sh SEED STEPS [WIDTHxHEIGHT [IDLE]]
+set -euo pipefail
+seed=${1:-}
+steps=${2:-}
+size=${3:-1920x1080}
+idle=${4:-600}
+case $seed$steps$idle in '' | *[!0-9]*)
+    echo "usage: scripts/monkey.sh SEED STEPS [WIDTHxHEIGHT [IDLE]]" >&2
+    exit 2
+    ;;
+esac
+width=${size%x*}
+height=${size#*x}
+case $width$height in '' | *[!0-9]*)
+    echo "monkey: the size must be WIDTHxHEIGHT in pixels, got '$size'" >&2
+    exit 2
+    ;;
+esac
+round=${SPLURGE_MONKEY_ROUND:-50}
+# Controls whose click would end the run rather than play on; Escape is left out of the keys for
+# the same reason (it asks whether to quit, and a click on the confirmation's right button would).
+except="PauseQuit"
+keys=(Space Return Backspace Tab LeftArrow RightArrow UpArrow DownArrow A S F)
+ads=(reward fail notready noclose play)
+
+RANDOM=$seed
+
+# A first click on the first control (the first mode) starts a mode before the random play begins.
+printf 'wait 3\nclick-any 0 %s\nwait 0.6\n' "$except"
+for ((i = 1; i <= steps; i++)); do
+    r=$((RANDOM % 100))
+    if ((r < 30)); then
+        printf 'click-any %d %s\n' $RANDOM "$except"
+    elif ((r < 50)); then
+        fx=$((RANDOM % width)) fy=$((RANDOM % height))
+        printf 'touch down 0 %d %d\nframes %d\ntouch up 0 %d %d\n' "$fx" "$fy" $((RANDOM % 4 + 1)) "$fx" "$fy"
+    elif ((r < 62)); then
+        fx=$((RANDOM % width)) fy=$((RANDOM % height))
+        printf 'touch down 0 %d %d\n' "$fx" "$fy"
+        for ((m = RANDOM % 8 + 1; m > 0; m--)); do
+            fx=$(((fx + RANDOM % 301 - 150 + width) % width)) fy=$(((fy + RANDOM % 301 - 150 + height) % height))
+            printf 'touch move 0 %d %d\n' "$fx" "$fy"
+        done
+        printf 'touch up 0 %d %d\n' "$fx" "$fy"
+    elif ((r < 72)); then
+        printf 'key %s\n' "${keys[RANDOM % ${#keys[@]}]}"
+    elif ((r < 76)); then
+        printf 'pointer 0\n'
+    elif ((r < 80)); then
+        printf 'shake\n'
+    elif ((r < 85)); then
+        printf 'ad %s\n' "${ads[RANDOM % ${#ads[@]}]}"
+    elif ((r < 88)); then
+        printf 'app pause\nframes %d\napp resume\n' $((RANDOM % 30 + 1))
+    elif ((r < 90)); then
+        printf 'setting soundVolume 0.%d\n' $((RANDOM % 10))
+    else
+        printf 'frames %d\n' $((RANDOM % 60 + 1))
+    fi
+    if ((idle > 0 && RANDOM % 4 == 0)); then printf 'frames %d\n' $(((RANDOM * 32768 + RANDOM) % idle + 1)); fi
+    if ((i % round == 0)); then
+        printf 'dump\nexpect screen.width %d\nexpect screen.height %d\n' "$width" "$height"
+    fi
+done
+printf 'dump\nquit\n'
