@@ -31,10 +31,12 @@ btScalar ContactSolver::solveGroup(btCollisionObject** bodies, int numBodies,
         btScalar low = std::numeric_limits<btScalar>::infinity();
         for (int j = 0; j < m->getNumContacts(); ++j)
             low = std::min(low, m->getContactPoint(j).m_positionWorldOnB.dot(up_));
-        order_.push_back({low, m});
+        order_.push_back({low, m, static_cast<int>(order_.size())});
     }
-    std::stable_sort(order_.begin(), order_.end(),
-                     [](const Entry& a, const Entry& b) { return a.height < b.height; });
+    // Ties keep their order: a stable sort without the buffer std::stable_sort allocates each call.
+    std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) {
+        return a.height != b.height ? a.height < b.height : a.index < b.index;
+    });
     for (std::size_t i = 0; i < order_.size(); ++i) manifolds[i] = order_[i].manifold;
     numManifolds = static_cast<int>(order_.size());
     const btScalar residual = btSequentialImpulseConstraintSolver::solveGroup(

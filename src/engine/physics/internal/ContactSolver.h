@@ -31,6 +31,7 @@ private:
     struct Entry {
         btScalar height;
         btPersistentManifold* manifold;
+        int index;  // in the group
     };
     btVector3 up_{0, 1, 0};
     std::vector<Entry> order_;

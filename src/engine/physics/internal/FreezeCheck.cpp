@@ -37,19 +37,18 @@ double Cross(double ox, double oy, double ax, double ay, double bx, double by) {
 }
 
 // Whether the centre lies inside the convex hull of the points seen along `up`, by the margin.
-bool Holds(std::span<btVector3> points, const btVector3& centre, const btVector3& up) {
+// `flat` and `hull` are scratch buffers, kept so that the check allocates nothing once warm.
+bool Holds(std::span<btVector3> points, const btVector3& centre, const btVector3& up,
+           std::vector<FlatPoint>& flat, std::vector<FlatPoint>& hull) {
     if (points.size() < 3) return false;
     btVector3 u, v;
     btPlaneSpace1(up, u, v);
-    struct P {
-        double x, y;
-    };
-    std::vector<P> flat;
-    flat.reserve(points.size());
+    using P = FlatPoint;
+    flat.clear();
     for (const btVector3& p : points) flat.push_back({p.dot(u), p.dot(v)});
     std::sort(flat.begin(), flat.end(), [](P a, P b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     // Andrew's monotone chain, counter-clockwise.
-    std::vector<P> hull(2 * flat.size());
+    hull.resize(2 * flat.size());
     std::size_t k = 0;
     for (std::size_t i = 0; i < flat.size(); ++i) {
         while (k >= 2 &&
@@ -175,13 +174,16 @@ void FreezeCheck::Side(const btPersistentManifold& m, WorldObject& self, WorldOb
         const btVector3 n = selfIsA ? pt.m_normalWorldOnB : -pt.m_normalWorldOnB;
         const btVector3 at = selfIsA ? m.getBody1()->getWorldTransform()(pt.m_localPointB)
                                      : m.getBody0()->getWorldTransform()(pt.m_localPointA);
-        contacts_.push_back({b->candidate, &other, at, n, -distance, n.dot(up) > kSupportSlope});
+        contacts_.push_back({b->candidate, &other, at, n, -distance, n.dot(up) > kSupportSlope,
+                             static_cast<int>(contacts_.size())});
     }
 }
 
 void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
-    std::stable_sort(contacts_.begin(), contacts_.end(),
-                     [](const Touch& x, const Touch& y) { return x.candidate < y.candidate; });
+    // Sorts keep ties in their order by their index, without the buffer std::stable_sort allocates.
+    std::sort(contacts_.begin(), contacts_.end(), [](const Touch& x, const Touch& y) {
+        return x.candidate != y.candidate ? x.candidate < y.candidate : x.seq < y.seq;
+    });
     std::vector<std::size_t>& starts = starts_;
     starts.assign(candidates_.size() + 1, contacts_.size());
     for (std::size_t k = contacts_.size(); k-- > 0;) starts[contacts_[k].candidate] = k;
@@ -192,8 +194,10 @@ void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
     const btVector3 up = weightless ? btVector3(0, 1, 0) : ToBt(-settings.gravity).normalized();
     // Lowest first, so that a body can freeze on one frozen just before it.
     order_ = candidates_;
-    std::stable_sort(order_.begin(), order_.end(), [&](const BodyState* x, const BodyState* y) {
-        return x->body->getCenterOfMassPosition().dot(up) < y->body->getCenterOfMassPosition().dot(up);
+    std::sort(order_.begin(), order_.end(), [&](const BodyState* x, const BodyState* y) {
+        const btScalar hx = x->body->getCenterOfMassPosition().dot(up);
+        const btScalar hy = y->body->getCenterOfMassPosition().dot(up);
+        return hx != hy ? hx < hy : x->candidate < y->candidate;
     });
     for (BodyState* b : order_) {
         const std::size_t first = starts[b->candidate], last = starts[b->candidate + 1];
@@ -205,9 +209,9 @@ void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
             waits = !Steady(*t.other);
             scratch_.push_back(t.at);
         }
-        const bool held =
-            !waits && (weightless || !b->rigidbody->useGravity() ||
-                       Holds(scratch_, b->body->getCenterOfMassPosition(), up) || StaysPut(*b, world));
+        const bool held = !waits && (weightless || !b->rigidbody->useGravity() ||
+                                     Holds(scratch_, b->body->getCenterOfMassPosition(), up, flat_, hull_) ||
+                                     StaysPut(*b, world));
         // The smallest move that lifts it out of what it sank into below, found by projecting on each
         // support in turn: by the exact overlap of boxes (a tilted note comes clear of its deepest
         // corner), else by the mean depth of the contacts, less what a support frozen this step

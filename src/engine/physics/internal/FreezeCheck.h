@@ -8,6 +8,11 @@ class btPersistentManifold;
 
 namespace engine {
 
+// A point seen along the vertical, for the support test of FreezeCheck.
+struct FlatPoint {
+    double x, y;
+};
+
 class PhysicsWorldImpl;
 struct BodyState;
 struct WorldObject;
@@ -39,12 +44,14 @@ private:
         btVector3 normal;  // towards the candidate
         btScalar depth;
         bool support;  // the normal points up enough to carry weight
+        int seq;       // in the order the contacts came
     };
     std::vector<BodyState*> candidates_;
     std::vector<BodyState*> order_;
     std::vector<Touch> contacts_;
     std::vector<std::size_t> starts_;  // of each candidate's contacts
     std::vector<btVector3> scratch_;
+    std::vector<FlatPoint> flat_, hull_;  // scratch of the support test
 };
 
 }  // namespace engine

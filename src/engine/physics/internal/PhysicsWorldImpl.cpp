@@ -629,8 +629,11 @@ void PhysicsWorldImpl::WriteBack() {
             for (const GameObject* g = b->rigidbody->gameObject().parent(); g; g = g->parent()) ++d;
             return d;
         };
-        std::stable_sort(moved_.begin(), moved_.end(),
-                         [&](const BodyState* x, const BodyState* y) { return depth(x) < depth(y); });
+        // Ties keep the list's order (that of the bodies), without the buffer of std::stable_sort.
+        std::sort(moved_.begin(), moved_.end(), [&](const BodyState* x, const BodyState* y) {
+            const int dx = depth(x), dy = depth(y);
+            return dx != dy ? dx < dy : x->index < y->index;
+        });
     }
     for (BodyState* b : moved_) {
         const btTransform& pose = b->body->getWorldTransform();
