@@ -129,6 +129,7 @@ void Transform::SetSiblingIndex(int index) {
     auto moved = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(moved));
+    if (self.parent()) ++self.parent()->childrenVersion_;
 }
 
 void Transform::SetAsLastSibling() {
