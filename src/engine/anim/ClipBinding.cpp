@@ -26,7 +26,9 @@ void ClipBinding::Bind(const AnimationClip& clip, Transform& root) {
             t = search(*t, track.path.substr(start, end - start));
             start = end + 1;
         }
-        targets_.push_back(t);
+        Target target;
+        target.transform = t;
+        targets_.push_back(target);
     }
     if (searched_.empty()) searched_.emplace_back(&root.gameObject(), root.gameObject().childrenVersion());
 }
@@ -43,15 +45,29 @@ void ClipBinding::Clear() {
     searched_.clear();
 }
 
-void ClipBinding::Apply(const AnimationClip& clip, float time) const {
+void ClipBinding::Apply(const AnimationClip& clip, float time) {
     for (std::size_t i = 0; i < targets_.size() && i < clip.tracks.size(); ++i) {
-        Transform* target = targets_[i];
-        if (!target) continue;
+        Target& target = targets_[i];
+        if (!target.transform) continue;
+        Transform& t = *target.transform;
         const TransformTrack& track = clip.tracks[i];
-        if (!track.position.empty()) target->SetLocalPosition(SampleKeys(track.position, time));
-        if (!track.rotation.empty())
-            target->SetLocalRotation(Quaternion::Euler(SampleKeys(track.rotation, time)));
-        if (!track.scale.empty()) target->SetLocalScale(SampleKeys(track.scale, time));
+        bool same = target.written && t.version() == target.version;
+        auto sample = [&](const std::vector<Keyframe>& keys, Vector3& last) {
+            if (keys.empty()) return false;
+            const Vector3 v = SampleKeys(keys, time);
+            same = same && v == last;
+            last = v;
+            return true;
+        };
+        const bool position = sample(track.position, target.position);
+        const bool rotation = sample(track.rotation, target.rotation);
+        const bool scale = sample(track.scale, target.scale);
+        if (same) continue;
+        if (position) t.SetLocalPosition(target.position);
+        if (rotation) t.SetLocalRotation(Quaternion::Euler(target.rotation));
+        if (scale) t.SetLocalScale(target.scale);
+        target.written = true;
+        target.version = t.version();
     }
 }
 

@@ -196,3 +196,26 @@ TEST_F(AnimatorTest, TracksFollowChangesOfTheHierarchy) {
     ExpectNear(path.localPosition(), {9, 9, 9});
     ExpectNear(second.localPosition(), {0, 0.5f, 0});
 }
+
+// A pose the animator wrote last is not written again, so an ended clip leaves its transforms
+// unchanged (the physics reads no change); a transform that something else moved is posed again.
+TEST_F(AnimatorTest, AnEndedClipWritesNothingUntilItsTransformIsMovedElsewhere) {
+    anim.Play("Open");
+    Step(1.5f);
+    ExpectNear(knob->localPosition(), {0, 2, 0});
+    const uint32_t ended = knob->version();
+    Step(0.25f);
+    Step(0.25f);
+    EXPECT_EQ(knob->version(), ended);
+
+    knob->SetLocalPosition({5, 5, 5});
+    Step(0.25f);
+    ExpectNear(knob->localPosition(), {0, 2, 0});
+    const uint32_t reposed = knob->version();
+    Step(0.25f);
+    EXPECT_EQ(knob->version(), reposed);
+
+    anim.Play("Open", 0, 0);  // played again from the start: written again
+    Step(0.25f);
+    ExpectNear(knob->localPosition(), {0, 0.5f, 0});
+}
