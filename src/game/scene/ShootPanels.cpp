@@ -1,5 +1,6 @@
 #include "game/scene/ShootPanels.h"
 
+#include "engine/assets/Texture2D.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/touch/Touchpad.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,15 @@ using namespace uiparts;
 using namespace panelparts;
 
 constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kOfferPlate{0.22f, 0.42f, 0.75f};
+
+// A one-pixel picture of one colour: an image showing it in white shows the colour, and a tint
+// darkens it instead of replacing it.
+std::shared_ptr<engine::Texture2D> Swatch(Color c, const char* name) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); };
+    return std::make_shared<engine::Texture2D>(
+        1, 1, std::vector<std::uint8_t>{byte(c.r), byte(c.g), byte(c.b), 255}, name);
+}
 constexpr float kPadWidth = 500;
 // A drag across the whole pad turns the gun by 100 degrees (20 degrees per axis unit).
 constexpr float kPadSensitivity = 0.01f;
@@ -115,7 +125,9 @@ void BuildLevelUp(GameObject& ui, ShootMode& mode) {
 
     GameObject& row = Child(rows, "LevelUpItem0");
     Centered(row, {0, 0}, {1100, 58});
-    engine::Image& plate = Fill(row, {0.24f, 0.28f, 0.4f}, true);
+    // The controller tints the plate white when the offer can be taken and grey when not.
+    engine::Image& plate = Fill(row, Color::white(), true);
+    plate.SetPicture(Swatch(kOfferPlate, "OfferPlate"));
     plate.SetCornerRadius(14);
     auto& button = row.AddComponent<engine::Button>();
     auto& item = row.AddComponent<CommonUIItem>();
