@@ -9,7 +9,7 @@ namespace {
 // Whole frames in a 1280 × 720 window (update, physics, drawing and the GPU's work, without the
 // wait for the next frame) over a desk of notes. Arguments: the number of notes, and whether they
 // are bodies (settled and frozen after the first four seconds) or drawing only. Needs a display
-// (xvfb-run in CI); without one it reports an error and measures nothing.
+// (scripts/with-xvfb.sh); without one it reports an error and measures nothing.
 void BM_WindowDesk(benchmark::State& state) {
     platform::sdl::PlatformOptions options;
     options.window.vsync = false;

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config clang clang-format
+  libclang-rt-14-dev  # clang's libFuzzer and thread sanitizer (the fuzz and tsan presets)
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei
   libepoxy-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds the tests (sanitizer preset by default) and
-# runs every test. With CI set it also compiles the tree with clang, the compiler of the fuzzers.
+# runs every test. With CI set it also builds with clang the fuzz targets (every library and the app)
+# and runs each for a few seconds, builds and runs the thread tests under the thread sanitizer, and
+# runs a short crash loop of each save back-end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=${SPLURGE_TEST_PRESET:-asan}
@@ -11,5 +13,8 @@ export SDL_AUDIODRIVER=dummy
 cd "$root"
 ctest --preset "$preset" -j "${SPLURGE_JOBS:-$(nproc)}"
 if [ -n "${CI:-}" ]; then
-  "$root/scripts/build.sh" clang
+  SPLURGE_FUZZ_JOBS=${SPLURGE_FUZZ_JOBS:-$(nproc)} "$root/scripts/fuzz.sh" "${SPLURGE_CI_FUZZ_SECONDS:-5}"
+  "$root/scripts/build.sh" tsan
+  ctest --preset tsan -j "${SPLURGE_JOBS:-$(nproc)}"
+  SPLURGE_BIN="$root/build/$preset/src/app/splurge" "$root/scripts/crash-loop.sh" "${SPLURGE_CI_KILLS:-10}"
 fi

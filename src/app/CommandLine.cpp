@@ -15,7 +15,7 @@ namespace splurge {
 const char* const kUsage =
     "usage: splurge [--headless] [--data-dir DIR] [--clock UNIX_SECONDS] [--channel NAME]\n"
     "               [--script FILE|-] [--fps N] [--size WxH] [--online-config URL]\n"
-    "               [--frame-stats]\n"
+    "               [--lang cn|en] [--frame-stats] [--record FILE]\n"
     "       splurge [--data-dir DIR] save export DIR | save import FILE | save wipe --yes\n"
     "       splurge --help | --version\n";
 
@@ -95,6 +95,14 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 if (!n || *n < 1 || *n > 1000) return R::Failure("--fps wants a whole number from 1 to 1000");
                 cl.fps = *n;
             }
+        } else if (a == "--lang") {
+            auto v = value();
+            if (!v || (*v != "cn" && *v != "en")) return R::Failure("--lang wants cn or en");
+            cl.language = *v;
+        } else if (a == "--record") {
+            auto v = value();
+            if (!v || v->empty()) return R::Failure("--record needs a file name");
+            cl.record = *v;
         } else if (a == "--online-config") {
             auto v = value();
             if (!v || !engine::Application::IsOpenableUrl(*v))

@@ -22,6 +22,8 @@ struct CommandLine {
     int width = 1920, height = 1080;          // --size WxH: the headless screen in pixels
     bool sizeGiven = false;                   // --size was given (the window opens at 1280 × 720 without)
     std::optional<std::string> onlineConfig;  // address of the online configuration document
+    std::string language;                     // --lang: the language of this run; "" for the settings'
+    std::optional<std::string> record;        // --record FILE: the window's input as a script
     std::vector<std::string> command;         // a maintenance command such as {"save", "export", DIR}
 };
 

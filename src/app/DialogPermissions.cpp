@@ -1,6 +1,7 @@
 #include "app/DialogPermissions.h"
 
 #include "engine/core/Log.h"
+#include "game/lang/MutilangManager.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace splurge {
@@ -10,8 +11,11 @@ bool DialogPermissions::HasUserAuthorizedPermission(const std::string& permissio
 }
 
 void DialogPermissions::RequestUserPermission(const std::string& permission) {
-    const bool granted = platform::sdl::AskYesNo(
-        "Splurge", "游戏请求权限 (the game asks for a permission):\n" + permission, "允许", "拒绝");
+    const bool english = MutilangManager::LanguageId() != "cn";
+    const bool granted =
+        english ? platform::sdl::AskYesNo("Splurge", "The game asks for a permission:\n" + permission,
+                                          "Allow", "Deny")
+                : platform::sdl::AskYesNo("Splurge", "游戏请求权限:\n" + permission, "允许", "拒绝");
     engine::Log::Info("permission question: " + permission + (granted ? " → granted" : " → refused"));
     if (granted) granted_.insert(permission);
 }

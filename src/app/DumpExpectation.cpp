@@ -4,6 +4,7 @@
 
 #include "engine/json/JsonReader.h"
 #include "engine/text/Parse.h"
+#include "engine/ui/Utf8.h"
 
 namespace splurge {
 namespace {
@@ -82,6 +83,33 @@ bool HasExpectation(const engine::JsonValue* actual, const std::string& expected
             if (Same(item, want)) return true;
     }
     return false;
+}
+
+namespace {
+
+bool IsChinese(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+}  // namespace
+
+std::string FirstChineseText(const engine::JsonValue* actual) {
+    if (!actual) return "";
+    if (actual->isString()) {
+        const std::string& text = actual->asString();
+        for (std::size_t pos = 0; pos < text.size();)
+            if (IsChinese(engine::Utf8::Decode(text, pos))) return text;
+        return "";
+    }
+    if (const engine::JsonArray* items = actual->arrayPtr()) {
+        for (const engine::JsonValue& item : *items)
+            if (std::string found = FirstChineseText(&item); !found.empty()) return found;
+    } else if (const engine::JsonObject* members = actual->objectPtr()) {
+        for (const auto& [name, value] : *members)
+            if (std::string found = FirstChineseText(&value); !found.empty()) return found;
+    }
+    return "";
 }
 
 }  // namespace splurge

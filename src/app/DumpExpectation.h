@@ -17,4 +17,8 @@ bool MatchesExpectation(const engine::JsonValue* actual, const std::string& expe
 // True when `actual` is an array with an element matching `expected`, or a string containing it.
 bool HasExpectation(const engine::JsonValue* actual, const std::string& expected);
 
+// The first string inside `actual` (itself, or any element or member at any depth) that holds a
+// Chinese character (CJK ideographs and punctuation, full-width forms); "" when none does.
+std::string FirstChineseText(const engine::JsonValue* actual);
+
 }  // namespace splurge

@@ -5,8 +5,10 @@
 #include <type_traits>
 #include <variant>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/json/FieldAccess.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
@@ -22,6 +24,7 @@
 #include "game/scatter/Behavior.h"
 #include "game/scatter/Hand.h"
 #include "game/scatter/Money.h"
+#include "game/services/DeviceShake.h"
 #include "game/shoot/Enemy.h"
 #include "game/shoot/ShootMode.h"
 #include "game/shoot/ShootUI.h"
@@ -195,7 +198,7 @@ void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
         row.Set("desc", item->texts.size() > 0 ? TextOf(item->texts[0]) : engine::JsonValue());
         row.Set("text", item->texts.size() > 1 ? TextOf(item->texts[1]) : engine::JsonValue());
         row.Set("available", engine::JsonValue(ShootMode::OfferAvailable(offer, mode.level)));
-        row.Set("change", engine::JsonValue(offer.valueChange));
+        row.Set("change", item->texts.size() > 2 ? TextOf(item->texts[2]) : engine::JsonValue());
         rows.emplace_back(std::move(row));
     }
     dump.Set("levelUp", engine::JsonValue(std::move(rows)));
@@ -232,6 +235,13 @@ void FillGameDump(engine::JsonObject& dump) {
     FillPanels(dump);
     FillDesk(dump, *gm);
     if (gm->shootMode) FillShoot(dump, *gm->shootMode);
+    // The player's settings and totals as they are stored, and whether the window fills the screen.
+    dump.Set("settings", engine::ToJsonValue(gm->settingData));
+    dump.Set("statistics", engine::ToJsonValue(gm->statistics));
+    dump.Set("language", engine::JsonValue(gm->LanguageId()));
+    dump.Set("fullScreen", engine::JsonValue(engine::Screen::Current().fullScreen()));
+    dump.Set("canShake", engine::JsonValue(DeviceShake::canShake()));
+    dump.Set("frameTimeShown", engine::JsonValue(gm->fpsDisplay && gm->fpsDisplay->activeSelf()));
     FillOnline(dump);
 }
 

@@ -8,14 +8,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <thread>
 
-#include "app/GameDump.h"
-#include "app/InputVerbs.h"
+#include "app/RunSetUp.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "engine/runtime/Engine.h"
+#include "game/lang/MutilangManager.h"
 #include "game/scene/MainScene.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sdk/desktop/DesktopServices.h"
@@ -62,36 +63,26 @@ int RunHeadless(const CommandLine& cl) {
     }
     ScenarioRunner runner(cl.fps);
     ServiceVerbs serviceVerbs;
-    runner.SetDumpFiller([&serviceVerbs](engine::JsonObject& dump) {
-        FillGameDump(dump);
-        serviceVerbs.FillDump(dump);
-    });
-    AddInputVerbs(runner);
-    serviceVerbs.AddTo(runner);
+    AddGameVerbs(runner, serviceVerbs);
     if (int status = runner.Check(*lines, fileName); status != 0) return status;
 
-    const std::string assetsDir = FindAssetsDir();
-    auto channel = LoadChannelConfig(assetsDir, cl.channel);
-    if (!channel) {
-        std::fprintf(stderr, "splurge: %s\n", channel.error().c_str());
-        return 2;
-    }
-    if (cl.onlineConfig) channel->onlineConfigURL = *cl.onlineConfig;
-
-    std::error_code ec;
-    std::filesystem::create_directories(cl.dataDir, ec);
-    if (!std::filesystem::is_directory(cl.dataDir, ec)) {
-        std::fprintf(stderr, "splurge: the data directory %s is not a directory and cannot be made one\n",
-                     Quoted(cl.dataDir).c_str());
-        return 2;
-    }
-    engine::Engine engine(platform::HeadlessConfig({cl.dataDir, assetsDir, cl.clock, cl.width, cl.height}));
+    auto setUp = PrepareRun(cl);
+    if (!setUp) return 2;
+    auto& recorder = setUp->recorder;
+    engine::Engine engine(
+        platform::HeadlessConfig({cl.dataDir, setUp->assetsDir, setUp->clock, cl.width, cl.height}));
     platform::InstallHeadless(engine);
-    sdk::DesktopServices services(engine, {});
+    sdk::DesktopServices services(engine, {true, nullptr, [] { return MutilangManager::LanguageId(); }});
     serviceVerbs.Attach(engine, services);
-    BuildMainScene(engine, *channel, assetsDir);
+    BuildMainScene(engine, setUp->channel, setUp->assetsDir, cl.language);
 
     runner.Attach(engine);
+    if (recorder) {
+        recorder->Attach(engine, InputRecorder::PlaybackArguments(*setUp->clock, cl.width, cl.height, cl.fps,
+                                                                  cl.channel, cl.language));
+        runner.SetLineObserver(
+            [&recorder](const ScriptLine& line, bool done) { recorder->OnScriptLine(line, done); });
+    }
     int status = 0;
     if (haveScript) {
         status = runner.Run(*lines, fileName);
@@ -107,6 +98,7 @@ int RunHeadless(const CommandLine& cl) {
             std::this_thread::sleep_until(next);
         }
     }
+    if (recorder) recorder->Finish();
     engine.Shutdown();
     return status;
 }

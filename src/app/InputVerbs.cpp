@@ -14,6 +14,7 @@
 #include "engine/text/Parse.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UISystem.h"
 
 namespace splurge {
@@ -95,6 +96,87 @@ Status PointerOn(const std::string& name, bool down) {
     return {};
 }
 
+// Frames a `slide` takes to move the pointer along the track.
+constexpr int kSlideSteps = 10;
+
+// Recorded positions may lie off the screen, but not beyond what a float keeps to the pixel.
+constexpr double kMaxQueued = 1e6;
+
+std::optional<float> QueuedNumber(const std::string& s) {
+    auto v = engine::ParseDouble(s);
+    if (!v || !(std::fabs(*v) <= kMaxQueued)) return std::nullopt;
+    return static_cast<float>(*v);
+}
+
+std::optional<engine::TouchPhase> PhaseFromName(const std::string& s) {
+    if (s == "began") return engine::TouchPhase::Began;
+    if (s == "moved") return engine::TouchPhase::Moved;
+    if (s == "stationary") return engine::TouchPhase::Stationary;
+    if (s == "ended") return engine::TouchPhase::Ended;
+    if (s == "canceled") return engine::TouchPhase::Canceled;
+    return std::nullopt;
+}
+
+// `queue ...`: one raw event of a recording, for the next frame; `apply` false only checks it.
+Status Queue(const Args& a, bool apply) {
+    auto bad = [&](const std::string& why) { return Status::Failure("queue " + a[0] + ": " + why); };
+    auto numbers = [&](std::size_t from, std::size_t count, float* out) {
+        for (std::size_t i = 0; i < count; ++i) {
+            auto v = QueuedNumber(a[from + i]);
+            if (!v) return false;
+            out[i] = *v;
+        }
+        return true;
+    };
+    auto whole = [&](const std::string& s, int min, int max) -> std::optional<int> {
+        auto n = engine::ParseInt(s);
+        if (!n || *n < min || *n > max) return std::nullopt;
+        return *n;
+    };
+    engine::Engine* engine = apply ? &engine::Engine::Current() : nullptr;
+    const std::string& kind = a[0];
+    if (kind == "touch") {
+        float xy[2];
+        auto phase = a.size() == 5 ? PhaseFromName(a[1]) : std::nullopt;
+        auto id = a.size() == 5 ? whole(a[2], 0, std::numeric_limits<int32_t>::max()) : std::nullopt;
+        if (!phase || !id || !numbers(3, 2, xy))
+            return bad("wants began|moved|stationary|ended|canceled ID X Y");
+        if (apply) engine->input().QueueTouch(*id, *phase, {xy[0], xy[1]});
+    } else if (kind == "button") {
+        auto b = a.size() == 3 ? whole(a[1], 0, engine::Input::kPointerButtons - 1) : std::nullopt;
+        if (!b || (a[2] != "down" && a[2] != "up")) return bad("wants BUTTON down|up");
+        if (apply) engine->input().QueuePointerButton(*b, a[2] == "down");
+    } else if (kind == "pointer") {
+        float xy[2];
+        if (a.size() != 3 || !numbers(1, 2, xy)) return bad("wants X Y");
+        if (apply) engine->input().QueuePointerPosition({xy[0], xy[1]});
+    } else if (kind == "key") {
+        auto key = a.size() == 3 ? engine::KeyCodeFromName(a[1]) : std::nullopt;
+        if (!key || (a[2] != "down" && a[2] != "up" && a[2] != "repeat"))
+            return bad("wants NAME down|up|repeat");
+        if (apply && a[2] == "repeat") engine->input().QueueKeyRepeat(*key);
+        if (apply && a[2] != "repeat") engine->input().QueueKey(*key, a[2] == "down");
+    } else if (kind == "text") {
+        if (a.size() != 2) return bad("wants TEXT");
+        if (apply) engine->input().QueueText(a[1]);
+    } else if (kind == "compose") {
+        auto cursor = a.size() == 3 ? whole(a[2], 0, std::numeric_limits<int32_t>::max()) : std::nullopt;
+        if (!cursor) return bad("wants TEXT CURSOR");
+        if (apply) engine->input().QueueComposition(a[1], *cursor);
+    } else if (kind == "accel") {
+        float xyz[3];
+        if (a.size() != 4 || !numbers(1, 3, xyz)) return bad("wants X Y Z");
+        if (apply) engine->input().QueueAcceleration({xyz[0], xyz[1], xyz[2]});
+    } else if (kind == "app") {
+        if (a.size() != 2 || (a[1] != "pause" && a[1] != "resume")) return bad("wants pause|resume");
+        if (apply) engine->NotifyApplicationPause(a[1] == "pause");
+    } else {
+        return Status::Failure("queue wants touch, button, pointer, key, text, compose, accel or app, got " +
+                               Quoted(kind));
+    }
+    return {};
+}
+
 }  // namespace
 
 void AddInputVerbs(ScenarioRunner& runner) {
@@ -115,6 +197,40 @@ void AddInputVerbs(ScenarioRunner& runner) {
                                    runner.RunFrames(1);
                                    return Status();
                                }});
+    // The events of a recording: queued for the next frame, which `frames` then runs.
+    runner.AddVerb("queue", {2, 5, "queue touch|button|pointer|key|text|compose|accel|app ...",
+                             [](const Args& a) { return Queue(a, false); },
+                             [](const Args& a) { return Queue(a, true); }});
+    runner.AddVerb(
+        "slide",
+        {2, 2, "slide NAME FRACTION",
+         [](const Args& a) {
+             auto f = engine::ParseDouble(a[1]);
+             if (!f || !(*f >= 0 && *f <= 1))
+                 return Status::Failure("FRACTION must be a number from 0 to 1, got " + Quoted(a[1]));
+             return Status();
+         },
+         [&runner](const Args& a) {
+             auto control = Control(a[0]);
+             if (!control) return Status::Failure(control.error());
+             auto* slider = dynamic_cast<engine::Slider*>(*control);
+             if (!slider) return Status::Failure(Quoted(a[0]) + " is not a slider");
+             const engine::Vector2 from = slider->handleRect()
+                                              ? engine::UISystem::ScreenCenter(*slider->handleRect())
+                                              : slider->ScreenPointOf(slider->value());
+             const engine::Vector2 to = slider->ScreenPointOf(static_cast<float>(*engine::ParseDouble(a[1])));
+             engine::Input& input = engine::Input::Current();
+             input.QueuePointerPosition(from);
+             input.QueuePointerButton(0, true);
+             runner.RunFrames(1);
+             for (int i = 1; i <= kSlideSteps; ++i) {
+                 input.QueuePointerPosition(from + (to - from) * (static_cast<float>(i) / kSlideSteps));
+                 runner.RunFrames(1);
+             }
+             input.QueuePointerButton(0, false);
+             runner.RunFrames(1);
+             return Status();
+         }});
     runner.AddVerb("type", {2, 2, "type NAME TEXT", {}, [&runner](const Args& a) {
                                 auto control = Control(a[0]);
                                 if (!control) return Status::Failure(control.error());

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/SaveCommand.h"
+#include "app/SavingMethodSetting.h"
 #include "app/WindowRun.h"
 #include "engine/core/Application.h"
 
@@ -23,6 +24,10 @@ int RunProgram(const std::vector<std::string>& args) {
     if (cl->version) {
         std::printf("splurge %s\n", engine::Application::BuildVersion());
         return 0;
+    }
+    if (engine::Status saving = UseSavingMethodFromEnvironment(); !saving) {
+        std::fprintf(stderr, "splurge: %s\n", saving.error().c_str());
+        return 2;
     }
     if (!cl->command.empty()) return RunSaveCommand(cl->command, cl->dataDir, cl->clock);
     if (!cl->headless) return RunWindow(*cl);

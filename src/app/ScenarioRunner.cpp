@@ -12,6 +12,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
 namespace splurge {
@@ -46,9 +47,10 @@ double Micro(double v) {
     return std::round(v * 1e6) / 1e6;
 }
 
-const char* const kDumpMembers[] = {
-    "frame",  "time", "realtime", "timeScale",   "state", "gameMode", "clickCount", "currentPay", "texts",
-    "panels", "tips", "moneys",   "kuangBaoMod", "shoot", "levelUp",  "controls",   "screen",     "online"};
+const char* const kDumpMembers[] = {"frame",    "time",       "realtime",     "timeScale", "state",
+                                    "gameMode", "clickCount", "currentPay",   "texts",     "panels",
+                                    "tips",     "moneys",     "kuangBaoMod",  "shoot",     "levelUp",
+                                    "controls", "screen",     "visibleTexts", "online"};
 
 }  // namespace
 
@@ -93,6 +95,14 @@ engine::JsonObject ScenarioRunner::Dump() const {
     screen.Set("width", engine::JsonValue(static_cast<int32_t>(engine_->screen().width())));
     screen.Set("height", engine::JsonValue(static_cast<int32_t>(engine_->screen().height())));
     d.Set("screen", engine::JsonValue(std::move(screen)));
+    // Texts that are drawn and not faded out or empty, in drawing order.
+    engine::JsonArray texts;
+    for (const engine::UISystem::DrawItem& item : engine_->ui().DrawList()) {
+        const auto* text = dynamic_cast<const engine::Text*>(item.graphic);
+        if (text && !text->text().empty() && item.groupAlpha * text->color().a > 0)
+            texts.emplace_back(text->text());
+    }
+    d.Set("visibleTexts", engine::JsonValue(std::move(texts)));
     if (dumpFiller_) dumpFiller_(d);
     return d;
 }
@@ -198,6 +208,19 @@ void ScenarioRunner::AddBuiltInVerbs() {
                                                   ", got " + engine::Excerpt(got, kMaxGotBytes));
                        },
                        true});
+    // `nochinese PATH`: no text in the dump member holds a Chinese character (an English run).
+    AddVerb("nochinese", {1,
+                          1,
+                          "nochinese PATH",
+                          {},
+                          [this](const Args& a) {
+                              engine::JsonObject dump = Dump();
+                              const std::string found = FirstChineseText(FindInDump(dump, a[0]));
+                              if (found.empty()) return Status();
+                              return Status::Failure("expected no Chinese in " + engine::Excerpt(a[0]) +
+                                                     ", got " + engine::Excerpt(found, kMaxGotBytes));
+                          },
+                          true});
     AddVerb("screenshot",
             {1, 1, "screenshot FILE",
              [this](const Args&) {
@@ -240,7 +263,10 @@ int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string&
     if (int status = Check(lines, fileName); status != 0) return status;
     for (const ScriptLine& l : lines) {
         if (quit_ || engine_->application().quitRequested()) break;
-        if (Status s = verbs_.at(l.verb).run(l.args); !s) {
+        if (lineObserver_) lineObserver_(l, false);
+        const Status s = verbs_.at(l.verb).run(l.args);
+        if (lineObserver_) lineObserver_(l, true);
+        if (!s) {
             Fail(fileName, l, s.error());
             return verbs_.at(l.verb).expectation ? 1 : 2;
         }

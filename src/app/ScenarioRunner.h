@@ -45,6 +45,12 @@ public:
         screenshotter_ = std::move(shooter);
     }
 
+    // Sees each line just before it runs (done false) and after it ran (done true): a recording
+    // copies the lines that are not input.
+    void SetLineObserver(std::function<void(const ScriptLine&, bool done)> observer) {
+        lineObserver_ = std::move(observer);
+    }
+
     // Checks every line without running any: 0 when all are good, else 2 with "FILE:LINE: reason"
     // on stderr for the first bad one.
     int Check(const std::vector<ScriptLine>& lines, const std::string& fileName) const;
@@ -70,6 +76,7 @@ private:
     std::map<std::string, Verb> verbs_;
     std::function<void(engine::JsonObject&)> dumpFiller_;
     std::function<engine::Status(const std::string&)> screenshotter_;
+    std::function<void(const ScriptLine&, bool)> lineObserver_;
     bool quit_ = false;
 };
 

@@ -4,18 +4,18 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/DialogPermissions.h"
-#include "app/GameDump.h"
-#include "app/HeadlessRun.h"
-#include "app/InputVerbs.h"
+#include "app/RunSetUp.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "game/lang/MutilangManager.h"
 #include "game/scene/MainScene.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "sdk/desktop/DesktopServices.h"
@@ -28,13 +28,8 @@ int RunWindow(const CommandLine& cl) {
     const std::string fileName = cl.script ? *cl.script : "-";
     ScenarioRunner runner(cl.fps);
     ServiceVerbs serviceVerbs;
-    runner.SetDumpFiller([&serviceVerbs](engine::JsonObject& dump) {
-        FillGameDump(dump);
-        serviceVerbs.FillDump(dump);
-    });
+    AddGameVerbs(runner, serviceVerbs);
     runner.SetScreenshotter([](const std::string&) { return engine::Status(); });  // checked, not run
-    AddInputVerbs(runner);
-    serviceVerbs.AddTo(runner);
     if (cl.script) {
         auto read = ReadScript(fileName, std::cin);
         if (!read) {
@@ -49,20 +44,10 @@ int RunWindow(const CommandLine& cl) {
         lines = std::move(*tokens);
         if (int status = runner.Check(lines, fileName); status != 0) return status;
     }
-    const std::string assetsDir = FindAssetsDir();
-    auto channel = LoadChannelConfig(assetsDir, cl.channel);
-    if (!channel) {
-        std::fprintf(stderr, "splurge: %s\n", channel.error().c_str());
-        return 2;
-    }
-    if (cl.onlineConfig) channel->onlineConfigURL = *cl.onlineConfig;
-    std::error_code ec;
-    std::filesystem::create_directories(cl.dataDir, ec);
-    if (!std::filesystem::is_directory(cl.dataDir, ec)) {
-        std::fprintf(stderr, "splurge: the data directory %s is not a directory and cannot be made one\n",
-                     Quoted(cl.dataDir).c_str());
-        return 2;
-    }
+    auto setUp = PrepareRun(cl);
+    if (!setUp) return 2;
+    auto& recorder = setUp->recorder;
+    const auto& clock = setUp->clock;
 
     platform::sdl::PlatformOptions options;
     if (cl.sizeGiven) {
@@ -84,12 +69,13 @@ int RunWindow(const CommandLine& cl) {
 
     engine::EngineConfig config;
     config.dataDir = cl.dataDir;
-    config.assetsDir = assetsDir;
+    config.assetsDir = setUp->assetsDir;
     config.screenWidth = (*platform)->width();
     config.screenHeight = (*platform)->height();
-    if (cl.clock) {
-        // A script's run is as reproducible as a headless one: the clock follows the game's frames.
-        config.clock = std::make_unique<engine::SimulatedClock>(*cl.clock, [] {
+    if (clock) {
+        // A script's run (and a recorded one) is as reproducible as a headless one: the clock
+        // follows the game's frames.
+        config.clock = std::make_unique<engine::SimulatedClock>(*clock, [] {
             return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
                                                 : 0.0;
         });
@@ -100,10 +86,18 @@ int RunWindow(const CommandLine& cl) {
     // A script's services behave as headless, so that its run repeats exactly; the player gets the
     // ad panel and is asked the permission questions.
     DialogPermissions permissions;
-    sdk::DesktopServices services(engine, {cl.script.has_value(), &permissions});
+    sdk::DesktopServices services(
+        engine, {cl.script.has_value(), &permissions, [] { return MutilangManager::LanguageId(); }});
     serviceVerbs.Attach(engine, services);
-    BuildMainScene(engine, *channel, assetsDir);
+    BuildMainScene(engine, setUp->channel, setUp->assetsDir, cl.language);
 
+    if (recorder) {
+        recorder->Attach(engine,
+                         InputRecorder::PlaybackArguments(*clock, (*platform)->width(), (*platform)->height(),
+                                                          cl.fps, cl.channel, cl.language));
+        runner.SetLineObserver(
+            [&recorder](const ScriptLine& line, bool done) { recorder->OnScriptLine(line, done); });
+    }
     int status = 0;
     (*platform)->StartFrameClock();
     if (cl.script) {
@@ -116,10 +110,13 @@ int RunWindow(const CommandLine& cl) {
         while (!engine.application().quitRequested()) {
             (*platform)->PollEvents();
             const auto now = Clock::now();
-            engine.RunFrame(std::chrono::duration<double>(now - last).count());
+            // A recorded session runs on a fixed frame time, so that its playback repeats it.
+            engine.RunFrame(recorder ? runner.frameTime()
+                                     : std::chrono::duration<double>(now - last).count());
             last = now;
         }
     }
+    if (recorder) recorder->Finish();
     engine.Shutdown();
     (*platform)->Detach();
     if (cl.frameStats) std::fprintf(stderr, "%s\n", (*platform)->frameStats().Line().c_str());

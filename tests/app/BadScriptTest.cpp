@@ -68,6 +68,14 @@ TEST_F(BadScriptTest, BadLinesExitBeforeTheGameStarts) {
          "2: unknown key '" + std::string(200, 'k') + "...' (524288 bytes)"},
         {std::string("dump\nfr\0mes\xff 1\n", 15), "2: unknown command 'fr\\x00mes\\xFF'"},
         {"frames 1\ntype \"open\n", "2: unclosed quote"},
+        {"slide SettingsSound 1.5\n", "1: FRACTION must be a number from 0 to 1, got '1.5'"},
+        {"queue touch began 0 1e300 0\n",
+         "1: queue touch: wants began|moved|stationary|ended|canceled ID X Y"},
+        {"queue key Space sideways\n", "1: queue key: wants NAME down|up|repeat"},
+        {"queue button 8 down\n", "1: queue button: wants BUTTON down|up"},
+        {"queue app quit\n", "1: queue app: wants pause|resume"},
+        {"queue wobble 1\n",
+         "1: queue wants touch, button, pointer, key, text, compose, accel or app, got 'wobble'"},
     };
     for (const Case& c : cases) {
         const std::string file = Write("script.txt", c.script);

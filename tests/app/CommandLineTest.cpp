@@ -36,6 +36,21 @@ TEST(CommandLine, SizeIsTheHeadlessScreenWithinBounds) {
     EXPECT_EQ(ParseCommandLine({"--size"}).error(), "--size needs a value");
 }
 
+TEST(CommandLine, LangChoosesAColumnAndRecordNamesAFile) {
+    auto cl = ParseCommandLine({"--lang", "en", "--record", "session.txt"});
+    ASSERT_TRUE(cl) << cl.error();
+    EXPECT_EQ(cl->language, "en");
+    EXPECT_EQ(cl->record, "session.txt");
+    auto plain = ParseCommandLine({});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->language, "");
+    EXPECT_FALSE(plain->record);
+    for (const char* bad : {"fr", "EN", "", "en "})
+        EXPECT_EQ(ParseCommandLine({"--lang", bad}).error(), "--lang wants cn or en") << bad;
+    EXPECT_EQ(ParseCommandLine({"--lang"}).error(), "--lang wants cn or en");
+    EXPECT_EQ(ParseCommandLine({"--record", ""}).error(), "--record needs a file name");
+}
+
 TEST(CommandLine, HelpAndVersionAreFlags) {
     auto help = ParseCommandLine({"--help"});
     ASSERT_TRUE(help);

@@ -52,7 +52,8 @@ TEST(FirstStart, PrefsFileHoldsTheIndexAndTheDefaultSettingsAndASecondStartReads
     const std::string defaults =
         R"({"soundVolume":0.5,"musicVolume":0.5,"language":"cn","resolution":2,"targetFps":60,)"
         R"("openScreenEffect":true,"shake":false,"inputTransparent":0.800000011920929,"inputSize":0.5,)"
-        R"("inputPosition":0.5,"alreadySetLanguage":false,"OnRefreshSettingEvent":null})";
+        R"("inputPosition":0.5,"alreadySetLanguage":false,"OnRefreshSettingEvent":null,)"
+        R"("vibration":false,"cameraShake":true,"showFrameTime":false,"fullscreen":false})";
     EXPECT_EQ(Member(prefs, "GameSetting_First"), R"({"Data":)" + defaults + R"(,"saveCount":2})");
 
     // The second start reads both copies and saves the record over the copy it read.

@@ -65,7 +65,17 @@ public:
     // A window that was resized, or a screen that turned.
     Event<> onSizeChanged;
 
+    // Whether the window fills the screen; the platform follows onFullScreenChanged.
+    bool fullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool on) {
+        if (on == fullScreen_) return;
+        fullScreen_ = on;
+        onFullScreenChanged.Raise();
+    }
+    Event<> onFullScreenChanged;
+
 private:
+    bool fullScreen_ = false;
     int width_ = 1920;
     int height_ = 1080;
     float dpi_ = 96;

@@ -5,32 +5,69 @@
 namespace engine {
 
 void Input::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Touch;
+    e.id = fingerId;
+    e.phase = phase;
+    e.position = position;
+    Observe(e);
     touchEvents_.push_back({fingerId, phase, position});
 }
 void Input::QueuePointerButton(int button, bool down) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::PointerButton;
+    e.id = button;
+    e.down = down;
+    Observe(e);
     if (button >= 0 && button < kPointerButtons) buttonEvents_.push_back({button, down});
 }
 void Input::QueuePointerPosition(Vector2 position) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::PointerPosition;
+    e.position = position;
+    Observe(e);
     pendingPointerMove_ = true;
     pendingPointer_ = position;
 }
 void Input::QueueKey(KeyCode key, bool down) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Key;
+    e.down = down;
+    e.key = key;
+    Observe(e);
     if (key == KeyCode::None || key == KeyCode::Count) return;
     keyEvents_.push_back({key, down});
     if (down) pendingPresses_.push_back(key);
 }
 void Input::QueueKeyRepeat(KeyCode key) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyRepeat;
+    e.key = key;
+    Observe(e);
     if (key != KeyCode::None && key != KeyCode::Count) pendingPresses_.push_back(key);
 }
 void Input::QueueText(const std::string& utf8) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Text;
+    e.text = utf8;
+    Observe(e);
     pendingText_ += utf8;
 }
 void Input::QueueComposition(std::string utf8, int cursor) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Composition;
+    e.id = cursor;
+    e.text = utf8;
+    Observe(e);
     pendingComposition_ = true;
     pendingCompositionText_ = std::move(utf8);
     pendingCompositionCursor_ = cursor;
 }
 void Input::QueueAcceleration(Vector3 accelerationInG) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Acceleration;
+    e.acceleration = accelerationInG;
+    Observe(e);
     pendingAcceleration_ = true;
     pendingAccelerationValue_ = accelerationInG;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,28 @@ struct Touch {
     Vector2 position;       // screen pixels, origin bottom-left
     Vector2 deltaPosition;  // since the previous frame
     TouchPhase phase = TouchPhase::Began;
+};
+
+// One raw event as a platform queued it, for recording a session's input.
+struct InputEvent {
+    enum class Kind {
+        Touch,
+        PointerButton,
+        PointerPosition,
+        Key,
+        KeyRepeat,
+        Text,
+        Composition,
+        Acceleration
+    };
+    Kind kind = Kind::Touch;
+    int id = 0;  // finger id, pointer button, or the composition's cursor
+    TouchPhase phase = TouchPhase::Began;
+    bool down = false;
+    Vector2 position;
+    KeyCode key = KeyCode::None;
+    std::string text;
+    Vector3 acceleration;
 };
 
 // Input state of the current frame. Platforms queue raw events at any time between frames; the
@@ -42,6 +65,9 @@ public:
 
     // Applies queued events; called by the engine at the start of a frame.
     void Update();
+
+    // Sees every event as it is queued (before it applies); none to stop.
+    void SetObserver(std::function<void(const InputEvent&)> observer) { observer_ = std::move(observer); }
 
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -109,6 +135,10 @@ private:
     std::array<bool, static_cast<std::size_t>(KeyCode::Count)> keys_{}, keysDown_{}, keysUp_{};
     Vector3 acceleration_{0, -1, 0};
     bool simulateMouseWithTouches_ = false;
+    std::function<void(const InputEvent&)> observer_;
+    void Observe(const InputEvent& e) {
+        if (observer_) observer_(e);
+    }
     int pointerFinger_ = -1;  // the finger that drives the pointer while touches simulate it
 };
 

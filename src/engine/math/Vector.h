@@ -26,6 +26,9 @@ struct Vector2 {
         return *this;
     }
     constexpr bool operator==(const Vector2&) const = default;
+    // Component 0 (x) or 1 (y), for code that works along either axis.
+    constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
+    constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
 
     float Magnitude() const { return std::sqrt(x * x + y * y); }
     constexpr float SqrMagnitude() const { return x * x + y * y; }

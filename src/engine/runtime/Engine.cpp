@@ -132,6 +132,7 @@ void Engine::RunFrame(double realDelta) {
 }
 
 void Engine::NotifyApplicationPause(bool paused) {
+    applicationPauseNotified_.Raise(paused);
     scene_->BroadcastApplicationPause(paused);
 }
 

@@ -61,6 +61,8 @@ public:
 
     // Sends the pause notification (application sent to background or back) to every component.
     void NotifyApplicationPause(bool paused);
+    // Raised by NotifyApplicationPause before the scene hears it (for recording a session).
+    Event<bool>& applicationPauseNotified() { return applicationPauseNotified_; }
     // Sends the quit notification and saves the preferences.
     void Shutdown();
 
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::function<void()> render_;
     Event<> frameStarted_;
+    Event<bool> applicationPauseNotified_;
     bool shutDown_ = false;
 };
 

@@ -10,13 +10,6 @@
 namespace engine {
 namespace {
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
 // Active children, each given a rectangle if it has none, so that the group can place it.
 std::vector<RectTransform*> LaidOutChildren(const GameObject& group) {
     std::vector<RectTransform*> out;
@@ -49,10 +42,10 @@ void LayoutGroup::CalculateAndFit() {
     for (auto* child : children) {
         Vector2 size = ChildSize(*child, controlChildWidth_, controlChildHeight_);
         childSizes_.push_back(size);
-        At(content, main) += At(size, main);
-        At(content, cross) = std::max(At(content, cross), At(size, cross));
+        content[main] += size[main];
+        content[cross] = std::max(content[cross], size[cross]);
     }
-    if (children.size() > 1) At(content, main) += spacing_ * static_cast<float>(children.size() - 1);
+    if (children.size() > 1) content[main] += spacing_ * static_cast<float>(children.size() - 1);
     preferredSize_ = content + Vector2(padding_.horizontal(), padding_.vertical());
 
     RectTransform& self = RectTransform::Ensure(gameObject());
@@ -70,15 +63,15 @@ void LayoutGroup::ArrangeChildren() {
     const Vector2 start{padding_.left, padding_.top};
 
     // Offsets are measured from the group's upper-left corner inward: x to the right, y downward.
-    float contentMain = At(preferredSize_, main) - (main == 0 ? padding_.horizontal() : padding_.vertical());
-    float cursor = At(start, main) + (At(inner, main) - contentMain) * At(align, main);
+    float contentMain = preferredSize_[main] - (main == 0 ? padding_.horizontal() : padding_.vertical());
+    float cursor = start[main] + (inner[main] - contentMain) * align[main];
     for (std::size_t i = 0; i < children.size(); ++i) {
         RectTransform* child = children[i];
         Vector2 size = childSizes_[i];
         Vector2 offset;
-        At(offset, main) = cursor;
-        At(offset, cross) = At(start, cross) + (At(inner, cross) - At(size, cross)) * At(align, cross);
-        cursor += At(size, main) + spacing_;
+        offset[main] = cursor;
+        offset[cross] = start[cross] + (inner[cross] - size[cross]) * align[cross];
+        cursor += size[main] + spacing_;
 
         Vector2 pivot = child->pivot();
         child->SetAnchors({0, 1}, {0, 1});

@@ -7,13 +7,6 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
-namespace {
-
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
-}  // namespace
 
 RectTransform& ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.get()) return *v;
@@ -36,8 +29,8 @@ bool ScrollRect::ContentBounds(Bounds& out) const {
 float ScrollRect::NormalizedPosition(int axis) const {
     Bounds b;
     if (!ContentBounds(b)) return 0;
-    float hidden = At(b.contentSize, axis) - At(b.viewSize, axis);
-    float offset = At(b.viewMin, axis) - At(b.contentMin, axis);
+    float hidden = b.contentSize[axis] - b.viewSize[axis];
+    float offset = b.viewMin[axis] - b.contentMin[axis];
     if (hidden <= 0) return offset > 0.001f ? 1.0f : 0.0f;
     return offset / hidden;
 }
@@ -45,10 +38,10 @@ float ScrollRect::NormalizedPosition(int axis) const {
 void ScrollRect::SetNormalizedPosition(int axis, float value) {
     Bounds b;
     if (!ContentBounds(b)) return;
-    float hidden = std::max(0.0f, At(b.contentSize, axis) - At(b.viewSize, axis));
-    float wantedMin = At(b.viewMin, axis) - value * hidden;
+    float hidden = std::max(0.0f, b.contentSize[axis] - b.viewSize[axis]);
+    float wantedMin = b.viewMin[axis] - value * hidden;
     Vector2 delta;
-    At(delta, axis) = wantedMin - At(b.contentMin, axis);
+    delta[axis] = wantedMin - b.contentMin[axis];
     MoveContent(delta);
 }
 
@@ -75,10 +68,10 @@ void ScrollRect::OnDrag(const PointerEventData& e) {
         if (!(axis == 0 ? horizontal_ : vertical_)) continue;
         // Keep the content covering the viewport: its start between the viewport's start and the
         // hidden length before it.
-        float hidden = std::max(0.0f, At(b.contentSize, axis) - At(b.viewSize, axis));
-        float lowest = At(b.viewMin, axis) - hidden, highest = At(b.viewMin, axis);
-        float wanted = std::clamp(At(b.contentMin, axis) + At(move, axis), lowest, highest);
-        At(delta, axis) = wanted - At(b.contentMin, axis);
+        float hidden = std::max(0.0f, b.contentSize[axis] - b.viewSize[axis]);
+        float lowest = b.viewMin[axis] - hidden, highest = b.viewMin[axis];
+        float wanted = std::clamp(b.contentMin[axis] + move[axis], lowest, highest);
+        delta[axis] = wanted - b.contentMin[axis];
     }
     MoveContent(delta);
 }

@@ -12,6 +12,7 @@
 #include "game/flow/ProcessState.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
+#include "game/lang/MutilangManager.h"
 #include "game/online/InterfaceToOnlineConfigMng.h"
 #include "game/pool/PoolManager.h"
 #include "game/pool/PoolManagerForClassList.h"
@@ -53,8 +54,10 @@ void GameManager::Init() {
     engine::Input::Current().SetSimulateMouseWithTouches(true);
     TCKButtonController::InstallHooks();
     if (loaded) settingData = std::move(*loaded);
+    statistics = StatisticsData::Load();
     settingData.ApplySetting(true);
     engine::Time::Current().SetTimeScale(1);
+    MutilangManager::OnLanguageChange.Add([this] { RefreshLanguage(); }, this);
     if (usefulAssets.iconPanel) usefulAssets.iconPanel->Show([this] { EndIconPanel(); });
     engine::Log::Info("初始化完成");
     Expand::SetRandomSeed(Expand::ToTimeStamp(engine::Clock::Current().Now()));
@@ -72,16 +75,73 @@ void GameManager::Init() {
     adManager->ShowBanner();
 }
 
+void GameManager::BackToModeSelection() {
+    SaveStatistics();
+    // Title sets the time scale back to 1 (the mode selection is shown over it), so that the blast
+    // that sweeps the desk plays out.
+    ChangeGameState(GameState::Title);
+    if (gameMode == 1) {
+        if (mainUI) mainUI->Close();
+        clickCount = 0;
+        if (behavior) behavior->Clear();
+    } else if (gameMode == 2 && shootMode) {
+        CountSurvival(shootMode->time);
+        shootMode->EndGame();  // shows the mode selection itself
+        return;
+    }
+    if (selectModePanel) selectModePanel->Show();
+}
+
+void GameManager::CountKill() {
+    statistics.kills += 1;
+    statisticsChanged = true;
+}
+
+void GameManager::CountSurvival(float seconds) {
+    if (seconds > statistics.bestSurvivalTime) statistics.bestSurvivalTime = seconds;
+    statisticsChanged = true;
+    SaveStatistics();
+}
+
+void GameManager::SaveStatistics() {
+    if (!statisticsChanged) return;
+    statisticsChanged = false;
+    statistics.Save();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) SaveStatistics();
+}
+
+std::string GameManager::LanguageId() const {
+    return runLanguage.empty() ? settingData.language : runLanguage;
+}
+
+void GameManager::SetLanguage(const std::string& id) {
+    runLanguage.clear();
+    settingData.language = id;
+    settingData.ApplySetting(true);
+    MutilangManager::LanguageChanged();
+}
+
+void GameManager::RefreshLanguage() {
+    if (titlePanel) titlePanel->RefreshLanguage();
+    if (mainUI && mainUI->gameObject().activeSelf()) mainUI->RefreshMoney();
+}
+
 void GameManager::EndIconPanel() {
     if (selectModePanel) selectModePanel->Show();
     _antiManager->StartGame();
-    if (onlineConfig) onlineConfig->Init(channel.channelId, settingData.language);
+    if (onlineConfig) onlineConfig->Init(channel.channelId, LanguageId());
 }
 
 void GameManager::EnterGameMode(int index) {
     gameMode = index;
     clickCount = 0;
     if (index == 2) {
+        statistics.gamesPlayed += 1;
+        statisticsChanged = true;
+        SaveStatistics();
         if (shootMode) shootMode->StartGame();
     } else if (index == 1) {
         ShowButtonModeTitle();
@@ -106,6 +166,9 @@ void GameManager::CheckAnti() {
 void GameManager::StartGame() {
     ChangeGameState(GameState::Gaming);
     clickCount = 0;
+    statistics.gamesPlayed += 1;
+    statisticsChanged = true;
+    SaveStatistics();
     if (mainUI) {
         mainUI->Show(true, {});
         mainUI->RefreshMoney();
@@ -114,10 +177,15 @@ void GameManager::StartGame() {
 
 void GameManager::OnClickButton() {
     clickCount += 1;
+    if (gameMode == 1) {
+        statistics.notesThrown += 1;
+        statisticsChanged = true;
+    }
     if (mainUI) mainUI->RefreshMoney();
 }
 
 void GameManager::ResetGame() {
+    SaveStatistics();
     if (mainUI) mainUI->Close();
     ShowButtonModeTitle();
     clickCount = 0;
@@ -148,6 +216,7 @@ engine::ContinuationId GameManager::Invoke(const engine::WaitForSeconds& wait, s
 }
 
 void GameManager::OnDestroy() {
+    MutilangManager::OnLanguageChange.RemoveOwner(this);
     if (instance == this) instance = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "game/flow/ChannelConfig.h"
 #include "game/flow/GameState.h"
 #include "game/flow/SettingData.h"
+#include "game/flow/StatisticsData.h"
 #include "game/flow/UsefulAssets.h"
 #include "game/util/Callbacks.h"
 
@@ -52,6 +53,8 @@ struct GameManagerSceneData {
     engine::Handle<MainUI> mainUI;
     engine::Handle<Behavior> behavior;
     engine::Handle<InterfaceToOnlineConfigMng> onlineConfig;  // only when an online address is configured
+    std::string runLanguage;  // the language chosen for this run (command line); "" for the settings'
+    engine::Handle<engine::GameObject> fpsDisplay;  // the frame-time read-out, shown by the setting
 };
 
 // The root of the game: runs the start-up sequence when it is created, keeps the game state, the
@@ -79,6 +82,7 @@ public:
     GameState currentGameState = GameState::Null;
     std::shared_ptr<AntiManager> antiManager;
     int clickCount = 0;
+    StatisticsData statistics;
 
     void Init();
     void EnterGameMode(int index);
@@ -89,6 +93,20 @@ public:
     void OnClickButton();
     void ResetGame();
 
+    // Ends the game being played (from the pause menu) and shows the mode selection.
+    void BackToModeSelection();
+    // Writes the statistics when they changed since they were last written.
+    void SaveStatistics();
+    // The shooting mode's part of the statistics: a kill, and the time a game survived.
+    void CountKill();
+    void CountSurvival(float seconds);
+
+    // The language id in force: the run's own, else the settings record's.
+    std::string LanguageId() const;
+    // The player chose a language: stored in the settings, in force for this run too, and every
+    // text on screen follows.
+    void SetLanguage(const std::string& id);
+
     // Timed continuations hosted by the game manager's object, so they keep running while the
     // caller's own object is hidden.
     engine::ContinuationId StartCoroutine(engine::Coroutine coroutine);
@@ -97,9 +115,15 @@ public:
     void Awake() override { Init(); }
     void Update() override;  // the per-frame step
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { SaveStatistics(); }
 
 private:
     void EndIconPanel();
+    // Texts the game composes (the offer, the counter) in the language now chosen.
+    void RefreshLanguage();
+
+    bool statisticsChanged = false;
 };
 
 }  // namespace splurge

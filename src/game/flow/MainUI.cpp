@@ -6,6 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITweens.h"
 #include "game/flow/GameManager.h"
+#include "game/lang/MutilangManager.h"
 
 namespace splurge {
 namespace {
@@ -13,9 +14,19 @@ namespace {
 constexpr float kOut = 500;
 constexpr float kSlideSeconds = 0.3f;
 
+// Dollars with a comma between each three digits: 1,010,000.
+std::string Grouped(int64_t dollars) {
+    std::string digits = std::to_string(dollars);
+    for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
 }  // namespace
 
 std::string MainUI::MoneyText(int32_t taps) {
+    // Ten-thousands (万) and hundred-millions (亿) are Chinese units; other languages count dollars.
+    if (MutilangManager::LanguageId() != "cn") return "$" + Grouped(static_cast<int64_t>(taps) * 10000);
     if (taps <= 10000) return "$" + engine::ToString(taps) + "万";
     return "$" + engine::ToString(static_cast<double>(taps) / 10000) + "亿";
 }

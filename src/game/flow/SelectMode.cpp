@@ -5,6 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITweens.h"
 #include "game/flow/GameManager.h"
+#include "game/ui/UIManager.h"
 
 namespace splurge {
 namespace {
@@ -47,6 +48,10 @@ void SelectMode::Close() {
 void SelectMode::Select(int index) {
     GameManager::instance->EnterGameMode(index);
     Close();
+}
+
+void SelectMode::ShowPanel(const std::string& name) {
+    if (UIManager::instance) UIManager::instance->ShowUIPanel(name, nullptr, {});
 }
 
 void SelectMode::StopTweens() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,6 +23,8 @@ public:
     void Close();
     // Enters mode `index` (1 money-scatter, 2 shooting) and closes the panel.
     void Select(int index);
+    // Shows a panel over the mode selection by name (the settings, the statistics).
+    void ShowPanel(const std::string& name);
 
     void OnCloned(const engine::CloneMap& map) override;
 

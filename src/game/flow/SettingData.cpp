@@ -4,6 +4,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/save/SaveManager.h"
+#include "game/services/DeviceShake.h"
 
 namespace splurge {
 
@@ -20,13 +21,21 @@ const engine::FieldTable& SettingData::Fields() {
                                                 .Add<&SettingData::inputSize>("inputSize")
                                                 .Add<&SettingData::inputPosition>("inputPosition")
                                                 .Add<&SettingData::alreadySetLanguage>("alreadySetLanguage")
-                                                .AddNull("OnRefreshSettingEvent");
+                                                .AddNull("OnRefreshSettingEvent")
+                                                .Add<&SettingData::vibration>("vibration")
+                                                .Add<&SettingData::cameraShake>("cameraShake")
+                                                .Add<&SettingData::showFrameTime>("showFrameTime")
+                                                .Add<&SettingData::fullscreen>("fullscreen");
     return table;
 }
 
 void SettingData::ApplySetting(bool save) {
     if (save) SaveManager::SaveObject("GameSetting", "Data", *this);
     engine::Application::Current().SetTargetFrameRate(60);
+    engine::Screen::Current().SetFullScreen(fullscreen);
+    DeviceShake::SetCanShake(vibration);
+    if (GameManager::instance && GameManager::instance->fpsDisplay)
+        GameManager::instance->fpsDisplay->SetActive(showFrameTime);
     if (GameManager::instance && GameManager::instance->audioManager)
         GameManager::instance->audioManager->RefreshVolume();
     if (OnRefreshSettingEvent.HasHandlers()) OnRefreshSettingEvent.Raise();

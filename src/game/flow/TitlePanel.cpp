@@ -69,14 +69,26 @@ void TitlePanel::Back() {
 void TitlePanel::GetRandomPay() {
     GameManager& gm = *GameManager::instance;
     if (gm.systemPayDatas.empty()) return;
-    gm.currentPay = InPlayerLanguage(Expand::GetRandom(gm.systemPayDatas, false));
+    offerSource = Expand::GetRandom(gm.systemPayDatas, false);
+    offerKind = OfferKind::Drawn;
+    gm.currentPay = InPlayerLanguage(offerSource);
     if (payText) payText->SetText(OfferText(gm.currentPay));
 }
 
 void TitlePanel::GetFreePay() {
     GameManager& gm = *GameManager::instance;
+    offerSource = gm.baipiaoData;
+    offerKind = OfferKind::Free;
     gm.currentPay = InPlayerLanguage(gm.baipiaoData);
     if (payText) payText->SetText(gm.currentPay.message);
+}
+
+void TitlePanel::RefreshLanguage() {
+    GameManager& gm = *GameManager::instance;
+    if (offerKind != OfferKind::Custom) gm.currentPay = InPlayerLanguage(offerSource);
+    const std::string text = offerKind == OfferKind::Free ? gm.currentPay.message : OfferText(gm.currentPay);
+    if (!titleText.empty()) titleText = text;
+    if (payText) payText->SetText(text);
 }
 
 void TitlePanel::ClickCustom() {
@@ -115,6 +127,7 @@ void TitlePanel::ComfirmCustom() {
     if (words && words->InMinGanCi(unitText)) return ShowTip("单位包含敏感词汇");
     RefreshCustomPreview();
     GameManager::instance->currentPay = customPayData;
+    offerKind = OfferKind::Custom;
     titleText = OfferText(customPayData);
     if (payText) payText->SetText(titleText);
     CloseCustom();

@@ -44,6 +44,8 @@ public:
     void ComfirmCustom();
     void CloseCustom();
     void StartGame();
+    // The offer in force and the title's text in the language now chosen.
+    void RefreshLanguage();
 
     void OnCloned(const engine::CloneMap& map) override;
 
@@ -59,7 +61,11 @@ private:
     // counter and the mode selection both up. Through the panel's canvas group, when it has one.
     void SetInteractable(bool on);
 
+    enum class OfferKind { Drawn, Free, Custom };
+
     PayData customPayData;
+    PayData offerSource;  // the drawn or free offer as the designer data gives it (table keys)
+    OfferKind offerKind = OfferKind::Drawn;
     std::string titleText;  // what the title showed before the editor's preview took it over
 };
 

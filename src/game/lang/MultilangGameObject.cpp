@@ -6,6 +6,15 @@
 namespace splurge {
 
 void MultilangGameObject::OnEnable() {
+    MutilangManager::OnLanguageChange.Add([this] { Refresh(); }, this);
+    Refresh();
+}
+
+void MultilangGameObject::OnDisable() {
+    MutilangManager::OnLanguageChange.RemoveOwner(this);
+}
+
+void MultilangGameObject::Refresh() {
     const std::string language = MutilangManager::LanguageId();
     bool matched = false;
     for (const MultilangGameObjectItem& item : mutilangGameObjectItems) {

@@ -8,15 +8,20 @@
 
 namespace splurge {
 
-// Each time it is enabled, shows the items of the current language and hides the others; `other`
-// is shown when no item is for the current language.
+// Each time it is enabled, and at each change of language while it is enabled, shows the items of
+// the current language and hides the others; `other` is shown when no item is for the current
+// language.
 class MultilangGameObject final : public engine::ComponentT<MultilangGameObject> {
 public:
     std::vector<MultilangGameObjectItem> mutilangGameObjectItems;
     engine::Handle<engine::GameObject> other;
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    void Refresh();
 };
 
 }  // namespace splurge

@@ -11,6 +11,8 @@
 namespace splurge {
 
 std::unordered_map<std::string, std::string> MutilangManager::LangConfigDic;
+VoidNullFunction MutilangManager::OnLanguageChange;
+int MutilangManager::languageVersion = 0;
 
 namespace {
 
@@ -136,12 +138,18 @@ void MutilangManager::Init() {
 }
 
 std::string MutilangManager::LanguageId() {
-    return GameManager::instance ? GameManager::instance->settingData.language : "cn";
+    return GameManager::instance ? GameManager::instance->LanguageId() : "cn";
 }
 
 void MutilangManager::ForceReload() {
     LangConfigDic.clear();
     loadedAsset.reset();
+}
+
+void MutilangManager::LanguageChanged() {
+    Init();
+    ++languageVersion;
+    if (OnLanguageChange.HasHandlers()) OnLanguageChange.Raise();
 }
 
 std::string MutilangManager::GetMuti(std::string_view key, const std::vector<std::string>& args) {

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/util/Callbacks.h"
+
 namespace splurge {
 
 // The language table: the current language's column, read from the game manager's table asset on
@@ -37,6 +39,13 @@ public:
     static std::string LanguageId();
     // Forgets the loaded column, so that the next lookup reads the table again.
     static void ForceReload();
+    // After the language id changed: reads the new column and raises OnLanguageChange, so that the
+    // texts on screen follow at once.
+    static void LanguageChanged();
+    // Raised by LanguageChanged; languageVersion counts the changes, so that a text switched off
+    // meanwhile can tell that it is stale when it comes back.
+    static VoidNullFunction OnLanguageChange;
+    static int languageVersion;
 
 private:
     struct Resolution;

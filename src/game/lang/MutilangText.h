@@ -8,7 +8,8 @@
 
 namespace splurge {
 
-// Puts the translation of `Key` into a UI text before the first frame.
+// Puts the translation of `Key` into a UI text when it is first enabled (before its first frame),
+// and again whenever the language changes (at once while enabled, else when enabled again).
 class MutilangText final : public engine::ComponentT<MutilangText> {
 public:
     engine::Handle<engine::Text> Text;
@@ -16,7 +17,15 @@ public:
     std::string args;  // the one argument of the text; "" for none
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    void Apply();
+
+    bool applied = false;
+    int appliedVersion = 0;  // MutilangManager::languageVersion when the text was put in
 };
 
 }  // namespace splurge

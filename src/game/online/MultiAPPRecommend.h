@@ -42,10 +42,10 @@ public:
     std::vector<RecommendedApp> OtherApps() const;
     // Puts the app's icon into `image`: the downloaded file when there is one, else after the download.
     static void ShowIcon(const RecommendedApp& app, engine::Handle<engine::Image> image);
-
-private:
+    // Parses OnlineAppDatas into the catalogue; a failure leaves the catalogue empty.
     engine::Status ParseMultiAppData();
 
+private:
     MultiAppInfo multiAppInfos_;
     std::string onlineAppDataPath = "OnlineData/PropertiesYourself_MultiAppRecommendData";
 };

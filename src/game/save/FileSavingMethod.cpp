@@ -321,6 +321,7 @@ void FileSavingMethod::SaveValue() {
             writerEnded_.notify_all();
             return;
         }
+        ReportStored(pair.file, pair.value);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,19 @@ public:
     // before the batch or as the batch left it. Every batch ends with CommitBatch.
     virtual void BeginBatch() = 0;
     virtual engine::Status CommitBatch() = 0;
+
+    // Told of each text that Save has put in storage for good (not of those a batch stores), on the
+    // thread that stored it: the caller's for the preference store, the writer's for files.
+    using StoredListener = std::function<void(const std::string& file, const std::string& value)>;
+    void SetStoredListener(StoredListener listener) { stored_ = std::move(listener); }
+
+protected:
+    void ReportStored(const std::string& file, const std::string& value) const {
+        if (stored_) stored_(file, value);
+    }
+
+private:
+    StoredListener stored_;
 };
 
 }  // namespace splurge

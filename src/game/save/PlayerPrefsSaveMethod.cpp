@@ -8,7 +8,7 @@ namespace splurge {
 void PlayerPrefsSaveMethod::Save(const std::string& file, const std::string& value) {
     engine::Prefs& prefs = engine::Prefs::Current();
     prefs.SetString(file, value);
-    if (!batching_) prefs.Save();
+    if (!batching_ && prefs.Save()) ReportStored(file, value);
 }
 
 engine::Result<std::optional<std::string>> PlayerPrefsSaveMethod::Load(const std::string& file) {

@@ -107,6 +107,15 @@ Scan ScanCopies(ISave& store, const std::string& name, SaveFileNumSuffix from, b
     return scan;
 }
 
+// One line for each copy once it is in storage, with its counter: a crash can no longer take it
+// back, so these lines tell which saves a crash may not lose.
+void LogStored(const std::string& storageName, const std::string& text, const std::string& saveCountKey) {
+    engine::Result<engine::JsonValue> copy = engine::ParseJson(text);
+    const engine::JsonObject* object = copy ? copy->objectPtr() : nullptr;
+    const int64_t counter = ToLong(object ? object->Find(saveCountKey) : nullptr);
+    engine::Log::Info("saved " + storageName + " (" + saveCountKey + " " + std::to_string(counter) + ")");
+}
+
 // The base name of a copy's storage name: the name without its slot suffix.
 std::optional<std::string> BaseName(const std::string& storageName) {
     for (int s = 0; s < kSaveFileNumSuffixCount; ++s) {
@@ -159,6 +168,7 @@ void SaveManager::Init() {
         if (std::optional<engine::JsonValue> content = LoadFile(name))
             allFileMessage.Set(name, std::move(*content));
     }
+    RaiseSaveCountOverUnlistedCopies();
 }
 
 void SaveManager::Save(const std::string& file, const std::string& key, engine::JsonValue value) {
@@ -349,33 +359,51 @@ std::vector<std::string> SaveManager::LoadAllFileName() {
         usingOldFile.Raise();
         engine::Log::Info(allFileNameStr + "数据使用了旧数据");
     }
-    if (!scan.kept) names = RebuildAllFileName();
+    // A damaged copy may have been the newest one, listing files that the copy kept does not know.
+    if (!scan.kept || scan.damaged > 0) RebuildAllFileName(names);
     return names;
 }
 
-// Without a readable index the files would not be read, and their next writes would carry lower
-// counters than their older copies, which a later start would then prefer. Rebuilding the list from
-// the copies in storage keeps the newest copy of every file in use.
-std::vector<std::string> SaveManager::RebuildAllFileName() {
+// Files left out of the index would not be read, and their next writes would carry lower counters
+// than their older copies, which a later start would then prefer. Adding the files found in storage
+// keeps the newest copy of every file in use.
+void SaveManager::RebuildAllFileName(std::vector<std::string>& names) {
     engine::Result<std::vector<std::string>> stored = Store().StoredNames();
     if (!stored) {
         engine::Log::Error(allFileNameStr + " cannot be rebuilt: " + stored.error());
-        return {};
+        return;
     }
-    std::vector<std::string> names;
-    std::string listed;
+    std::string added;
     for (const std::string& storageName : *stored) {
         std::optional<std::string> base = BaseName(storageName);
         if (!base || *base == allFileNameStr || *base == saveCountKey) continue;
         if (std::find(names.begin(), names.end(), *base) != names.end()) continue;
-        listed += (names.empty() ? "" : ", ") + *base;
+        added += (added.empty() ? "" : ", ") + *base;
         names.push_back(std::move(*base));
     }
-    if (!names.empty()) {
-        engine::Log::Error(allFileNameStr + " rebuilt from the copies in storage: " + listed);
+    if (!added.empty()) {
+        engine::Log::Error(allFileNameStr + " rebuilt from the copies in storage: " + added);
         allFileNameRebuilt = true;
     }
-    return names;
+}
+
+// Copies of names that the index does not list (a file deleted half-way, storage put together by
+// hand) are not read, but their counters count: the first save of such a name must carry a higher
+// counter than its old copies, or the next start would prefer them.
+void SaveManager::RaiseSaveCountOverUnlistedCopies() {
+    engine::Result<std::vector<std::string>> stored = Store().StoredNames();
+    if (!stored) return;
+    for (const std::string& storageName : *stored) {
+        std::optional<std::string> base = BaseName(storageName);
+        if (!base || *base == allFileNameStr || *base == saveCountKey ||
+            std::find(allFileName.begin(), allFileName.end(), *base) != allFileName.end())
+            continue;
+        engine::Result<std::optional<std::string>> text = Store().Load(storageName);
+        if (!text || !*text) continue;
+        engine::Result<engine::JsonValue> copy = engine::ParseJson(**text);
+        const engine::JsonObject* object = copy ? copy->objectPtr() : nullptr;
+        if (object) saveCount = std::max(saveCount, ToLong(object->Find(saveCountKey)));
+    }
 }
 
 std::optional<engine::JsonValue> SaveManager::LoadFile(const std::string& fileName) {
@@ -424,9 +452,17 @@ void SaveManager::SaveFile(const std::string& fileName) {
 }
 
 std::unique_ptr<ISave> SaveManager::CreateSaveMethod(SavingMethod method) {
-    if (saveMethodFactory) return saveMethodFactory(method);
-    if (method == SavingMethod::FileSaving) return std::make_unique<FileSavingMethod>();
-    return std::make_unique<PlayerPrefsSaveMethod>();
+    std::unique_ptr<ISave> store;
+    if (saveMethodFactory)
+        store = saveMethodFactory(method);
+    else if (method == SavingMethod::FileSaving)
+        store = std::make_unique<FileSavingMethod>();
+    else
+        store = std::make_unique<PlayerPrefsSaveMethod>();
+    if (store)
+        store->SetStoredListener(
+            [](const std::string& file, const std::string& value) { LogStored(file, value, saveCountKey); });
+    return store;
 }
 
 ISave& SaveManager::Store() {

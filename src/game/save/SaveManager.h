@@ -91,8 +91,9 @@ public:
     // in one batch, so a crash leaves the old data or the new, whole.
     static engine::Status ImportData(const engine::JsonValue& data);
 
-    // The index's member names as stored ("saveCount" included) from its newest readable copy. With
-    // no readable copy, the names of the files that have copies in storage.
+    // The index's member names as stored ("saveCount" included) from its newest readable copy. When
+    // some index copy was damaged or none was readable, followed by the names of the other files that
+    // have copies in storage.
     static std::vector<std::string> LoadAllFileName();
     // The newest readable copy of a file.
     static std::optional<engine::JsonValue> LoadFile(const std::string& fileName);
@@ -108,7 +109,9 @@ private:
     static std::optional<engine::JsonValue> LoadTree(const std::string& file, const std::string& key);
     static void ReportUnmappable(const std::string& file, const std::string& key, const std::string& error);
     static std::unique_ptr<ISave> CreateSaveMethod(SavingMethod method);
-    static std::vector<std::string> RebuildAllFileName();
+    // Adds to `names` the files that have copies in storage.
+    static void RebuildAllFileName(std::vector<std::string>& names);
+    static void RaiseSaveCountOverUnlistedCopies();
     // The back-end in use; Init must have created it.
     static ISave& Store();
 

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PauseMenu.h"
 #include "game/lang/MutilangManager.h"
 #include "game/pool/PoolManager.h"
 #include "game/scatter/Hand.h"
@@ -45,6 +46,14 @@ float Now() {
 }  // namespace
 
 void Behavior::Update() {
+    // The pause menu covers the desk: nothing on it reacts until the game goes on, but a finger
+    // that lets go still lets go of its note.
+    if (PauseMenu::instance && PauseMenu::instance->paused()) {
+        for (const engine::Touch& touch : engine::Input::Current().touches())
+            if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
+                HandleTouch(touch);
+        return;
+    }
     for (const engine::Touch& touch : engine::Input::Current().touches()) HandleTouch(touch);
 
     const engine::Vector3 a = engine::Input::Current().acceleration();
@@ -199,7 +208,7 @@ void Behavior::ClearButton() {
     engine::Log::Info("ClearButton");
     Blast(300, 5);
     // Restarted from its first frame: a shake right after another must show.
-    if (cameraAnim) cameraAnim->Play("cameraShake", 0, 0);
+    if (cameraAnim && gm->settingData.cameraShake) cameraAnim->Play("cameraShake", 0, 0);
     lastClearTime = now;
 }
 

@@ -112,6 +112,13 @@ SelectMode& BuildSelectMode(GameObject& parent) {
                                {0.78f, 0.52f, 0.1f, 0.95f}, 1);
     select.rightMode = ModeCard(band, select, "ModeShoot", "射击模式", "把钞票装进枪里，活下去", 420,
                                 {0.25f, 0.38f, 0.7f, 0.95f}, 2);
+    // The settings and the statistics, below the cards.
+    AddButton(panel, "ModeSettings", "设置", kGrey, {-180, -440}, {320, 100})
+        .onClick()
+        .AddListener(select, [](SelectMode& s) { s.ShowPanel("SettingsPanel"); });
+    AddButton(panel, "ModeStatistics", "统计", kGrey, {180, -440}, {320, 100})
+        .onClick()
+        .AddListener(select, [](SelectMode& s) { s.ShowPanel("StatisticsPanel"); });
     panel.SetActive(false);
     return select;
 }

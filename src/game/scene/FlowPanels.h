@@ -10,9 +10,9 @@ class SelectMode;
 class TitlePanel;
 
 // The scene panels of the game flow at the 1920 × 1080 reference layout, with the control names
-// that scripts use: the mode selection (ModeScatter, ModeShoot), the title with its custom offer
-// editor (TitleStart, TitleBack, TitleRandom, TitleFree, TitleCustom; CustomMessage, CustomPrice,
-// CustomUnit, CustomConfirm, CustomClose) and the money counter (CounterBack, Berserk).
+// that scripts use: the mode selection (ModeScatter, ModeShoot, ModeSettings, ModeStatistics), the title with
+// its custom offer editor (TitleStart, TitleBack, TitleRandom, TitleFree, TitleCustom; CustomMessage,
+// CustomPrice, CustomUnit, CustomConfirm, CustomClose) and the money counter (CounterBack, Berserk).
 SelectMode& BuildSelectMode(engine::GameObject& parent);
 TitlePanel& BuildTitlePanel(engine::GameObject& parent);
 MainUI& BuildMainUI(engine::GameObject& parent, Behavior& behavior);

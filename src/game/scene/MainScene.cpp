@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/flow/IconPanel.h"
 #include "game/flow/MainUI.h"
+#include "game/flow/PauseMenu.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
 #include "game/lang/MutilangManager.h"
@@ -29,6 +30,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/panels/PanelTemplates.h"
 #include "game/ui/panels/UiParts.h"
+#include "game/util/FPSDisplay.h"
 #include "game/util/ThreadManager.h"
 
 namespace splurge {
@@ -65,7 +67,7 @@ void AddMasks(engine::GameObject& canvas, CanvasFixer& fixer, const engine::Scre
 }  // namespace
 
 engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const ChannelConfig& channel,
-                                           const std::string& assetsDir) {
+                                           const std::string& assetsDir, const std::string& language) {
     engine::Scene& scene = engine.scene();
 
     // The dispatcher comes first, so that it is there before anything can post to it.
@@ -123,6 +125,10 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     }
 
     scene.CreateGameObject("QuitConfirm", &root.transform()).AddComponent<QuitConfirm>();
+    scene.CreateGameObject("PauseMenu", &root.transform()).AddComponent<PauseMenu>();
+    engine::GameObject& fps = scene.CreateGameObject("FPSDisplay", &root.transform());
+    fps.AddComponent<FPSDisplay>();
+    fps.SetActive(false);
 
     // The online module, when the channel record or the command line gives its address.
     InterfaceToOnlineConfigMng* onlineConfig = nullptr;
@@ -148,6 +154,8 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
 
     auto& gm = root.AddComponent<GameManager>();
     gm.channel = channel;
+    gm.runLanguage = language;
+    gm.fpsDisplay = fps;
     gm.uiManager = uiManager;
     gm.mainCanvas = canvas;
     gm.usefulAssets.iconPanel = iconPanel;

@@ -132,12 +132,17 @@ void BuildLevelUp(GameObject& ui, ShootMode& mode) {
     auto& button = row.AddComponent<engine::Button>();
     auto& item = row.AddComponent<CommonUIItem>();
     GameObject& desc = Child(row, "Desc");
-    Centered(desc, {-130, 0}, {800, 58});
+    Centered(desc, {-300, 0}, {460, 58});
     item.texts.emplace_back(Label(desc, "", 32, TextAnchor::MiddleLeft));
     GameObject& count = Child(row, "Count");
     Centered(count, {420, 0}, {230, 58});
     item.texts.emplace_back(Label(count, "", 32, TextAnchor::MiddleRight));
     item.texts.back()->SetColor(kGold);
+    // What taking the offer changes, "field: before → after".
+    GameObject& change = Child(row, "Change");
+    Centered(change, {115, 0}, {370, 58});
+    item.texts.emplace_back(Label(change, "", 22, TextAnchor::MiddleLeft));
+    item.texts.back()->SetColor({0.75f, 0.9f, 0.8f});
     item.images.emplace_back(plate);
     item.buttons.emplace_back(button);
     mode.levelUpUIItems.emplace_back(item);

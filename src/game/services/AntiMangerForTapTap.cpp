@@ -120,7 +120,8 @@ void AntiMangerForTapTap::OnComplianceResult(int code, const std::string& messag
                 {std::any(MutilangManager::GetMuti("由于未成年人防沉迷政策.该账号当前不可进行游戏"))});
         }
         engine::Log::Info("taptap 防沉迷错误" + std::to_string(code) + message);
-        if (ui) ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(message)});
+        // The service's message is a key of the language table, so the tip is in the player's language.
+        if (ui) ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(MutilangManager::GetMuti(message))});
     }
     engine::Log::Info("code: " + std::to_string(code) + " error Message: " + message);
 }

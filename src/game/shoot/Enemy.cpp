@@ -115,6 +115,7 @@ void Enemy::Die() {
     if (anim) anim->Play("Z_death_A");
     ShootMode* mode = Mode();
     if (mode) mode->AddExp(1);
+    if (GameManager::instance) GameManager::instance->CountKill();
 
     engine::Handle<Enemy> self(this);
     sink = engine::TransformTweens::LocalMoveY(transform(), kSinkDepth, kSinkSeconds);

@@ -391,6 +391,7 @@ void ShootMode::GameOver() {
     isGameOver = true;
     if (gameOverPanel) gameOverPanel->SetActive(true);
     if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Pause);
+    if (GameManager::instance) GameManager::instance->CountSurvival(time);
     engine::Prefs& prefs = engine::Prefs::Current();
     float best = prefs.GetFloat("baseScore", 0);
     if (best < time) {
@@ -513,6 +514,7 @@ void ShootMode::ShowLevelUpPanel() {
                     ? MutilangManager::GetMuti("{0}级解锁", {std::to_string(offer.unlockLevel)})
                     : MutilangManager::GetMuti("升级({0}/{1})", {std::to_string(offer.currentCount),
                                                                  std::to_string(offer.maxCount)}));
+        if (row->texts.size() > 2 && row->texts[2]) row->texts[2]->SetText(ChangeText(offer));
         const bool available = OfferAvailable(offer, lvl);
         anyAvailable = anyAvailable || available;
         if (row->images.size() > 0 && row->images[0])
@@ -528,6 +530,18 @@ void ShootMode::ShowLevelUpPanel() {
     for (std::size_t i = shown; i < levelUpUIItems.size(); ++i)
         if (levelUpUIItems[i]) levelUpUIItems[i]->gameObject().SetActive(false);
     if (!anyAvailable) CloseLevelUpPanel();
+}
+
+std::string ShootMode::ChangeText(const LevelUpConfig& offer) {
+    if (!shootValue || !offer.commands) return "";
+    auto preview = shootValue->PreviewChange(*offer.commands);
+    if (!preview) {
+        engine::Log::Error("level-up offer \"" + offer.desc + "\": " + preview.error());
+        return "";
+    }
+    std::string text = *preview;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
 }
 
 void ShootMode::ChooseLevelUp(LevelUpConfig& offer) {

@@ -125,6 +125,9 @@ public:
     void ShowTeachPanel();
     void CloseTeachPanel();
 
+    // What taking `offer` would change, "field: before → after" per field, from a preview of the
+    // tunable values that is undone before the choice.
+    std::string ChangeText(const LevelUpConfig& offer);
     void AddExp(int count);
     void RefreshNextLevelExp();
     void ShowLevelUpPanel();

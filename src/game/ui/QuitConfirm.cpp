@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/input/Input.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PauseMenu.h"
 #include "game/lang/MutilangManager.h"
 #include "game/ui/CommonConfirmPanel.h"
 #include "game/ui/UIManager.h"
@@ -17,8 +18,16 @@ const std::string kConfirmPanel = "CommonConfirmPanel";
 
 }  // namespace
 
+QuitConfirm* QuitConfirm::instance = nullptr;
+
 void QuitConfirm::Update() {
-    if (engine::Input::Current().GetKeyDown(engine::KeyCode::Escape)) Request();
+    if (!engine::Input::Current().GetKeyDown(engine::KeyCode::Escape)) return;
+    if (PauseMenu::instance && PauseMenu::instance->OnBack()) return;
+    Request();
+}
+
+void QuitConfirm::OnDestroy() {
+    if (instance == this) instance = nullptr;
 }
 
 void QuitConfirm::Request() {

@@ -8,13 +8,18 @@ namespace splurge {
 // keeps playing and a tick that says goodbye with a tip and quits a moment later.
 class QuitConfirm final : public engine::ComponentT<QuitConfirm> {
 public:
+    static QuitConfirm* instance;
+
     static constexpr float kFarewellSeconds = 1;  // real time, so that a paused game quits too
 
     // Shows the confirmation, unless a confirmation is already up (this one or another part's,
     // which must not be replaced) or the game is already quitting.
     void Request();
 
+    // The back key goes to the pause menu first, which takes it during a game.
     void Update() override;
+    void Awake() override { instance = this; }
+    void OnDestroy() override;
 
 private:
     void Quit();

@@ -109,6 +109,11 @@ void SdlPlatform::Attach(engine::Engine& engine) {
     engine_ = &engine;
     engine.screen().SetSize(window_->width(), window_->height());
     engine.SetRenderer([this] { Render(); });
+    // The game's fullscreen setting; a script's window keeps its size, so that it runs as headless.
+    fullScreenHook_ = engine.screen().onFullScreenChanged.Add([this] {
+        if (!options_.scripted && engine_ && window_->fullscreen() != engine_->screen().fullScreen())
+            window_->ToggleFullscreen();
+    });
     if (!ui_->fontStatus()) engine::Log::Error("texts cannot be drawn: " + ui_->fontStatus().error());
     if (audio_) audio_->Start();
     engine.vibrator().SetDevice(vibrator_.get());
@@ -117,6 +122,7 @@ void SdlPlatform::Attach(engine::Engine& engine) {
 
 void SdlPlatform::Detach() {
     if (!engine_) return;
+    engine_->screen().onFullScreenChanged.Remove(fullScreenHook_);
     engine_->SetRenderer({});
     engine_->vibrator().SetDevice(nullptr);
     engine_ = nullptr;
@@ -162,8 +168,10 @@ void SdlPlatform::PollEvents() {
             continue;
         }
         if (options_.scripted) continue;
-        if (input_->Handle(e, input, *window_, textInput_) == InputMapper::Action::ToggleFullscreen)
+        if (input_->Handle(e, input, *window_, textInput_) == InputMapper::Action::ToggleFullscreen) {
             window_->ToggleFullscreen();
+            engine_->screen().SetFullScreen(window_->fullscreen());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Result.h"
 #include "engine/math/Vector.h"
 #include "platform/sdl/FrameStats.h"
@@ -87,6 +88,7 @@ private:
     std::chrono::steady_clock::time_point frameStart_, nextFrame_;
     bool textInput_ = false;
     bool paused_ = false;
+    engine::EventToken fullScreenHook_ = 0;
 };
 
 // Asks the player a yes-or-no question in a dialog (a runtime permission, say); false when the

@@ -6,6 +6,7 @@
 #include "sdk/ads/standin/AdSdkStandIn.h"
 #include "sdk/ads/standin/GrantingPermissions.h"
 #include "sdk/analytics/desktop/DesktopJavaBridge.h"
+#include "sdk/standin/StandInLanguage.h"
 
 namespace sdk {
 
@@ -16,6 +17,7 @@ DesktopServices::DesktopServices(engine::Engine& engine, Options options) : engi
         ownPermissions_ = std::make_unique<GrantingPermissions>();
         permissions = ownPermissions_.get();
     }
+    StandInLanguage::SetSource(std::move(options.language));
     java_ = std::make_unique<DesktopJavaBridge>(dataDir);
     accounts_ = std::make_unique<AccountStandIn>(dataDir);
     compliance_ = std::make_unique<ComplianceStandIn>(*accounts_);
@@ -39,6 +41,7 @@ DesktopServices::~DesktopServices() {
     AccountSdk::SetCurrent(nullptr);
     JavaBridge::SetCurrent(nullptr);
     RuntimePermissions::SetCurrent(nullptr);
+    StandInLanguage::SetSource({});
 }
 
 }  // namespace sdk

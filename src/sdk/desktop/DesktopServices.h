@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
         // "granted". In a window the "video" panel shows and `permissions`, when given, answers.
         bool headless = true;
         RuntimePermissions* permissions = nullptr;
+        // The language of the stand-ins' screens (a language id); none for Chinese.
+        std::function<std::string()> language;
     };
 
     DesktopServices(engine::Engine& engine, Options options);

@@ -127,12 +127,21 @@ TEST_F(PhysicsQueryTest, OverlapSphereHonoursRadiusMaskAndReportsEachColliderOnc
     EXPECT_EQ(world.OverlapSphereNonAlloc({0, 0, 0}, 2, buffer, LayerBit(8)), 2);
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+// The sanitizers bring their own allocator: gcc says so by macro, clang by feature.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SANITIZER_ALLOCATOR 1
+#endif
+#endif
+
+#if !defined(SANITIZER_ALLOCATOR)
 thread_local std::size_t g_allocations = 0;  // on this thread only: engine workers may allocate meanwhile
 #endif
 
 TEST_F(PhysicsQueryTest, QueriesInAHotPathDoNotAllocate) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SANITIZER_ALLOCATOR)
     GTEST_SKIP() << "allocation counting is off under the sanitizers";
 #else
     for (int i = 0; i < 50; ++i) Crate("c", {static_cast<float>(i % 10), 0, static_cast<float>(i / 10)});
@@ -155,7 +164,7 @@ TEST_F(PhysicsQueryTest, QueriesInAHotPathDoNotAllocate) {
 }  // namespace
 }  // namespace engine::test
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(SANITIZER_ALLOCATOR)
 // Counts allocations for the test above; otherwise the global allocator as usual.
 void* operator new(std::size_t size) {
     ++engine::test::g_allocations;

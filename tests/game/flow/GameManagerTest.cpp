@@ -87,7 +87,8 @@ TEST_F(GameManagerTest, FirstStartStoresTheDefaultSettingsRecord) {
         prefs.GetString("GameSetting_First"),
         R"({"Data":{"soundVolume":0.5,"musicVolume":0.5,"language":"cn","resolution":2,"targetFps":60,)"
         R"("openScreenEffect":true,"shake":false,"inputTransparent":0.800000011920929,"inputSize":0.5,)"
-        R"("inputPosition":0.5,"alreadySetLanguage":false,"OnRefreshSettingEvent":null},"saveCount":2})");
+        R"("inputPosition":0.5,"alreadySetLanguage":false,"OnRefreshSettingEvent":null,)"
+        R"("vibration":false,"cameraShake":true,"showFrameTime":false,"fullscreen":false},"saveCount":2})");
 }
 
 TEST_F(GameManagerTest, SecondStartReadsTheStoredSettingsAndRewritesTheCopyItRead) {

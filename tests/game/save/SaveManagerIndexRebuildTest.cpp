@@ -84,6 +84,55 @@ TEST_P(SaveManagerIndexRebuild, TheNewestCopyOfEachFileStillWins) {
     EXPECT_EQ(dataCrashRaised, 1) << "the first save after the rebuild writes the index again";
 }
 
+// A damaged newest index copy may be the only one that lists a file: the older copy kept does not
+// know it, yet the file's copies in storage are still read, and its next save is what the next start
+// reads rather than its older copies with higher counters.
+TEST_P(SaveManagerIndexRebuild, AFileThatOnlyADamagedNewerIndexListsIsStillReadAndSaved) {
+    Store({
+        {"AllFileName_First", R"({"GameSetting":null,"saveCount":1})"},
+        {"AllFileName_Second", R"({"GameSetting":null,"AD":null",saveCount":3})"},
+        {"GameSetting_First", R"({"Data":1,"saveCount":2})"},
+        {"AD_First", R"({"Data":"older","saveCount":51})"},
+        {"AD_Second", R"({"Data":"newest","saveCount":52})"},
+    });
+    {
+        engine::Engine engine(DataDirConfig(dir.str()));
+        SaveManager::Init();
+        EXPECT_EQ(usingOldFileRaised, 1);
+        EXPECT_TRUE(log.Has(LogType::Error, "AllFileName rebuilt from the copies in storage: AD"));
+        EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("newest"));
+        EXPECT_EQ(SaveManager::saveCount, 52);
+        SaveManager::Save("AD", "Data", "after");
+        engine.prefs().Save();
+    }
+    SaveManager::saveCount = 0;  // a new process
+    engine::Engine engine(DataDirConfig(dir.str()));
+    SaveManager::Init();
+    EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("after"));
+    EXPECT_EQ(SortedNames(), (std::vector<std::string>{"AD", "GameSetting"}));
+}
+
+// Copies of a name that the index does not list are not read, but a first save of that name still
+// carries a higher counter than they do, so the next start reads the save and not the old copies.
+TEST_P(SaveManagerIndexRebuild, OldCopiesOfAnUnlistedNameNeverHideItsNextSave) {
+    Store({
+        {"AllFileName_First", R"({"GameSetting":null,"saveCount":3})"},
+        {"GameSetting_First", R"({"Data":1,"saveCount":4})"},
+        {"AD_Third", R"({"Data":"stale","saveCount":40})"},
+    });
+    {
+        engine::Engine engine(DataDirConfig(dir.str()));
+        SaveManager::Init();
+        EXPECT_EQ(SaveManager::Load("AD", "Data"), std::nullopt) << "the index does not list it";
+        SaveManager::Save("AD", "Data", "fresh");
+        engine.prefs().Save();
+    }
+    SaveManager::saveCount = 0;  // a new process
+    engine::Engine engine(DataDirConfig(dir.str()));
+    SaveManager::Init();
+    EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("fresh"));
+}
+
 INSTANTIATE_TEST_SUITE_P(SaveBackEnds, SaveManagerIndexRebuild,
                          ::testing::Values(SavingMethod::PlayerPrefs, SavingMethod::FileSaving),
                          [](const auto& info) {

@@ -56,7 +56,8 @@ using SettingsLike = SettingData;
 inline const std::string kDefaultSettingsJson =
     R"({"soundVolume":0.5,"musicVolume":0.5,"language":"cn","resolution":2,"targetFps":60,)"
     R"("openScreenEffect":true,"shake":false,"inputTransparent":0.800000011920929,"inputSize":0.5,)"
-    R"("inputPosition":0.5,"alreadySetLanguage":false,"OnRefreshSettingEvent":null})";
+    R"("inputPosition":0.5,"alreadySetLanguage":false,"OnRefreshSettingEvent":null,)"
+    R"("vibration":false,"cameraShake":true,"showFrameTime":false,"fullscreen":false})";
 
 // The save manager over in-memory storage, as in a new process (counter 0, no handlers).
 class SaveManagerTest : public ::testing::Test {

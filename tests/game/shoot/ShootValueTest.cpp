@@ -60,3 +60,33 @@ TEST(ShootValueTest, TakenOffersRepeatTheirCommandsPerTake) {
     ASSERT_TRUE(values.RefreshValue());
     EXPECT_EQ(values.maxBullet, 15);
 }
+
+TEST(ShootValueTest, PreviewShowsBeforeAndAfterOnTopOfTheTakenOffersAndChangesNothing) {
+    ShootValue values;
+    values.Init();
+    std::vector<LevelUpConfig> offers(1);
+    offers[0].valueChange = "maxBullet+5";
+    offers[0].currentCount = 1;
+    offers[0].commands = *values.GetValueCommadByString(offers[0].valueChange);
+    values.levelUpConfigs = &offers;
+    ASSERT_TRUE(values.RefreshValue());
+    ASSERT_EQ(values.maxBullet, 20);
+
+    // An offer of three fields, one of them twice: each field once, in the order first touched.
+    const auto offer =
+        *values.GetValueCommadByString("maxBullet*2\nautoLoad=true\nmaxBullet+1\nshootRate*0.5");
+    int refreshes = 0;
+    values.OnValueRefreshEvent.Add([&] { ++refreshes; });
+    auto preview = values.PreviewChange(offer);
+    ASSERT_TRUE(preview) << preview.error();
+    EXPECT_EQ(*preview, "maxBullet: 20 → 42\nautoLoad: false → true\nshootRate: 0.35 → 0.175");
+    EXPECT_EQ(values.maxBullet, 20) << "the preview is undone";
+    EXPECT_FALSE(values.autoLoad);
+    EXPECT_FLOAT_EQ(values.shootRate, 0.35f);
+    {
+        splurge::ValueChangeCommand none;
+        for (const auto& c : offer) EXPECT_FALSE(values.GetValueTemporary(&c, none));
+    }
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(*values.PreviewChange({}), "");
+}

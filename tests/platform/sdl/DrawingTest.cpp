@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
@@ -21,6 +23,7 @@ struct Drawn {
 Drawn DrawDesk(const std::string& counter) {
     testsupport::TempDir dir("splurge-drawing");
     auto platform = OpenPlatformOrNull();
+    if (!platform) throw std::runtime_error("cannot open the platform");  // fails the calling test
     engine::EngineConfig config;
     config.dataDir = dir.str();
     config.screenWidth = platform->width();

@@ -24,6 +24,7 @@ TEST(WindowDrawing, ImmediateModeLabelsShowInTheUpperLeftCorner) {
     SPLURGE_SKIP_WITHOUT_DISPLAY();
     testsupport::TempDir dir("splurge-gui-label");
     auto platform = OpenPlatformOrNull();
+    ASSERT_NE(platform, nullptr);
     engine::EngineConfig config;
     config.dataDir = dir.str();
     config.screenWidth = platform->width();

@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "no display to open a window on";
         platform = OpenPlatformOrNull();
+        ASSERT_NE(platform, nullptr);
         engine::EngineConfig config;
         config.dataDir = dir.str();
         config.screenWidth = platform->width();

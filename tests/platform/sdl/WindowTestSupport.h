@@ -18,11 +18,16 @@
 
 namespace splurge::testing {
 
-// The window's tests need a display: CI runs them under xvfb-run; without one they are skipped.
+// The window's tests need a display: CI runs them on a virtual display (scripts/with-xvfb.sh); without one
+// they are skipped.
 inline std::unique_ptr<platform::sdl::SdlPlatform> OpenPlatformOrNull(
     platform::sdl::PlatformOptions options = {}) {
     auto p = platform::sdl::SdlPlatform::Open(options);
-    return p ? std::move(*p) : nullptr;
+    if (!p) {
+        std::fprintf(stderr, "cannot open the platform: %s\n", p.error().c_str());
+        return nullptr;
+    }
+    return std::move(*p);
 }
 
 inline bool HaveDisplay() {

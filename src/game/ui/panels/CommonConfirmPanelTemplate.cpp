@@ -12,13 +12,8 @@ namespace {
 
 using namespace uiparts;
 
-constexpr engine::Color kBlue{0.2f, 0.45f, 0.85f};
-constexpr engine::Color kRed{0.85f, 0.27f, 0.27f};
-constexpr engine::Color kGreen{0.25f, 0.68f, 0.35f};
-constexpr engine::Color kGrey{0.45f, 0.47f, 0.52f};
-
 // A button of the row; `glyph` is the picture-like sign of the tick and the cross, which carry no label.
-ButtonSetting& AddButton(engine::GameObject& row, const char* name, engine::Color color, const char* glyph,
+ButtonSetting& RowButton(engine::GameObject& row, const char* name, engine::Color color, const char* glyph,
                          ButtonSetting::ButtonAudioType audio) {
     engine::GameObject& object = Child(row, name);
     Centered(object, {0, 0}, {glyph ? 120.0f : 200.0f, 110});
@@ -61,12 +56,12 @@ engine::GameObject& BuildCommonConfirmPanel(engine::Scene& scene) {
     layout.SetSpacing(24);
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
 
-    panel.wrongButton = AddButton(row, "WrongButton", kGrey, "×", Audio::close);
-    panel.blueButton1 = AddButton(row, "BlueButton1", kBlue, nullptr, Audio::common);
-    panel.blueButton2 = AddButton(row, "BlueButton2", kBlue, nullptr, Audio::common);
-    panel.redButton1 = AddButton(row, "RedButton1", kRed, nullptr, Audio::common);
-    panel.redButton2 = AddButton(row, "RedButton2", kRed, nullptr, Audio::common);
-    panel.rightButton = AddButton(row, "RightButton", kGreen, "√", Audio::common);
+    panel.wrongButton = RowButton(row, "WrongButton", kGrey, "×", Audio::close);
+    panel.blueButton1 = RowButton(row, "BlueButton1", kBlue, nullptr, Audio::common);
+    panel.blueButton2 = RowButton(row, "BlueButton2", kBlue, nullptr, Audio::common);
+    panel.redButton1 = RowButton(row, "RedButton1", kRed, nullptr, Audio::common);
+    panel.redButton2 = RowButton(row, "RedButton2", kRed, nullptr, Audio::common);
+    panel.rightButton = RowButton(row, "RightButton", kGreen, "√", Audio::common);
     return root;
 }
 

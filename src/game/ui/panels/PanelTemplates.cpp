@@ -2,6 +2,9 @@
 
 #include "game/ui/UIManager.h"
 #include "game/ui/panels/CommonConfirmPanelTemplate.h"
+#include "game/ui/panels/PausePanelTemplate.h"
+#include "game/ui/panels/SettingsPanelTemplate.h"
+#include "game/ui/panels/StatisticsPanelTemplate.h"
 #include "game/ui/panels/TextTipPanelTemplate.h"
 #include "game/ui/panels/UiParts.h"
 
@@ -10,6 +13,9 @@ namespace splurge {
 void RegisterPanelTemplates(engine::AssetLoader& loader) {
     loader.RegisterPrefab(UIManager::PanelPath("TextTipPanel"), BuildTextTipPanel);
     loader.RegisterPrefab(UIManager::PanelPath("CommonConfirmPanel"), BuildCommonConfirmPanel);
+    loader.RegisterPrefab(UIManager::PanelPath("PausePanel"), BuildPausePanel);
+    loader.RegisterPrefab(UIManager::PanelPath("SettingsPanel"), BuildSettingsPanel);
+    loader.RegisterPrefab(UIManager::PanelPath("StatisticsPanel"), BuildStatisticsPanel);
 }
 
 engine::GameObject& BuildSelectFrame(engine::Scene& scene) {

@@ -1,6 +1,8 @@
 #include "game/ui/panels/UiParts.h"
 
 #include "engine/core/Scene.h"
+#include "game/lang/MutilangText.h"
+#include "game/ui/ButtonSetting.h"
 
 namespace splurge::uiparts {
 
@@ -40,6 +42,35 @@ engine::Text& Label(engine::GameObject& object, std::string text, int fontSize,
     label.SetColor(engine::Color::white());
     label.SetRaycastTarget(false);
     return label;
+}
+
+engine::Text& Translated(engine::GameObject& object, const char* key, int fontSize,
+                         engine::TextAnchor alignment, engine::Color color) {
+    engine::Text& text = Label(object, key, fontSize, alignment);
+    text.SetColor(color);
+    auto& translation = object.AddComponent<MutilangText>();
+    translation.Text = text;
+    translation.Key = key;
+    return text;
+}
+
+engine::Button& AddButton(engine::GameObject& parent, const char* name, const char* key, engine::Color color,
+                          engine::Vector2 position, engine::Vector2 size, int fontSize,
+                          engine::Text** label) {
+    engine::GameObject& object = Child(parent, name);
+    Centered(object, position, size);
+    Fill(object, color, true).SetCornerRadius(18);
+    auto& button = object.AddComponent<engine::Button>();
+    auto& setting = object.AddComponent<ButtonSetting>();
+    setting.button = button;
+    button.onClick().AddListener(setting, &ButtonSetting::OnClick);
+    engine::GameObject& text = Child(object, "Label");
+    Stretch(text);
+    engine::Text& shown = key ? Translated(text, key, fontSize, engine::TextAnchor::MiddleCenter)
+                              : Label(text, "", fontSize, engine::TextAnchor::MiddleCenter);
+    setting.text = shown;
+    if (label) *label = &shown;
+    return button;
 }
 
 }  // namespace splurge::uiparts

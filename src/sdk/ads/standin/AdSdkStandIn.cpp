@@ -8,6 +8,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/json/JsonWriter.h"
 #include "sdk/standin/PanelParts.h"
+#include "sdk/standin/StandInLanguage.h"
 
 namespace sdk {
 namespace {
@@ -209,7 +210,7 @@ void AdSdkStandIn::OpenPanel(const std::shared_ptr<Video>& video) {
     engine::GameObject& root = OverlayCanvas("AdVideoPanel");
     Stretch(root);
     Fill(root, engine::Color::black());
-    Label(root, "Title", "广告", 64, {0, 200}, {1200, 120});
+    Label(root, "Title", StandInLanguage::Pick("广告", "Advertisement"), 64, {0, 200}, {1200, 120});
     auto& countdown = root.AddComponent<VideoAdCountdown>();
     countdown.seconds = options_.videoSeconds;
     countdown.failHalfway = video->mode == VideoMode::Fail;

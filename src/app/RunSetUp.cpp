@@ -1,0 +1,59 @@
+#include "app/RunSetUp.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/GameDump.h"
+#include "app/HeadlessRun.h"
+#include "app/InputVerbs.h"
+#include "app/Script.h"
+#include "app/SettingVerbs.h"
+#include "engine/core/Clock.h"
+
+namespace splurge {
+
+std::optional<RunSetUp> PrepareRun(const CommandLine& cl) {
+    RunSetUp setUp;
+    setUp.assetsDir = FindAssetsDir();
+    auto channel = LoadChannelConfig(setUp.assetsDir, cl.channel);
+    if (!channel) {
+        std::fprintf(stderr, "splurge: %s\n", channel.error().c_str());
+        return std::nullopt;
+    }
+    setUp.channel = std::move(*channel);
+    if (cl.onlineConfig) setUp.channel.onlineConfigURL = *cl.onlineConfig;
+
+    setUp.clock = cl.clock;
+    if (cl.record) {
+        auto opened = InputRecorder::Open(*cl.record);
+        if (!opened) {
+            std::fprintf(stderr, "splurge: %s\n", opened.error().c_str());
+            return std::nullopt;
+        }
+        setUp.recorder = std::move(*opened);
+        // A playback needs the same clock: without one given, the run starts from now.
+        if (!setUp.clock) setUp.clock = std::floor(engine::SystemClock().UnixNow());
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(cl.dataDir, ec);
+    if (!std::filesystem::is_directory(cl.dataDir, ec)) {
+        std::fprintf(stderr, "splurge: the data directory %s is not a directory and cannot be made one\n",
+                     Quoted(cl.dataDir).c_str());
+        return std::nullopt;
+    }
+    return setUp;
+}
+
+void AddGameVerbs(ScenarioRunner& runner, ServiceVerbs& serviceVerbs) {
+    runner.SetDumpFiller([&serviceVerbs](engine::JsonObject& dump) {
+        FillGameDump(dump);
+        serviceVerbs.FillDump(dump);
+    });
+    AddInputVerbs(runner);
+    AddSettingVerbs(runner);
+    serviceVerbs.AddTo(runner);
+}
+
+}  // namespace splurge

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/InputRecorder.h"
+#include "app/ScenarioRunner.h"
+#include "app/ServiceVerbs.h"
+#include "game/flow/ChannelConfig.h"
+
+namespace splurge {
+
+// What a run, with or without the window, reads and makes ready before its engine starts.
+struct RunSetUp {
+    std::string assetsDir;
+    ChannelConfig channel;
+    std::unique_ptr<InputRecorder> recorder;
+    // The game's clock: the command line's, or now when a recording needs one to be replayed.
+    std::optional<double> clock;
+};
+
+// Loads the channel record, opens the recording and makes the data directory. On failure it says
+// why on standard error and gives nothing: the run ends with status 2, its data left as it was.
+std::optional<RunSetUp> PrepareRun(const CommandLine& cl);
+
+// The verbs and the dump lines every run's scripts share.
+void AddGameVerbs(ScenarioRunner& runner, ServiceVerbs& serviceVerbs);
+
+}  // namespace splurge

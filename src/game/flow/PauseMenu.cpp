@@ -1,0 +1,107 @@
+#include "game/flow/PauseMenu.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MainUI.h"
+#include "game/shoot/ShootMode.h"
+#include "game/ui/QuitConfirm.h"
+#include "game/ui/UIManager.h"
+
+namespace splurge {
+namespace {
+
+const std::string kPausePanel = "PausePanel";
+
+bool IsShown(const std::string& name) {
+    UIManager* ui = UIManager::instance;
+    if (!ui) return false;
+    auto found = ui->panelDic.find(name);
+    return found != ui->panelDic.end() && found->second && found->second->IsOpen();
+}
+
+void CloseIfShown(const std::string& name) {
+    if (IsShown(name)) UIManager::instance->CloseUIByName(name);
+}
+
+}  // namespace
+
+PauseMenu* PauseMenu::instance = nullptr;
+
+void PauseMenu::Awake() {
+    instance = this;
+}
+
+void PauseMenu::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool PauseMenu::InGame() {
+    const GameManager* gm = GameManager::instance;
+    if (!gm) return false;
+    if (gm->gameMode == 1) return gm->mainUI && gm->mainUI->gameObject().activeSelf();
+    if (gm->gameMode == 2)
+        return gm->shootMode && gm->shootMode->gameObject().activeSelf() && !gm->shootMode->isGameOver;
+    return false;
+}
+
+void PauseMenu::OnApplicationPause(bool paused) {
+    const GameManager* gm = GameManager::instance;
+    if (paused && gm && gm->gameMode == 2 && gm->currentGameState == GameState::Gaming && InGame()) Pause();
+}
+
+bool PauseMenu::OnBack() {
+    // A confirmation up (the quit question, a compliance notice) keeps the key to itself.
+    if (UIManager::instance && UIManager::instance->panelDic.contains("CommonConfirmPanel")) return false;
+    for (const char* panel : {"SettingsPanel", "StatisticsPanel"}) {
+        if (IsShown(panel)) {
+            UIManager::instance->CloseUIByName(panel);
+            return true;
+        }
+    }
+    if (paused_) {
+        Resume();
+        return true;
+    }
+    const GameManager* gm = GameManager::instance;
+    if (gm && gm->currentGameState == GameState::Gaming && InGame()) {
+        Pause();
+        return true;
+    }
+    return false;
+}
+
+void PauseMenu::Pause() {
+    GameManager* gm = GameManager::instance;
+    if (paused_ || !gm || !UIManager::instance) return;
+    paused_ = true;
+    gm->ChangeGameState(GameState::Pause);
+    UIManager::instance->ShowUIPanel(kPausePanel, nullptr, {});
+}
+
+void PauseMenu::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    CloseIfShown("SettingsPanel");
+    CloseIfShown(kPausePanel);
+    if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
+}
+
+void PauseMenu::OpenSettings() {
+    if (UIManager::instance) UIManager::instance->ShowUIPanel("SettingsPanel", nullptr, {});
+}
+
+void PauseMenu::Home() {
+    if (!paused_) return;
+    paused_ = false;
+    CloseIfShown("SettingsPanel");
+    CloseIfShown(kPausePanel);
+    if (GameManager::instance) GameManager::instance->BackToModeSelection();
+}
+
+void PauseMenu::Quit() {
+    if (QuitConfirm::instance) QuitConfirm::instance->Request();
+}
+
+}  // namespace splurge

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace splurge {
+
+// The pause menu of a running game: the back key (Escape) pauses the game (GameState.Pause) and
+// shows "PausePanel"; resume goes back to GameState.Gaming; home ends the game and shows the mode
+// selection; quit asks with the quit confirmation. The back key also closes the settings and
+// statistics panels, whichever game screen they were opened from.
+class PauseMenu final : public engine::ComponentT<PauseMenu> {
+public:
+    static PauseMenu* instance;
+
+    // The back key: true when the menu took it (so it does not ask to quit).
+    bool OnBack();
+    // Pauses a running game and shows the menu; nothing outside a game.
+    void Pause();
+    void Resume();
+    void OpenSettings();
+    void Home();
+    void Quit();
+    bool paused() const { return paused_; }
+
+    // Losing the window's focus (or the phone's app going to the background) pauses a running
+    // shooting game, which runs on without the player otherwise.
+    void OnApplicationPause(bool paused) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // A desk game or a shooting game is being played.
+    static bool InGame();
+
+    bool paused_ = false;
+};
+
+}  // namespace splurge

@@ -1,0 +1,50 @@
+#include "game/ui/StatisticsPanel.h"
+
+#include "engine/core/CloneMap.h"
+#include "engine/text/Format.h"
+#include "game/flow/GameManager.h"
+#include "game/lang/MutilangManager.h"
+
+namespace splurge {
+
+void StatisticsPanel::Show(bool isFirstOpen, const std::vector<std::any>& args) {
+    UIPanelBase::Show(isFirstOpen, args);
+    SetTop();
+    Refresh();
+    ShowTween(ShowTweenType::CenterScale);
+}
+
+void StatisticsPanel::Close() {
+    CloseTween(ShowTweenType::CenterScale, true);
+}
+
+void StatisticsPanel::RegisterEvent() {
+    UIPanelBase::RegisterEvent();
+    MutilangManager::OnLanguageChange.Add([this] { Refresh(); }, this);
+}
+
+void StatisticsPanel::RemoveEvent() {
+    UIPanelBase::RemoveEvent();
+    MutilangManager::OnLanguageChange.RemoveOwner(this);
+}
+
+void StatisticsPanel::Refresh() {
+    if (!GameManager::instance) return;
+    const StatisticsData& s = GameManager::instance->statistics;
+    if (notesText) notesText->SetText(std::to_string(s.notesThrown));
+    if (survivalText)
+        survivalText->SetText(
+            MutilangManager::GetMuti("{0}秒", {engine::ToString(s.bestSurvivalTime, "0.0")}));
+    if (gamesText) gamesText->SetText(std::to_string(s.gamesPlayed));
+    if (killsText) killsText->SetText(std::to_string(s.kills));
+}
+
+void StatisticsPanel::OnCloned(const engine::CloneMap& map) {
+    UIPanelBase::OnCloned(map);
+    map.Remap(notesText);
+    map.Remap(survivalText);
+    map.Remap(gamesText);
+    map.Remap(killsText);
+}
+
+}  // namespace splurge

@@ -1,0 +1,20 @@
+#include "game/ui/panels/MenuParts.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "game/ui/panels/UiParts.h"
+
+namespace splurge::menuparts {
+
+using namespace uiparts;
+
+engine::GameObject& ModalDialog(engine::GameObject& root, UIPanelBase& panel, engine::Vector2 size) {
+    Stretch(root);
+    Fill(root, {0, 0, 0, 0.55f}, true);
+    panel.canvasGroupForTween = root.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& dialog = Child(root, "Dialog");
+    panel.contentForTween = Centered(dialog, {0, 0}, size);
+    Fill(dialog, kDialog, true).SetCornerRadius(36);
+    return dialog;
+}
+
+}  // namespace splurge::menuparts

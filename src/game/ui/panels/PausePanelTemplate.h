@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace splurge {
+
+// The template of "PausePanel": a heading and the buttons PauseResume, PauseSettings, PauseHome and
+// PauseQuit.
+engine::GameObject& BuildPausePanel(engine::Scene& scene);
+
+}  // namespace splurge

@@ -1,0 +1,43 @@
+#include "game/ui/panels/StatisticsPanelTemplate.h"
+
+#include "game/ui/StatisticsPanel.h"
+#include "game/ui/panels/MenuParts.h"
+#include "game/ui/panels/UiParts.h"
+
+namespace splurge {
+
+using namespace menuparts;
+using namespace uiparts;
+
+engine::GameObject& BuildStatisticsPanel(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateTemplate("StatisticsPanel");
+    auto& panel = root.AddComponent<StatisticsPanel>();
+    engine::GameObject& dialog = ModalDialog(root, panel, {1100, 760});
+    engine::GameObject& heading = Child(dialog, "Heading");
+    Centered(heading, {0, 290}, {1000, 100});
+    Translated(heading, "统计", 64, engine::TextAnchor::MiddleCenter, kGold);
+    const struct {
+        const char* name;
+        const char* key;
+        engine::Handle<engine::Text> StatisticsPanel::*value;
+    } rows[] = {{"Notes", "撒出的钞票", &StatisticsPanel::notesText},
+                {"Survival", "最长生存时间", &StatisticsPanel::survivalText},
+                {"Games", "游戏局数", &StatisticsPanel::gamesText},
+                {"Kills", "击杀数", &StatisticsPanel::killsText}};
+    float y = 160;
+    for (const auto& r : rows) {
+        engine::GameObject& label = Child(dialog, std::string(r.name) + "Label");
+        Centered(label, {-180, y}, {600, 80});
+        Translated(label, r.key, 44, engine::TextAnchor::MiddleLeft, kPaleText);
+        engine::GameObject& value = Child(dialog, std::string(r.name) + "Value");
+        Centered(value, {300, y}, {360, 80});
+        panel.*r.value = Label(value, "", 48, engine::TextAnchor::MiddleRight);
+        y -= 100;
+    }
+    AddButton(dialog, "StatisticsClose", "关闭", kGrey, {0, -280}, {360, 100})
+        .onClick()
+        .AddListener(panel, &StatisticsPanel::Close);
+    return root;
+}
+
+}  // namespace splurge

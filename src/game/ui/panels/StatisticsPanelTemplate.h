@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace splurge {
+
+// The template of "StatisticsPanel": four rows of totals and the button StatisticsClose.
+engine::GameObject& BuildStatisticsPanel(engine::Scene& scene);
+
+}  // namespace splurge
