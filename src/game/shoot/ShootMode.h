@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,8 +65,6 @@ struct ShootModeSceneData {
     engine::Handle<engine::Image> teachImage;
     engine::Handle<engine::GameObject> teachPanel;
     engine::Handle<engine::Text> zidongAdTimeText;
-    // The aiming touchpad's horizontal axis this frame; none: the gun is not turned.
-    std::function<float()> aimAxis;
 };
 
 // The survival shooter: notes loaded into the gun become ammunition, the held shoot button fires
