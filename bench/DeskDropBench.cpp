@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "PhaseClock.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -165,28 +166,6 @@ private:
     btVector3 inertia_;
     std::unique_ptr<btRigidBody> desk_;
     std::vector<std::unique_ptr<btRigidBody>> notes_;
-};
-
-// Milliseconds per step over a phase, and the slowest step.
-class PhaseClock {
-public:
-    template <class F>
-    void Time(F&& step) {
-        auto start = std::chrono::steady_clock::now();
-        step();
-        double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        total_ += ms;
-        worst_ = std::max(worst_, ms);
-        ++steps_;
-    }
-    double mean() const { return steps_ ? total_ / steps_ : 0; }
-    double worst() const { return worst_; }
-    int steps() const { return steps_; }
-
-private:
-    double total_ = 0, worst_ = 0;
-    int steps_ = 0;
 };
 
 ShapeGeometry DeskBox() {

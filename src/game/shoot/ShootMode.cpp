@@ -471,6 +471,11 @@ void ShootMode::RefreshNextLevelExp() {
     }
 }
 
+ShootMode* ShootMode::Current() {
+    GameManager* gm = GameManager::instance;
+    return gm ? gm->shootMode.get() : nullptr;
+}
+
 int ShootMode::OfferScore(const LevelUpConfig& offer, int level) {
     int score = offer.currentCount < offer.maxCount ? 0 : -1000;
     if (level < offer.unlockLevel) score -= 100;

@@ -135,6 +135,8 @@ public:
     // The row's offer, if the panel has been open for more than a second of real time.
     void ChooseLevelUp(LevelUpConfig& offer);
     // Orders the panel: 0 available, -100 locked, -1000 exhausted, -1100 exhausted and locked.
+    // The game manager's shooter, or null when there is no game manager.
+    static ShootMode* Current();
     static int OfferScore(const LevelUpConfig& offer, int level);
     static bool OfferAvailable(const LevelUpConfig& offer, int level) {
         return OfferScore(offer, level) == 0;
