@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset and runs every libFuzzer target of fuzz/ for SECONDS seconds (default 10),
-# or only the TARGETs named (json_reader, prefs, ...). Each target starts from its corpus in
-# build/fuzz/corpus/TARGET, which keeps what earlier runs found and is seeded from the repository's
-# own files. A crash's input is kept in build/fuzz/crashes/TARGET/ and the log of every run in
-# build/fuzz/logs/. Exits 1 when a target crashed.
+# Builds the libFuzzer targets of fuzz/ (in the asan preset's build, which holds them beside the
+# tests) and runs every one for SECONDS seconds (default 10), or only the TARGETs named (json_reader,
+# prefs, ...). Each target starts from its corpus in build/asan/fuzzing/corpus/TARGET, which keeps what
+# earlier runs found and is seeded from the repository's own files. A crash's input is kept in
+# build/asan/fuzzing/crashes/TARGET/ and the log of every run in build/asan/fuzzing/logs/. Exits 1 when a target
+# crashed.
 #   usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 # SPLURGE_FUZZ_JOBS runs that many targets at a time.
 set -euo pipefail
@@ -12,8 +13,9 @@ seconds=${1:-10}
 shift || true
 case $seconds in '' | *[!0-9]*) echo "usage: scripts/fuzz.sh [SECONDS] [TARGET...]" >&2; exit 2 ;; esac
 
-"$root/scripts/build.sh" fuzz >/dev/null
-build=$root/build/fuzz
+[ -f "$root/build/asan/CMakeCache.txt" ] || (cd "$root" && cmake --preset asan >/dev/null)
+cmake --build "$root/build/asan" --target fuzz -j "${SPLURGE_JOBS:-$(nproc)}" >/dev/null
+build=$root/build/asan
 seeds=$root/fuzz/seeds
 # The stores that the targets save flush every file to disk: in memory that costs nothing, on a
 # disk it makes them thirty times slower.
@@ -52,9 +54,9 @@ fi
 run_target() {
     local target=$1
     local exe=$build/fuzz/fuzz_$target
-    local corpus=$build/corpus/$target
-    local crashes=$build/crashes/$target
-    local log=$build/logs/$target.log
+    local corpus=$build/fuzzing/corpus/$target
+    local crashes=$build/fuzzing/crashes/$target
+    local log=$build/fuzzing/logs/$target.log
     mkdir -p "$corpus" "$crashes" "$(dirname "$log")"
     for seed in $(seed_files "$target"); do
         cp -n "$seed" "$corpus/" 2>/dev/null || true
