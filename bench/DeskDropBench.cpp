@@ -2,11 +2,12 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "PhaseClock.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -16,24 +17,33 @@
 
 using namespace engine;
 
-// Banknotes thrown onto a desk as the game throws them: one every three steps from four spawn
-// points, left to settle, then blasted from under the desk. Each phase reports its milliseconds
-// per step; the pile its mean penetration (over overlapping pairs), pairs deeper than half a note,
-// height, and notes sunk into the desk. The same drop runs in the engine with
-// and without freezing and in a Bullet world at its defaults.
+// Banknotes thrown onto a desk as the game throws them in berserk mode: one every 0.05 s from one
+// spawn point with a random orientation, left to settle, then blasted from the desk's centre as a
+// three-quick-taps blast does. Notes that fall below the desk leave the world, as the kill zone
+// under it destroys them. Each phase reports its milliseconds per fixed step of 0.02 s and its
+// slowest step; the pile its mean penetration (over overlapping pairs), pairs deeper than a
+// millimetre, height, and notes sunk into the desk. The same drop runs in the engine with and
+// without freezing and in a Bullet world at its defaults.
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr int kStepsPerThrow = 3;
+constexpr float kThrowInterval = 0.05f;
 constexpr int kMaxSettleSteps = 250;
 constexpr int kSettledSteps = 50;
-constexpr int kBlastSteps = 50;
-// A banknote of 155 x 77 mm at twice its size, a few millimetres thick so that Bullet can stack it.
+constexpr int kBlastSteps = 100;
+// The banknote the game should use: 155 x 77 mm at twice its size, 6 mm thick so that it stacks,
+// heavy enough that the blast sends it off at about 10 m/s, with the air drag of a note fluttering
+// down.
 constexpr Vector3 kNoteHalf{0.155f, 0.003f, 0.077f};
-constexpr float kNoteMass = 0.01f;
+constexpr float kNoteMass = 0.5f;
+constexpr float kNoteDrag = 2;
+constexpr float kNoteAngularDrag = 1;
+constexpr Vector3 kSpawn{0, 1.2f, 0};
 constexpr Vector3 kDeskHalf{3, 0.1f, 2};  // top at y = 0
-constexpr Vector3 kBlastCentre{0, -0.3f, 0};
-constexpr float kBlastForce = 3;  // about 6 m/s for a note over the centre
+constexpr float kKillHeight = -2;         // the kill zone under the desk
+// The game's blast: a force for one step, centred a little above the middle of the desk.
+constexpr Vector3 kBlastCentre{0, 0.1f, 0};
+constexpr float kBlastForce = 300;
 constexpr float kBlastRadius = 5;
 
 struct Pose {
@@ -42,14 +52,11 @@ struct Pose {
 };
 
 std::vector<Pose> ThrowPoses(int notes) {
-    const Vector3 spawns[] = {{-0.5f, 1, -0.3f}, {0.5f, 1.1f, -0.3f}, {-0.5f, 0.9f, 0.3f}, {0.5f, 1, 0.3f}};
     std::mt19937 rng(7);
-    std::uniform_real_distribution<float> jitter(-0.05f, 0.05f), angle(0, 360);
+    std::uniform_real_distribution<float> angle(0, 360);
     std::vector<Pose> poses;
-    for (int i = 0; i < notes; ++i) {
-        Vector3 at = spawns[i % 4] + Vector3{jitter(rng), jitter(rng), jitter(rng)};
-        poses.push_back({at, Quaternion::Euler(angle(rng), angle(rng), angle(rng))});
-    }
+    for (int i = 0; i < notes; ++i)
+        poses.push_back({kSpawn, Quaternion::Euler(angle(rng), angle(rng), angle(rng))});
     return poses;
 }
 
@@ -74,12 +81,26 @@ public:
         note.AddComponent<BoxCollider>().SetSize(kNoteHalf * 2);
         template_ = &note.AddComponent<Rigidbody>();
         template_->SetMass(kNoteMass);
+        template_->SetDrag(kNoteDrag);
+        template_->SetAngularDrag(kNoteAngularDrag);
         template_->SetFreezeWhenSettled(freeze);
     }
     void Throw(const Pose& pose) override {
         notes_.push_back(&scene_.Instantiate(*template_, pose.position, pose.rotation));
     }
-    void Step() override { world_.Step(kStep); }
+    void Step() override {
+        world_.Step(kStep);
+        // The kill zone.
+        auto fallen = std::remove_if(notes_.begin(), notes_.end(), [&](Rigidbody* n) {
+            if (n->position().y > kKillHeight) return false;
+            scene_.Destroy(n->gameObject());
+            return true;
+        });
+        if (fallen != notes_.end()) {
+            notes_.erase(fallen, notes_.end());
+            scene_.FlushDestroyed();
+        }
+    }
     int awake() override { return world_.awakeBodyCount(); }
     void Blast() override {
         for (Rigidbody* n : notes_) n->AddExplosionForce(kBlastForce, kBlastCentre, kBlastRadius);
@@ -104,6 +125,11 @@ btTransform ToBullet(const Pose& p) {
                        btVector3(p.position.x, p.position.y, p.position.z));
 }
 
+// Bullet's damping that slows a body as the engine's drag does: by 1 / (1 + drag dt) per step.
+btScalar BulletDamping(float drag) {
+    return 1 - std::pow(1 + drag * kStep, -1 / kStep);
+}
+
 class BulletDrop final : public DropWorld {
 public:
     BulletDrop() {
@@ -121,10 +147,21 @@ public:
     void Throw(const Pose& pose) override {
         btRigidBody::btRigidBodyConstructionInfo info(kNoteMass, nullptr, &noteShape_, inertia_);
         info.m_startWorldTransform = ToBullet(pose);
+        info.m_linearDamping = BulletDamping(kNoteDrag);
+        info.m_angularDamping = BulletDamping(kNoteAngularDrag);
         notes_.push_back(std::make_unique<btRigidBody>(info));
         world_.addRigidBody(notes_.back().get());
     }
-    void Step() override { world_.stepSimulation(kStep, 0, kStep); }
+    void Step() override {
+        world_.stepSimulation(kStep, 0, kStep);
+        auto fallen =
+            std::remove_if(notes_.begin(), notes_.end(), [&](const std::unique_ptr<btRigidBody>& n) {
+                if (n->getWorldTransform().getOrigin().y() > kKillHeight) return false;
+                world_.removeRigidBody(n.get());
+                return true;
+            });
+        notes_.erase(fallen, notes_.end());
+    }
     int awake() override {
         int n = 0;
         for (auto& b : notes_) n += b->isActive();
@@ -167,28 +204,6 @@ private:
     std::vector<std::unique_ptr<btRigidBody>> notes_;
 };
 
-// Milliseconds per step over a phase, and the slowest step.
-class PhaseClock {
-public:
-    template <class F>
-    void Time(F&& step) {
-        auto start = std::chrono::steady_clock::now();
-        step();
-        double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        total_ += ms;
-        worst_ = std::max(worst_, ms);
-        ++steps_;
-    }
-    double mean() const { return steps_ ? total_ / steps_ : 0; }
-    double worst() const { return worst_; }
-    int steps() const { return steps_; }
-
-private:
-    double total_ = 0, worst_ = 0;
-    int steps_ = 0;
-};
-
 ShapeGeometry DeskBox() {
     ShapeGeometry desk;
     desk.position = {0, -kDeskHalf.y, 0};
@@ -206,41 +221,58 @@ int InDesk(const std::vector<ShapeGeometry>& notes) {
         notes.begin(), notes.end(), [](const ShapeGeometry& n) { return OnDesk(n) && n.position.y < 0; }));
 }
 
+int OnDeskCount(const std::vector<ShapeGeometry>& notes) {
+    return static_cast<int>(std::count_if(notes.begin(), notes.end(), OnDesk));
+}
+
 void RunDrop(benchmark::State& state, DropWorld& world) {
     const int notes = static_cast<int>(state.range(0));
     const std::vector<Pose> poses = ThrowPoses(notes);
     PhaseClock throwing, settling, settled, blast;
+    double awakeWhileThrowing = 0;
     for (auto _ : state) {
-        for (int i = 0; i < notes * kStepsPerThrow; ++i)
+        float clock = 0, nextThrow = 0;
+        for (int thrown = 0; thrown < notes;) {
             throwing.Time([&] {
-                if (i % kStepsPerThrow == 0) world.Throw(poses[i / kStepsPerThrow]);
+                for (; thrown < notes && nextThrow <= clock; nextThrow += kThrowInterval)
+                    world.Throw(poses[thrown++]);
                 world.Step();
             });
+            clock += kStep;
+            awakeWhileThrowing += world.awake();
+        }
         while (world.awake() > 0 && settling.steps() < kMaxSettleSteps) settling.Time([&] { world.Step(); });
         for (int i = 0; i < kSettledSteps; ++i) settled.Time([&] { world.Step(); });
     }
+    const int awakeSettled = world.awake();
     std::vector<ShapeGeometry> boxes = world.notes();
     float height = 0;
     for (const ShapeGeometry& n : boxes)
         if (OnDesk(n)) height = std::max(height, n.bounds().max().y);
     const int inDesk = InDesk(boxes);
     boxes.push_back(DeskBox());
-    const PenetrationStats pile = MeasurePenetration(boxes, kNoteHalf.y);
+    const PenetrationStats pile = MeasurePenetration(boxes, 0.001f);
 
     world.Blast();
     for (int i = 0; i < kBlastSteps; ++i) blast.Time([&] { world.Step(); });
+    const std::vector<ShapeGeometry> after = world.notes();
 
     state.counters["throw_ms"] = throwing.mean();
+    state.counters["throwWorst_ms"] = throwing.worst();
+    state.counters["awakeWhileThrowing"] = awakeWhileThrowing / throwing.steps();
     state.counters["settle_ms"] = settling.mean();
     state.counters["settleSteps"] = settling.steps();
     state.counters["settled_ms"] = settled.mean();
+    state.counters["awakeSettled"] = awakeSettled;
     state.counters["blast_ms"] = blast.mean();
     state.counters["blastWorst_ms"] = blast.worst();
     state.counters["penetration_mm"] = pile.meanDepth * 1000;
+    state.counters["maxPenetration_mm"] = pile.maxDepth * 1000;
     state.counters["deepPairs"] = pile.deepPairs;
     state.counters["height_mm"] = height * 1000;
     state.counters["inDesk"] = inDesk;
-    state.counters["inDeskAfterBlast"] = InDesk(world.notes());
+    state.counters["onDeskAfterBlast"] = OnDeskCount(after);
+    state.counters["inDeskAfterBlast"] = InDesk(after);
 }
 
 void BM_DeskDrop_Frozen(benchmark::State& state) {
@@ -255,11 +287,11 @@ void BM_DeskDrop_PlainBullet(benchmark::State& state) {
     BulletDrop world;
     RunDrop(state, world);
 }
-// Without freezing a pile of 2,000 notes costs minutes to build (about 15 for the engine, 6 for
-// plain Bullet): the three-way comparison runs with 500, the engine with freezing with 2,000 too.
+// Without freezing a pile of thousands of notes costs minutes to build: the three-way comparison
+// runs with 500, the engine with freezing with 3,000 too.
 BENCHMARK(BM_DeskDrop_Frozen)
     ->Name("DeskDrop_Frozen")
-    ->Arg(2000)
+    ->Arg(3000)
     ->Arg(500)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

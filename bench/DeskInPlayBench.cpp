@@ -2,10 +2,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 
+#include "PhaseClock.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
@@ -66,27 +66,6 @@ private:
     std::string dir_;
     std::unique_ptr<engine::Engine> engine_;
     splurge::Behavior* behavior_ = nullptr;
-};
-
-// Mean and slowest frame of a phase, in milliseconds.
-class PhaseClock {
-public:
-    template <class F>
-    void Time(F&& frame) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        total_ += ms;
-        worst_ = std::max(worst_, ms);
-        ++frames_;
-    }
-    double mean() const { return frames_ ? total_ / frames_ : 0; }
-    double worst() const { return worst_; }
-
-private:
-    double total_ = 0, worst_ = 0;
-    int frames_ = 0;
 };
 
 void BM_DeskInPlay(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "app/GameDump.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 #include <variant>
 
@@ -171,6 +172,13 @@ void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
         }
     shoot.Set("enemies", engine::JsonValue(live));
     shoot.Set("bullets", engine::JsonValue(static_cast<int32_t>(mode.FlyingBullets())));
+    if (mode.gunTrans) {
+        // The gun's yaw in (-180, 180], to a hundredth of a degree: frame-by-frame turning leaves
+        // rounding noise below that.
+        float yaw = mode.gunTrans->eulerAngles().y;
+        if (yaw > 180) yaw -= 360;
+        shoot.Set("gunAngle", engine::JsonValue(std::round(yaw * 100) / 100.0));
+    }
     shoot.Set("isGameOver", engine::JsonValue(mode.isGameOver));
     shoot.Set("ziDongAdTime", FloatValue(mode.ziDongAdTime));
     engine::JsonObject values;

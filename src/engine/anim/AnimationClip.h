@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class Transform;
-
 struct Keyframe {
     float time = 0;  // seconds from the start of the clip
     Vector3 value;
@@ -27,11 +25,7 @@ struct AnimationClip {
     std::string name;
     float length = 0;  // seconds
     bool loop = false;
-    std::vector<TransformTrack> tracks;
-
-    // Poses the transforms below `root` at `time` seconds; tracks whose path names no object are
-    // skipped.
-    void Apply(Transform& root, float time) const;
+    std::vector<TransformTrack> tracks;  // posed through a ClipBinding
 };
 
 // Value of the keys at `time`: held constant before the first and after the last key. The keys are

@@ -23,7 +23,10 @@ float Normalize(float t, bool loop) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     def_.controller = std::move(controller);
     state_ = -1;
+    clip_ = -1;
     normalizedTime_ = 0;
+    binding_.Clear();
+    boundClip_ = -1;
     if (isActiveAndEnabled() && def_.controller) Enter(def_.controller->defaultState(), 0);
 }
 
@@ -72,20 +75,20 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
     if (AnimationSystem::HasCurrent()) AnimationSystem::Current().Unregister(*this);
     state_ = -1;
+    clip_ = -1;
     normalizedTime_ = 0;
 }
 
 void Animator::Enter(int state, float normalizedTime) {
     state_ = state;
+    clip_ = state_ >= 0 ? def_.controller->FindClip(def_.controller->states()[state_].clip) : -1;
     if (state_ < 0) return;
     const AnimationClip* clip = currentClip();
     normalizedTime_ = Normalize(normalizedTime, clip && clip->loop);
 }
 
 const AnimationClip* Animator::currentClip() const {
-    if (state_ < 0) return nullptr;
-    const int clip = def_.controller->FindClip(def_.controller->states()[state_].clip);
-    return clip >= 0 ? &def_.controller->clips()[clip] : nullptr;
+    return clip_ >= 0 ? &def_.controller->clips()[clip_] : nullptr;
 }
 
 void Animator::Step(float deltaTime, float unscaledDeltaTime) {
@@ -94,7 +97,11 @@ void Animator::Step(float deltaTime, float unscaledDeltaTime) {
     const float dt = def_.updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime;
     if (clip->length > 0)
         normalizedTime_ = Normalize(normalizedTime_ + dt * def_.speed / clip->length, clip->loop);
-    clip->Apply(transform(), normalizedTime_ * clip->length);
+    if (boundClip_ != clip_ || !binding_.Fresh()) {
+        binding_.Bind(*clip, transform());
+        boundClip_ = clip_;
+    }
+    binding_.Apply(*clip, normalizedTime_ * clip->length);
 }
 
 }  // namespace engine

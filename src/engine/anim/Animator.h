@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ClipBinding.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -76,7 +77,11 @@ private:
 
     AnimatorDef def_;
     int state_ = -1;
+    int clip_ = -1;  // the current state's clip in the controller
     float normalizedTime_ = 0;
+    // Kept while switched off, so that a pooled object coming back poses without searching again.
+    ClipBinding binding_;
+    int boundClip_ = -1;
 };
 
 }  // namespace engine

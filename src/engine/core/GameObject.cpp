@@ -18,6 +18,11 @@ GameObject::~GameObject() {
     --scene_->objectCount_;
 }
 
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    if (parent_) ++parent_->childrenVersion_;
+}
+
 void GameObject::SetLayer(int layer) {
     if (layer_ == (layer & 31)) return;
     layer_ = layer & 31;

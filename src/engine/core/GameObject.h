@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
@@ -39,6 +40,9 @@ public:
     bool inScene() const { return inScene_; }
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // Moves on whenever a child is added or removed, the children are reordered or one is renamed:
+    // what was found below this object by name may then be found elsewhere.
+    uint32_t childrenVersion() const { return childrenVersion_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -105,6 +109,7 @@ private:
     bool destroyPending_ = false;
     bool changeListed_ = false;  // in the scene's list of changed objects
     GameObject* parent_ = nullptr;
+    uint32_t childrenVersion_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;

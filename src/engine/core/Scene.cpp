@@ -133,6 +133,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
     assert(it != list.end());
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
+    if (object.parent_) ++object.parent_->childrenVersion_;
     object.parent_ = nullptr;
     return owned;
 }
@@ -140,10 +141,12 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
 void Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent, bool inScene) {
     GameObject& ref = *object;
     ref.parent_ = parent;
-    if (parent)
+    if (parent) {
         parent->children_.push_back(std::move(object));
-    else
+        ++parent->childrenVersion_;
+    } else {
         (inScene ? roots_ : templates_).push_back(std::move(object));
+    }
     if (ref.inScene_ != inScene) SetInScene(ref, inScene);
     LayoutVersion::Bump();
     ref.RefreshActive();

@@ -133,6 +133,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(moved));
     LayoutVersion::Bump();
+    if (self.parent()) ++self.parent()->childrenVersion_;
 }
 
 void Transform::SetAsLastSibling() {

@@ -4,23 +4,33 @@
 
 namespace engine {
 
-// A capsule along one local axis; `height` includes both caps.
+// The settings of a CapsuleCollider beyond those of every collider.
+struct CapsuleColliderDef {
+    float radius = 0.5f;
+    float height = 2;   // both caps included
+    int direction = 1;  // 0 = x, 1 = y, 2 = z
+    bool operator==(const CapsuleColliderDef&) const = default;
+};
+
+// A capsule along one local axis.
 class CapsuleCollider final : public ComponentT<CapsuleCollider, Collider> {
 public:
-    float radius() const { return radius_; }
+    CapsuleCollider() = default;
+    CapsuleCollider(const CapsuleCollider& other) : ComponentT(other), shapeDef_(other.shapeDef_) {}
+
+    const CapsuleColliderDef& shapeDef() const { return shapeDef_; }
+    float radius() const { return shapeDef_.radius; }
     void SetRadius(float radius);
-    float height() const { return height_; }
+    float height() const { return shapeDef_.height; }
     void SetHeight(float height);
-    int direction() const { return direction_; }  // 0 = x, 1 = y, 2 = z
+    int direction() const { return shapeDef_.direction; }
     void SetDirection(int direction);
 
 protected:
     ShapeGeometry LocalGeometry(Vector3 scale) const override;
 
 private:
-    float radius_ = 0.5f;
-    float height_ = 2;
-    int direction_ = 1;
+    CapsuleColliderDef shapeDef_;
 };
 
 }  // namespace engine

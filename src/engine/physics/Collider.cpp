@@ -8,13 +8,6 @@
 
 namespace engine {
 
-Collider::Collider(const Collider& other)
-    : Component(other),
-      center_(other.center_),
-      friction_(other.friction_),
-      bounciness_(other.bounciness_),
-      isTrigger_(other.isTrigger_) {}
-
 Collider::~Collider() {
     if (state_) state_->physics->Unregister(*this, false);
 }
@@ -32,22 +25,22 @@ void Collider::ShapeChanged() {
 }
 
 void Collider::SetIsTrigger(bool trigger) {
-    isTrigger_ = trigger;
+    def_.isTrigger = trigger;
     ShapeChanged();
 }
 
 void Collider::SetCenter(Vector3 center) {
-    center_ = center;
+    def_.center = center;
     ShapeChanged();
 }
 
 void Collider::SetFriction(float friction) {
-    friction_ = friction;
+    def_.friction = friction;
     ShapeChanged();
 }
 
 void Collider::SetBounciness(float bounciness) {
-    bounciness_ = bounciness;
+    def_.bounciness = bounciness;
     ShapeChanged();
 }
 

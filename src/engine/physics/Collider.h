@@ -10,6 +10,15 @@ namespace engine {
 class Rigidbody;
 struct ColliderState;
 
+// The settings every collider has, which copies (Instantiate) take whole; each shape adds its own.
+struct ColliderDef {
+    Vector3 center;  // in the object's local space
+    float friction = 0.6f;
+    float bounciness = 0;
+    bool isTrigger = false;
+    bool operator==(const ColliderDef&) const = default;
+};
+
 // Base of the shapes. A collider belongs to the nearest enabled Rigidbody on its object or a parent;
 // without one it is static. The object's world scale scales the shape; its layer decides what it
 // collides with (PhysicsWorld::SetLayerCollision). Triggers never push: they report overlaps to the
@@ -17,17 +26,19 @@ struct ColliderState;
 class Collider : public Component {
 public:
     Collider() = default;
-    Collider(const Collider& other);
+    Collider(const Collider& other) : Component(other), def_(other.def_) {}
     Collider& operator=(const Collider&) = delete;
     ~Collider() override;
 
-    bool isTrigger() const { return isTrigger_; }
+    const ColliderDef& def() const { return def_; }
+
+    bool isTrigger() const { return def_.isTrigger; }
     void SetIsTrigger(bool trigger);
-    Vector3 center() const { return center_; }  // in the object's local space
+    Vector3 center() const { return def_.center; }
     void SetCenter(Vector3 center);
-    float friction() const { return friction_; }
+    float friction() const { return def_.friction; }
     void SetFriction(float friction);
-    float bounciness() const { return bounciness_; }
+    float bounciness() const { return def_.bounciness; }
     void SetBounciness(float bounciness);
 
     Rigidbody* attachedRigidbody() const;
@@ -48,10 +59,7 @@ protected:
 private:
     friend class PhysicsWorldImpl;
 
-    Vector3 center_;
-    float friction_ = 0.6f;
-    float bounciness_ = 0;
-    bool isTrigger_ = false;
+    ColliderDef def_;
     ColliderState* state_ = nullptr;
 };
 

@@ -12,16 +12,6 @@
 
 namespace engine {
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : ComponentT<Rigidbody>(other),
-      mass_(other.mass_),
-      drag_(other.drag_),
-      angularDrag_(other.angularDrag_),
-      isKinematic_(other.isKinematic_),
-      useGravity_(other.useGravity_),
-      freezeRotation_(other.freezeRotation_),
-      freezeWhenSettled_(other.freezeWhenSettled_) {}
-
 Rigidbody::~Rigidbody() {
     if (state_) state_->physics->Unregister(*this);
 }
@@ -40,38 +30,38 @@ BodyState* Rigidbody::Live() const {
 }
 
 void Rigidbody::SetMass(float mass) {
-    mass_ = mass > 1e-7f ? mass : 1e-7f;
+    def_.mass = mass > 1e-7f ? mass : 1e-7f;
     if (state_) state_->physics->BodyChanged(*state_);
 }
 
 void Rigidbody::SetDrag(float drag) {
-    drag_ = drag;
+    def_.drag = drag;
     if (state_) state_->physics->BodyChanged(*state_);
 }
 
 void Rigidbody::SetAngularDrag(float angularDrag) {
-    angularDrag_ = angularDrag;
+    def_.angularDrag = angularDrag;
     if (state_) state_->physics->BodyChanged(*state_);
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
-    if (isKinematic_ == kinematic) return;
-    isKinematic_ = kinematic;
+    if (def_.isKinematic == kinematic) return;
+    def_.isKinematic = kinematic;
     if (state_) state_->physics->BodyChanged(*state_);
 }
 
 void Rigidbody::SetUseGravity(bool useGravity) {
-    useGravity_ = useGravity;
+    def_.useGravity = useGravity;
     if (state_) state_->physics->BodyChanged(*state_);
 }
 
 void Rigidbody::SetFreezeRotation(bool freeze) {
-    freezeRotation_ = freeze;
+    def_.freezeRotation = freeze;
     if (state_) state_->physics->BodyChanged(*state_);
 }
 
 void Rigidbody::SetFreezeWhenSettled(bool freeze) {
-    freezeWhenSettled_ = freeze;
+    def_.freezeWhenSettled = freeze;
 }
 
 Vector3 Rigidbody::velocity() const {
@@ -118,7 +108,7 @@ Quaternion Rigidbody::rotation() const {
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     BodyState* b = Live();
-    if (!b || isKinematic_) return;
+    if (!b || def_.isKinematic) return;
     b->physics->Thaw(*b);
     btRigidBody& body = *b->body;
     switch (mode) {
@@ -126,7 +116,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
             body.applyCentralForce(ToBt(force));
             break;
         case ForceMode::Acceleration:
-            body.applyCentralForce(ToBt(force * mass_));
+            body.applyCentralForce(ToBt(force * def_.mass));
             break;
         case ForceMode::Impulse:
             body.applyCentralImpulse(ToBt(force));
@@ -140,7 +130,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 void Rigidbody::AddExplosionForce(float explosionForce, Vector3 position, float radius, float upwardsModifier,
                                   ForceMode mode) {
     BodyState* b = Live();
-    if (!b || isKinematic_) return;
+    if (!b || def_.isKinematic) return;
     Vector3 centre = FromBt(b->body->getWorldTransform().getOrigin());
     float distance = (centre - position).Magnitude();
     if (!b->solids.empty()) {
@@ -152,6 +142,7 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 position, float 
     float falloff = radius > 0 ? 1 - distance / radius : 1;
     Vector3 direction = (centre - (position - Vector3::up() * upwardsModifier)).Normalized();
     if (direction == Vector3{}) direction = Vector3::up();
+    if (explosionForce * falloff != 0) b->physics->Fling(*b);
     AddForce(direction * (explosionForce * falloff), mode);
 }
 
@@ -162,14 +153,14 @@ bool Rigidbody::IsSleeping() const {
 
 void Rigidbody::Sleep() {
     BodyState* b = Live();
-    if (!b || isKinematic_ || b->frozen) return;
+    if (!b || def_.isKinematic || b->frozen) return;
     b->body->setLinearVelocity(btVector3(0, 0, 0));
     b->body->setAngularVelocity(btVector3(0, 0, 0));
     b->body->setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
-    if (BodyState* b = Live(); b && !isKinematic_) b->physics->Thaw(*b);
+    if (BodyState* b = Live(); b && !def_.isKinematic) b->physics->Thaw(*b);
 }
 
 void Rigidbody::Freeze() {

@@ -9,6 +9,18 @@ namespace engine {
 
 struct BodyState;
 
+// The settings of a Rigidbody, which copies (Instantiate) take whole.
+struct RigidbodyDef {
+    float mass = 1;
+    float drag = 0;  // slows the body by 1 / (1 + drag · dt) per step: a fall ends at g / drag
+    float angularDrag = 0.05f;
+    bool isKinematic = false;
+    bool useGravity = true;
+    bool freezeRotation = false;
+    bool freezeWhenSettled = false;  // settled bodies freeze by themselves (see Rigidbody::Freeze)
+    bool operator==(const RigidbodyDef&) const = default;
+};
+
 // A simulated body. Its colliders are the solid colliders on its object and on children that have
 // no body of their own. The body exists in the world while the component is enabled in the live
 // scene; copies (Instantiate) start without one and get their own when enabled.
@@ -16,24 +28,25 @@ struct BodyState;
 class Rigidbody final : public ComponentT<Rigidbody> {
 public:
     Rigidbody() = default;
-    Rigidbody(const Rigidbody& other);
+    Rigidbody(const Rigidbody& other) : ComponentT(other), def_(other.def_) {}
     Rigidbody& operator=(const Rigidbody&) = delete;
     ~Rigidbody() override;
 
-    float mass() const { return mass_; }
+    const RigidbodyDef& def() const { return def_; }
+
+    float mass() const { return def_.mass; }
     void SetMass(float mass);
-    float drag() const { return drag_; }
+    float drag() const { return def_.drag; }
     void SetDrag(float drag);
-    float angularDrag() const { return angularDrag_; }
+    float angularDrag() const { return def_.angularDrag; }
     void SetAngularDrag(float angularDrag);
-    bool isKinematic() const { return isKinematic_; }
+    bool isKinematic() const { return def_.isKinematic; }
     void SetIsKinematic(bool kinematic);
-    bool useGravity() const { return useGravity_; }
+    bool useGravity() const { return def_.useGravity; }
     void SetUseGravity(bool useGravity);
-    bool freezeRotation() const { return freezeRotation_; }
+    bool freezeRotation() const { return def_.freezeRotation; }
     void SetFreezeRotation(bool freeze);
-    // Settled bodies with this flag freeze by themselves (see Freeze).
-    bool freezeWhenSettled() const { return freezeWhenSettled_; }
+    bool freezeWhenSettled() const { return def_.freezeWhenSettled; }
     void SetFreezeWhenSettled(bool freeze);
 
     Vector3 velocity() const;
@@ -47,7 +60,8 @@ public:
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     // Pushes the body away from `position` (moved down by upwardsModifier for the direction) with
     // force × (1 − d / radius), d measured to the body's closest collider point; nothing beyond
-    // the radius. A radius of 0 applies the full force at any distance.
+    // the radius. A radius of 0 applies the full force at any distance. A body it reaches passes
+    // through other bodies for a moment, colliding only with static colliders.
     void AddExplosionForce(float explosionForce, Vector3 position, float radius, float upwardsModifier = 0,
                            ForceMode mode = ForceMode::Force);
 
@@ -70,13 +84,7 @@ private:
 
     BodyState* Live() const;  // the body in the world, built on demand; null when not registered
 
-    float mass_ = 1;
-    float drag_ = 0;
-    float angularDrag_ = 0.05f;
-    bool isKinematic_ = false;
-    bool useGravity_ = true;
-    bool freezeRotation_ = false;
-    bool freezeWhenSettled_ = false;
+    RigidbodyDef def_;
     Vector3 velocity_;         // kept while there is no body in the world
     Vector3 angularVelocity_;  // likewise
     BodyState* state_ = nullptr;

@@ -6,7 +6,7 @@
 namespace engine {
 
 void SphereCollider::SetRadius(float radius) {
-    radius_ = radius;
+    shapeDef_.radius = radius;
     ShapeChanged();
 }
 
@@ -14,7 +14,8 @@ ShapeGeometry SphereCollider::LocalGeometry(Vector3 scale) const {
     ShapeGeometry g;
     g.kind = ShapeGeometry::Kind::Sphere;
     g.position = Vector3::Scale(scale, center());
-    g.radius = std::abs(radius_) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    g.radius =
+        std::abs(shapeDef_.radius) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     return g;
 }
 

@@ -10,16 +10,6 @@
 
 namespace engine {
 
-SpringJoint::SpringJoint(const SpringJoint& other)
-    : ComponentT<SpringJoint>(other),
-      connectedBody_(other.connectedBody_),
-      anchor_(other.anchor_),
-      connectedAnchor_(other.connectedAnchor_),
-      spring_(other.spring_),
-      damper_(other.damper_),
-      minDistance_(other.minDistance_),
-      maxDistance_(other.maxDistance_) {}
-
 SpringJoint::~SpringJoint() {
     if (world_) world_->Unregister(*this);
 }
@@ -38,69 +28,82 @@ void SpringJoint::OnDisable() {
 }
 
 void SpringJoint::OnCloned(const CloneMap& map) {
-    map.Remap(connectedBody_);
+    map.Remap(def_.connectedBody);
 }
 
 void SpringJoint::SetConnectedBody(Rigidbody* body) {
-    connectedBody_ = body;
+    def_.connectedBody = body;
     if (!body) return;
     if (BodyState* b = body->Live(); b && !body->isKinematic()) b->physics->Thaw(*b);
 }
 
-void SpringJoint::Apply(float dt) {
-    Rigidbody* target = connectedBody_.get();
+void SpringJoint::BeginStep(float dt) {
+    pulling_ = false;
+    Rigidbody* target = def_.connectedBody.get();
     BodyState* b = target ? target->Live() : nullptr;
-    Vector3 anchor = transform().TransformPoint(anchor_);
     Rigidbody* ownBody = gameObject().GetComponentInParent<Rigidbody>();
     BodyState* own = ownBody && ownBody != target ? ownBody->Live() : nullptr;
-
-    // The anchor's velocity: from our own body, else from how far the transform carried it.
-    Vector3 anchorVelocity;
-    if (own) {
-        btVector3 at = ToBt(anchor) - own->body->getCenterOfMassPosition();
-        anchorVelocity = FromBt(own->body->getVelocityInLocalPoint(at));
-    } else if (hasLastAnchor_) {
-        anchorVelocity = (anchor - lastAnchor_) / dt;
-    }
+    // A transform carries the anchor through the step from where the last step left it.
+    const Vector3 anchor = transform().TransformPoint(def_.anchor);
+    stepFrom_ = hasLastAnchor_ ? lastAnchor_ : anchor;
+    stepTo_ = anchor;
+    stepVelocity_ = (anchor - stepFrom_) / dt;
     lastAnchor_ = anchor;
     hasLastAnchor_ = true;
     if (!b || target->isKinematic()) return;
-
-    Vector3 point = target->transform().TransformPoint(connectedAnchor_);
-    Vector3 axis = anchor - point;
-    float distance = axis.Magnitude();
-    if (distance < 1e-6f) return;
-    Vector3 n = axis / distance;
-    float stretch = distance > maxDistance_   ? distance - maxDistance_
-                    : distance < minDistance_ ? distance - minDistance_
-                                              : 0;
-    btVector3 at = ToBt(point) - b->body->getCenterOfMassPosition();
-    float approach = Vector3::Dot(FromBt(b->body->getVelocityInLocalPoint(at)) - anchorVelocity, n);
-
-    // Implicit in the spring and damper: F = k s − c u with s and u taken at the end of the step,
-    // given the other forces on the bodies (gravity above all) and their (reduced) mass.
-    const bool ownDynamic = own && !own->immovable();
-    float mass = target->mass();
-    float relativeAccel =
-        Vector3::Dot(FromBt(b->body->getTotalForce()) / mass + FromBt(b->body->getGravity()), n);
-    if (ownDynamic) {
-        float ownMass = ownBody->mass();
-        relativeAccel -=
-            Vector3::Dot(FromBt(own->body->getTotalForce()) / ownMass + FromBt(own->body->getGravity()), n);
-        mass = mass * ownMass / (mass + ownMass);
-    }
-    float k = stretch != 0 ? spring_ : 0;
-    float c = damper_ + k * dt;
-    float force = (k * stretch - c * (approach + dt * relativeAccel)) / (1 + dt * c / mass);
-    Vector3 f = n * force;
-
+    if (own) anchorOnOwnBody_ = FromBt(own->body->getWorldTransform().invXform(ToBt(anchor)));
+    pointOnBody_ = Vector3::Scale(target->transform().lossyScale(), def_.connectedAnchor);
     b->physics->Thaw(*b);
     b->physics->MarkHeld(*b);
-    b->body->applyForce(ToBt(f), at);
-    if (ownDynamic) {
-        own->physics->Thaw(*own);
-        own->body->applyForce(ToBt(-f), ToBt(anchor) - own->body->getCenterOfMassPosition());
+    if (own && !own->immovable()) own->physics->Thaw(*own);
+    pulling_ = true;
+}
+
+void SpringJoint::Apply(float h, float done) {
+    if (!pulling_) return;
+    Rigidbody* target = def_.connectedBody.get();
+    BodyState* b = target ? target->Live() : nullptr;
+    if (!b) return;
+    Rigidbody* ownBody = gameObject().GetComponentInParent<Rigidbody>();
+    BodyState* own = ownBody && ownBody != target ? ownBody->Live() : nullptr;
+    btRigidBody& body = *b->body;
+
+    // The anchor on our own body moves with it, else with the transform that carries it.
+    btVector3 anchor, anchorVelocity;
+    if (own) {
+        anchor = own->body->getWorldTransform()(ToBt(anchorOnOwnBody_));
+        anchorVelocity = own->body->getVelocityInLocalPoint(anchor - own->body->getCenterOfMassPosition());
+    } else {
+        anchor = ToBt(Vector3::Lerp(stepFrom_, stepTo_, done));
+        anchorVelocity = ToBt(stepVelocity_);
     }
+    const btVector3 point = body.getWorldTransform()(ToBt(pointOnBody_));
+    const btVector3 axis = anchor - point;
+    const btScalar distance = axis.length();
+    if (distance < 1e-6f) return;
+    const btVector3 n = axis / distance;
+    const float stretch = distance > def_.maxDistance   ? distance - def_.maxDistance
+                          : distance < def_.minDistance ? distance - def_.minDistance
+                                                        : 0;
+    const btVector3 at = point - body.getCenterOfMassPosition();
+    const float approach = (body.getVelocityInLocalPoint(at) - anchorVelocity).dot(n);
+
+    // Implicit in the spring and damper: F = k s − c u with s and u taken at the end of the
+    // substep, given the other forces on the bodies (gravity among them) and their (reduced) mass.
+    const bool ownDynamic = own && !own->immovable();
+    float mass = target->mass();
+    float relativeAccel = (body.getTotalForce() * body.getInvMass()).dot(n);
+    if (ownDynamic) {
+        const float ownMass = ownBody->mass();
+        relativeAccel -= (own->body->getTotalForce() * own->body->getInvMass()).dot(n);
+        mass = mass * ownMass / (mass + ownMass);
+    }
+    const float k = stretch != 0 ? def_.spring : 0;
+    const float c = def_.damper + k * h;
+    const float force = (k * stretch - c * (approach + h * relativeAccel)) / (1 + h * c / mass);
+    const btVector3 impulse = n * (force * h);
+    body.applyImpulse(impulse, at);
+    if (ownDynamic) own->body->applyImpulse(-impulse, anchor - own->body->getCenterOfMassPosition());
 }
 
 }  // namespace engine

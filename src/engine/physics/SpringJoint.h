@@ -9,33 +9,49 @@ namespace engine {
 class Rigidbody;
 class PhysicsWorldImpl;
 
-// Pulls the connected body towards the anchor, a point on this object. Each step the world applies
+// The settings of a SpringJoint, which copies (Instantiate) take whole; a connected body inside
+// the copied hierarchy becomes the copy's.
+struct SpringJointDef {
+    Handle<Rigidbody> connectedBody;
+    Vector3 anchor;           // local to the joint's object
+    Vector3 connectedAnchor;  // local to the connected body
+    float spring = 10;
+    float damper = 0.2f;
+    float minDistance = 0;
+    float maxDistance = 0;
+    bool operator==(const SpringJointDef&) const = default;
+};
+
+// Pulls the connected body towards the anchor, a point on this object. The world applies
 // force = spring × stretch − damper × relative speed along the axis, where stretch is how far the
 // distance lies outside [minDistance, maxDistance]. This object may be static, kinematic or moved by
 // its transform (a grabbing hand that follows a finger); a dynamic body here receives the opposite
-// force. The force is integrated implicitly, so stiff springs on light bodies stay stable.
+// force. The force is integrated implicitly in each substep, so stiff springs on light bodies stay
+// stable.
 class SpringJoint final : public ComponentT<SpringJoint> {
 public:
     SpringJoint() = default;
-    SpringJoint(const SpringJoint& other);
+    SpringJoint(const SpringJoint& other) : ComponentT(other), def_(other.def_) {}
     SpringJoint& operator=(const SpringJoint&) = delete;
     ~SpringJoint() override;
 
-    Rigidbody* connectedBody() const { return connectedBody_.get(); }
+    const SpringJointDef& def() const { return def_; }
+
+    Rigidbody* connectedBody() const { return def_.connectedBody.get(); }
     // Attaching wakes the body (and ends a freeze).
     void SetConnectedBody(Rigidbody* body);
-    Vector3 anchor() const { return anchor_; }  // local to this object
-    void SetAnchor(Vector3 anchor) { anchor_ = anchor; }
-    Vector3 connectedAnchor() const { return connectedAnchor_; }  // local to the connected body
-    void SetConnectedAnchor(Vector3 anchor) { connectedAnchor_ = anchor; }
-    float spring() const { return spring_; }
-    void SetSpring(float spring) { spring_ = spring; }
-    float damper() const { return damper_; }
-    void SetDamper(float damper) { damper_ = damper; }
-    float minDistance() const { return minDistance_; }
-    void SetMinDistance(float d) { minDistance_ = d; }
-    float maxDistance() const { return maxDistance_; }
-    void SetMaxDistance(float d) { maxDistance_ = d; }
+    Vector3 anchor() const { return def_.anchor; }
+    void SetAnchor(Vector3 anchor) { def_.anchor = anchor; }
+    Vector3 connectedAnchor() const { return def_.connectedAnchor; }
+    void SetConnectedAnchor(Vector3 anchor) { def_.connectedAnchor = anchor; }
+    float spring() const { return def_.spring; }
+    void SetSpring(float spring) { def_.spring = spring; }
+    float damper() const { return def_.damper; }
+    void SetDamper(float damper) { def_.damper = damper; }
+    float minDistance() const { return def_.minDistance; }
+    void SetMinDistance(float d) { def_.minDistance = d; }
+    float maxDistance() const { return def_.maxDistance; }
+    void SetMaxDistance(float d) { def_.maxDistance = d; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -43,17 +59,20 @@ public:
 
 private:
     friend class PhysicsWorldImpl;
-    void Apply(float dt);  // one step's force, from the world before it simulates
+    // Before a step of dt: where the anchor goes within it, and waking what the spring holds.
+    void BeginStep(float dt);
+    // One substep of h, which ends the fraction `done` of the step.
+    void Apply(float h, float done);
 
-    Handle<Rigidbody> connectedBody_;
-    Vector3 anchor_;
-    Vector3 connectedAnchor_;
-    float spring_ = 10;
-    float damper_ = 0.2f;
-    float minDistance_ = 0;
-    float maxDistance_ = 0;
+    SpringJointDef def_;
     Vector3 lastAnchor_;  // world anchor of the previous step, for its velocity
     bool hasLastAnchor_ = false;
+    // This step: where the anchor moves from and to and how fast (when its own transform moves it),
+    // or where it sits on the body of this object; where the spring holds the connected body.
+    bool pulling_ = false;
+    Vector3 stepFrom_, stepTo_, stepVelocity_;
+    Vector3 anchorOnOwnBody_;
+    Vector3 pointOnBody_;
     PhysicsWorldImpl* world_ = nullptr;  // where it is registered
 };
 

@@ -12,7 +12,7 @@ namespace splurge {
 namespace {
 
 constexpr float kOut = 500;
-constexpr float kSlideSeconds = 0.3f;
+constexpr float kPanelSlideSeconds = 0.3f;
 
 // Dollars with a comma between each three digits: 1,010,000.
 std::string Grouped(int64_t dollars) {
@@ -43,16 +43,16 @@ void MainUI::Show(bool, const std::vector<std::any>& args) {
     StopSlides();
     left->SetAnchoredPosition({-kOut, 0});
     right->SetAnchoredPosition({kOut, 0});
-    engine::UITweens::AnchorPosX(*left, 0, kSlideSeconds);
-    engine::UITweens::AnchorPosX(*right, 0, kSlideSeconds);
+    engine::UITweens::AnchorPosX(*left, 0, kPanelSlideSeconds);
+    engine::UITweens::AnchorPosX(*right, 0, kPanelSlideSeconds);
 }
 
 void MainUI::Close() {
     if (!left || !right) return;
     StopSlides();
-    engine::UITweens::AnchorPosX(*left, -kOut, kSlideSeconds);
+    engine::UITweens::AnchorPosX(*left, -kOut, kPanelSlideSeconds);
     engine::Handle<MainUI> self(this);
-    engine::UITweens::AnchorPosX(*right, kOut, kSlideSeconds).OnComplete([self] {
+    engine::UITweens::AnchorPosX(*right, kOut, kPanelSlideSeconds).OnComplete([self] {
         if (self) self->gameObject().SetActive(false);
     });
 }

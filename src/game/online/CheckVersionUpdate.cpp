@@ -12,7 +12,7 @@
 namespace splurge::OnlineConfigMng {
 namespace {
 
-constexpr const char* kLogPrefix = "version check: ";
+constexpr const char* kVersionLog = "version check: ";
 
 // The version number of `dict`[`platform`].
 engine::Result<int> PlatformVersion(const OrderedDict<std::string>& dict, const char* member,
@@ -29,10 +29,10 @@ engine::Result<int> PlatformVersion(const OrderedDict<std::string>& dict, const 
 void CheckVersionUpdate::Init(const std::string& onlineConfigText) {
     onlineVersionData_ = onlineConfigText;
     if (engine::Status parsed = ParseOnlineData(); !parsed) {
-        engine::Log::Error(kLogPrefix + parsed.error());
+        engine::Log::Error(kVersionLog + parsed.error());
         return;
     }
-    if (engine::Status checked = CheckVersion(); !checked) engine::Log::Error(kLogPrefix + checked.error());
+    if (engine::Status checked = CheckVersion(); !checked) engine::Log::Error(kVersionLog + checked.error());
 }
 
 engine::Status CheckVersionUpdate::ParseOnlineData() {
@@ -96,7 +96,7 @@ engine::Result<std::string> CheckVersionUpdate::GetUpdateTexts(int localVersion)
     for (const auto& [version, text] : *notes) {
         auto number = Expand::StringToNumberVersion(version);
         if (!number) {
-            engine::Log::Error(kLogPrefix + number.error() + "; its notes are left out");
+            engine::Log::Error(kVersionLog + number.error() + "; its notes are left out");
             continue;
         }
         if (*number > localVersion) all += text + "\n";

@@ -16,7 +16,7 @@
 namespace splurge::OnlineConfigMng {
 namespace {
 
-constexpr const char* kLogPrefix = "app catalogue: ";
+constexpr const char* kCatalogueLog = "app catalogue: ";
 
 // The icon saved for `appName`, or null when there is none that decodes.
 std::shared_ptr<engine::Texture2D> SavedIcon(const std::string& appName) {
@@ -28,7 +28,7 @@ std::shared_ptr<engine::Texture2D> SavedIcon(const std::string& appName) {
     auto data = std::span(reinterpret_cast<const std::uint8_t*>((*bytes)->data()), (*bytes)->size());
     auto sprite = Expand::GetSpriteFromBytes(data);
     if (!sprite) {
-        engine::Log::Warning(kLogPrefix + *path + ": " + sprite.error());
+        engine::Log::Warning(kCatalogueLog + *path + ": " + sprite.error());
         return nullptr;
     }
     return *sprite;
@@ -41,11 +41,12 @@ void MultiAPPRecommend::Init(const std::optional<std::string>&) {
     // Resource paths leave the file's extension out.
     auto asset = engine::AssetLoader::Current().LoadNow<engine::TextAsset>(onlineAppDataPath + ".json");
     if (!asset) {
-        engine::Log::Error(kLogPrefix + asset.error());
+        engine::Log::Error(kCatalogueLog + asset.error());
         return;
     }
     OnlineAppDatas = *asset;
-    if (engine::Status parsed = ParseMultiAppData(); !parsed) engine::Log::Error(kLogPrefix + parsed.error());
+    if (engine::Status parsed = ParseMultiAppData(); !parsed)
+        engine::Log::Error(kCatalogueLog + parsed.error());
 }
 
 engine::Status MultiAPPRecommend::ParseMultiAppData() {

@@ -1,10 +1,12 @@
 #include "game/scene/ShootPanels.h"
 
+#include "engine/assets/Texture2D.h"
+#include "engine/touch/TouchButton.h"
+#include "engine/touch/Touchpad.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/scene/PanelParts.h"
-#include "game/shoot/ShootButtonHold.h"
 #include "game/shoot/ShootMode.h"
 #include "game/shoot/ShootUI.h"
 #include "game/ui/CommonUIItem.h"
@@ -20,6 +22,18 @@ using namespace uiparts;
 using namespace panelparts;
 
 constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kOfferPlate{0.22f, 0.42f, 0.75f};
+
+// A one-pixel picture of one colour: an image showing it in white shows the colour, and a tint
+// darkens it instead of replacing it.
+std::shared_ptr<engine::Texture2D> Swatch(Color c, const char* name) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); };
+    return std::make_shared<engine::Texture2D>(
+        1, 1, std::vector<std::uint8_t>{byte(c.r), byte(c.g), byte(c.b), 255}, name);
+}
+constexpr float kPadWidth = 500;
+// A drag across the whole pad turns the gun by 100 degrees (20 degrees per axis unit).
+constexpr float kPadSensitivity = 0.01f;
 
 engine::Text& ShownText(GameObject& parent, const char* name, engine::Vector2 anchor,
                         engine::Vector2 position, engine::Vector2 size, int fontSize, TextAnchor alignment,
@@ -41,6 +55,31 @@ GameObject& Overlay(GameObject& parent, const char* name, engine::Vector2 cardSi
     Fill(*card, {0.12f, 0.13f, 0.18f, 0.97f}, true).SetCornerRadius(36);
     panel.SetActive(false);
     return panel;
+}
+
+// The touch controls: the touchpad that turns the gun on the left, the fire button held on the right.
+void BuildControls(GameObject& ui, ShootMode& mode) {
+    GameObject& pad = Child(ui, "Touchpad0");
+    Pinned(pad, {0, 0}, {40, 170}, {kPadWidth, 380});
+    Fill(pad, {1, 1, 1, 0.08f}, true).SetCornerRadius(40);
+    pad.AddComponent<engine::Touchpad>().SetSensitivity(kPadSensitivity);
+    GameObject& hint = Child(pad, "Label");
+    Stretch(hint);
+    Translated(hint, "拖动瞄准", 40, TextAnchor::MiddleCenter).SetColor({1, 1, 1, 0.45f});
+
+    GameObject& shoot = Child(ui, "ShootButton");
+    Pinned(shoot, {1, 0}, {-80, 60}, {260, 260});
+    Fill(shoot, kRed, true).SetCornerRadius(130);
+    auto& fire = shoot.AddComponent<engine::TouchButton>();
+    engine::TouchButtonDef look;
+    look.normalColor = kRed;
+    look.pressedColor = {kRed.r * 0.7f, kRed.g * 0.7f, kRed.b * 0.7f, 1};
+    fire.SetDef(look);
+    fire.onDown().AddListener(mode, &ShootMode::ShootButtonDown);
+    fire.onUp().AddListener(mode, &ShootMode::ShootButtonUp);
+    GameObject& label = Child(shoot, "Label");
+    Stretch(label);
+    Translated(label, "射击", 60, TextAnchor::MiddleCenter);
 }
 
 void BuildHud(GameObject& ui, ShootMode& mode) {
@@ -68,10 +107,7 @@ void BuildHud(GameObject& ui, ShootMode& mode) {
     if (engine::Transform* label = automatic.transform().Find("Label"))
         mode.zidongAdTimeText = *label->gameObject().GetComponent<engine::Text>();
 
-    engine::Button& shoot = AddButton(ui, "ShootButton", "射击", kRed, {0, 0}, {260, 260}, 60);
-    Pinned(shoot.gameObject(), {1, 0}, {-80, 60}, {260, 260});
-    shoot.gameObject().GetComponent<engine::Image>()->SetCornerRadius(130);
-    shoot.gameObject().AddComponent<ShootButtonHold>().mode = mode;
+    BuildControls(ui, mode);
 }
 
 void BuildLevelUp(GameObject& ui, ShootMode& mode) {
@@ -89,7 +125,9 @@ void BuildLevelUp(GameObject& ui, ShootMode& mode) {
 
     GameObject& row = Child(rows, "LevelUpItem0");
     Centered(row, {0, 0}, {1100, 58});
-    engine::Image& plate = Fill(row, {0.24f, 0.28f, 0.4f}, true);
+    // The controller tints the plate white when the offer can be taken and grey when not.
+    engine::Image& plate = Fill(row, Color::white(), true);
+    plate.SetPicture(Swatch(kOfferPlate, "OfferPlate"));
     plate.SetCornerRadius(14);
     auto& button = row.AddComponent<engine::Button>();
     auto& item = row.AddComponent<CommonUIItem>();

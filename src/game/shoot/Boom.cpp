@@ -14,21 +14,16 @@
 namespace splurge {
 namespace {
 
-ShootMode* Mode() {
-    GameManager* gm = GameManager::instance;
-    return gm ? gm->shootMode.get() : nullptr;
-}
-
 void Hit(engine::Collider& c, const BulletValue& value) {
     if (c.gameObject().layer() != Enemy::kLayer) return;
     if (auto* enemy = c.gameObject().GetComponent<Enemy>()) enemy->OnHit(value);
-    if (ShootMode* mode = Mode()) mode->hitAudio.Play();
+    if (ShootMode* mode = ShootMode::Current()) mode->hitAudio.Play();
 }
 
 }  // namespace
 
 void Boom::OnEnable() {
-    ShootMode* mode = Mode();
+    ShootMode* mode = ShootMode::Current();
     if (mode && mode->shootValue) bulletValue.damage = 2 * mode->shootValue->damage;
     engine::Handle<Boom> self(this);
     engine::Continuations& later = engine::Continuations::Current();
@@ -56,7 +51,7 @@ void Boom::AttackCheck() {
 
 void Boom::Die() {
     GameManager* gm = GameManager::instance;
-    ShootMode* mode = Mode();
+    ShootMode* mode = ShootMode::Current();
     if (gm && gm->poolManager && mode)
         gm->poolManager->Recycle(mode->boomPrefab, engine::Handle<engine::GameObject>(gameObject()));
 }

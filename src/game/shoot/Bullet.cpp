@@ -14,17 +14,12 @@ namespace {
 
 constexpr float kDieAnimationSeconds = 2;  // a spent or expired bullet plays this long before it is pooled
 
-ShootMode* Mode() {
-    GameManager* gm = GameManager::instance;
-    return gm ? gm->shootMode.get() : nullptr;
-}
-
 }  // namespace
 
 void Bullet::Init() {
     gameObject().SetActive(true);
     distance = 0;
-    if (ShootMode* mode = Mode(); mode && mode->shootValue) {
+    if (ShootMode* mode = ShootMode::Current(); mode && mode->shootValue) {
         const ShootValue& v = *mode->shootValue;
         bulletValue = {v.bulletSpeed, v.bulletDistance, v.damage, v.beatBackDiatance, v.passCount};
     }
@@ -44,7 +39,7 @@ void Bullet::Update() {
 void Bullet::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().layer() != Enemy::kLayer) return;
     if (auto* enemy = other.gameObject().GetComponent<Enemy>()) enemy->OnHit(bulletValue);
-    if (ShootMode* mode = Mode()) mode->hitAudio.Play();
+    if (ShootMode* mode = ShootMode::Current()) mode->hitAudio.Play();
     if (--bulletValue.passCount < 0) Destroy(true);
 }
 
@@ -61,7 +56,7 @@ void Bullet::Destroy(bool ishit) {
     }
     if (clder) clder->SetEnabled(false);
     GameManager* gm = GameManager::instance;
-    ShootMode* mode = Mode();
+    ShootMode* mode = ShootMode::Current();
     if (gm && gm->poolManager && mode)
         gm->poolManager->RecycleCompont(mode->bulletPrefab, engine::Handle<Bullet>(*this),
                                         kDieAnimationSeconds);

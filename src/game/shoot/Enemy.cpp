@@ -21,16 +21,11 @@ constexpr float kSinkDepth = -2;  // local height of a sunk body
 constexpr float kOvershoot = 10;  // past the death line by this much, an enemy leaves
 constexpr engine::Color kFlash{1, 0, 0, 1};
 
-ShootMode* Mode() {
-    GameManager* gm = GameManager::instance;
-    return gm ? gm->shootMode.get() : nullptr;
-}
-
 }  // namespace
 
 void Enemy::Init(const Enemy& prefab) {
     prefabObject = engine::Handle<engine::GameObject>(prefab.gameObject());
-    ShootMode* mode = Mode();
+    ShootMode* mode = ShootMode::Current();
     const float hpScale = mode ? mode->diffcultToEnemyHpScale.Evaluate(mode->currentDiffcult) : 1;
     hp = hpScale * static_cast<float>(defaultHp);
 
@@ -81,7 +76,7 @@ void Enemy::FixedUpdate() {
 
     const float z = transform().position().z;
     if (z < dieZ)
-        if (ShootMode* mode = Mode()) mode->EnemyEnterDiePoint();
+        if (ShootMode* mode = ShootMode::Current()) mode->EnemyEnterDiePoint();
     if (z < dieZ - kOvershoot) DestroyEnemy();
 }
 
@@ -113,7 +108,7 @@ void Enemy::Die() {
     if (clder) clder->SetEnabled(false);
     isDie = true;
     if (anim) anim->Play("Z_death_A");
-    ShootMode* mode = Mode();
+    ShootMode* mode = ShootMode::Current();
     if (mode) mode->AddExp(1);
     if (GameManager::instance) GameManager::instance->CountKill();
 

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/text/Format.h"
+#include "engine/touch/TouchControls.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,7 @@ namespace splurge {
 namespace {
 
 constexpr float kIntroSeconds = 0.5f;
+constexpr const char* kAimPad = "Touchpad0";
 constexpr float kAxisDegrees = 20;  // gun turn per unit of touchpad axis
 constexpr float kFanStep = 10;      // degrees between neighbouring bullets of a fan
 constexpr float kEarlyMove = 10;    // enemies of the first seconds start this much nearer
@@ -160,7 +162,7 @@ void ShootMode::Update() {
     engine::Time& clock = Clock();
     const float dt = clock.deltaTime();
     if (gunTrans) {
-        float angle = (aimAxis ? aimAxis() : 0) * kAxisDegrees + gunTrans->eulerAngles().y;
+        float angle = engine::TouchControls::GetAxes(kAimPad).x * kAxisDegrees + gunTrans->eulerAngles().y;
         if (angle > 180) angle -= 360;
         angle = std::clamp(angle, -maxAngle, maxAngle);
         gunTrans->SetRotation(engine::Quaternion::Euler(0, angle, 0));
@@ -467,6 +469,11 @@ void ShootMode::RefreshNextLevelExp() {
         if (row.startLevel >= level) break;
         nextLevelExp = row.exp;
     }
+}
+
+ShootMode* ShootMode::Current() {
+    GameManager* gm = GameManager::instance;
+    return gm ? gm->shootMode.get() : nullptr;
 }
 
 int ShootMode::OfferScore(const LevelUpConfig& offer, int level) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,8 +65,6 @@ struct ShootModeSceneData {
     engine::Handle<engine::Image> teachImage;
     engine::Handle<engine::GameObject> teachPanel;
     engine::Handle<engine::Text> zidongAdTimeText;
-    // The aiming touchpad's horizontal axis this frame; none: the gun is not turned.
-    std::function<float()> aimAxis;
 };
 
 // The survival shooter: notes loaded into the gun become ammunition, the held shoot button fires
@@ -138,6 +135,8 @@ public:
     // The row's offer, if the panel has been open for more than a second of real time.
     void ChooseLevelUp(LevelUpConfig& offer);
     // Orders the panel: 0 available, -100 locked, -1000 exhausted, -1100 exhausted and locked.
+    // The game manager's shooter, or null when there is no game manager.
+    static ShootMode* Current();
     static int OfferScore(const LevelUpConfig& offer, int level);
     static bool OfferAvailable(const LevelUpConfig& offer, int level) {
         return OfferScore(offer, level) == 0;

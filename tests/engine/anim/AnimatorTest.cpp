@@ -157,3 +157,65 @@ TEST_F(AnimatorTest, ClipLengthComesFromTheFirstClipOfThatName) {
     EXPECT_EQ(bare.GetClipLength("open"), 0);
     EXPECT_EQ(bare.currentStateName(), "");
 }
+
+// Tracks are bound to their transforms once; every change of the names or children on their paths
+// binds them anew, so a frame poses exactly what a search by name would find.
+TEST_F(AnimatorTest, TracksFollowChangesOfTheHierarchy) {
+    anim.Play("Open");
+    Step(0.5f);
+    ExpectNear(knob->localPosition(), {0, 1, 0});
+    Transform& lid = *knob->parent();
+
+    knob->gameObject().SetName("OldKnob");  // renamed: no longer posed; a new "Knob" is
+    Transform& second = scene.CreateGameObject("Knob", &lid).transform();
+    Step(0.25f);
+    ExpectNear(knob->localPosition(), {0, 1, 0});
+    ExpectNear(second.localPosition(), {0, 1.5f, 0});
+
+    knob->gameObject().SetName("Knob");  // two of one name: the first child wins, by sibling order
+    knob->SetSiblingIndex(1);
+    Step(0.25f);
+    ExpectNear(second.localPosition(), {0, 2, 0});
+    ExpectNear(knob->localPosition(), {0, 1, 0});
+    anim.Play("Open", 0, 0);
+    second.SetSiblingIndex(1);
+    Step(0.5f);
+    ExpectNear(knob->localPosition(), {0, 1, 0});
+
+    scene.Destroy(knob->gameObject());  // the posed one gone: the other takes its place
+    scene.FlushDestroyed();
+    knob = nullptr;
+    anim.Play("Open", 0, 0);
+    Step(0.25f);
+    ExpectNear(second.localPosition(), {0, 0.5f, 0});
+
+    GameObject& missing = scene.CreateGameObject("Missing", &root.transform());  // a path that appears
+    Transform& path = scene.CreateGameObject("Path", &missing.transform()).transform();
+    lid.SetParent(nullptr);  // and one that leaves
+    Step(0.25f);
+    ExpectNear(path.localPosition(), {9, 9, 9});
+    ExpectNear(second.localPosition(), {0, 0.5f, 0});
+}
+
+// A pose the animator wrote last is not written again, so an ended clip leaves its transforms
+// unchanged (the physics reads no change); a transform that something else moved is posed again.
+TEST_F(AnimatorTest, AnEndedClipWritesNothingUntilItsTransformIsMovedElsewhere) {
+    anim.Play("Open");
+    Step(1.5f);
+    ExpectNear(knob->localPosition(), {0, 2, 0});
+    const uint32_t ended = knob->version();
+    Step(0.25f);
+    Step(0.25f);
+    EXPECT_EQ(knob->version(), ended);
+
+    knob->SetLocalPosition({5, 5, 5});
+    Step(0.25f);
+    ExpectNear(knob->localPosition(), {0, 2, 0});
+    const uint32_t reposed = knob->version();
+    Step(0.25f);
+    EXPECT_EQ(knob->version(), reposed);
+
+    anim.Play("Open", 0, 0);  // played again from the start: written again
+    Step(0.25f);
+    ExpectNear(knob->localPosition(), {0, 0.5f, 0});
+}

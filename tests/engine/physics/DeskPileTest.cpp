@@ -158,9 +158,7 @@ TEST(DeskPileTest, RepeatsBitForBit) {
     EXPECT_TRUE(Bits(first) == Bits(other)) << "the drop in another process differs";
 }
 
-// Not met yet: a pile under a steady rain of thin notes still sinks into itself and the desk while
-// it is awake (mean depth about 3 mm).
-TEST(DeskPileTest, DISABLED_NotesNeitherSinkIntoEachOtherNorIntoTheDesk) {
+TEST(DeskPileTest, NotesNeitherSinkIntoEachOtherNorIntoTheDesk) {
     DeskPile pile;
     pile.Throw(200);
     pile.Settle(4);

@@ -9,8 +9,10 @@ class RigidbodyTest : public PhysicsFixture {};
 TEST_F(RigidbodyTest, FallsUnderGravityAndWritesItsPoseBack) {
     Rigidbody& rb = Crate("c", {0, 10, 0});
     Frames(50);
-    // Semi-implicit Euler: after n steps the body fell g dt² n(n+1)/2.
-    float fallen = 9.81f * kStep * kStep * 50 * 51 / 2;
+    // Semi-implicit Euler: after n substeps of h the body fell g h² n(n+1)/2.
+    const int n = 50 * world.settings().substeps;
+    const float h = kStep / world.settings().substeps;
+    float fallen = 9.81f * h * h * n * (n + 1) / 2;
     EXPECT_NEAR(rb.transform().position().y, 10 - fallen, 1e-3f);
     EXPECT_NEAR(rb.velocity().y, -9.81f, 1e-3f);
     EXPECT_EQ(rb.transform().position(), rb.position());
@@ -66,6 +68,25 @@ TEST_F(RigidbodyTest, ExplosionFallsOffToTheRadiusAndStopsThere) {
         scene.Destroy(g);
         scene.FlushDestroyed();
     }
+}
+
+// A body an explosion sets off flies through the bodies in its way for a moment, never through
+// static colliders, and collides with bodies again once its fling is over.
+TEST_F(RigidbodyTest, ABlastedBodyPassesThroughBodiesForAMoment) {
+    Floor();
+    Rigidbody& blasted = Crate("blasted", {-8, 0.5f, 0});
+    Rigidbody& inTheWay = Crate("inTheWay", {-6.5f, 0.5f, 0});
+    Frames(5);
+    blasted.AddExplosionForce(10, {-9, 0.5f, 0}, 0, 0, ForceMode::VelocityChange);
+    Seconds(0.3f);
+    EXPECT_GT(blasted.position().x, -5.5f) << "stopped by the body in its way";
+    EXPECT_NEAR(inTheWay.position().x, -6.5f, 1e-3f);
+    Seconds(4);
+    ASSERT_LT(blasted.velocity().Magnitude(), 0.01f);
+    EXPECT_NEAR(blasted.position().y, 0.5f, 0.01f) << "sank into the floor";
+    Rigidbody& dropped = Crate("dropped", blasted.position() + Vector3{0, 2, 0});
+    Seconds(1.5f);
+    EXPECT_NEAR(dropped.position().y, 1.5f, 0.02f) << "fell through the landed body";
 }
 
 TEST_F(RigidbodyTest, KinematicSwitchHoldsTheBodyWhereItIs) {
@@ -148,6 +169,23 @@ TEST_F(RigidbodyFrozenPileTest, ANoteOverTheEdgeTipsOffRatherThanFreezeInTheAir)
     Seconds(4);
     EXPECT_LT(over.gameObject().GetComponent<BoxCollider>()->bounds().min().y, 0.003f);  // down on the floor
     EXPECT_TRUE(over.IsFrozen());  // leaning on the stack
+}
+
+TEST_F(RigidbodyFrozenPileTest, AStaticColliderThawsWhatRestsOnItOnlyWhenItMoves) {
+    GameObject& step = Object("step", {1, 0.05f, 0});
+    Box(step, {0.5f, 0.1f, 0.5f});
+    Rigidbody& onStep = Note({1, 0.111f, 0});
+    Seconds(1.5f);
+    ASSERT_TRUE(onStep.IsFrozen());
+    for (int i = 0; i < 10; ++i) {
+        step.transform().SetPosition({1, 0.05f, 0});  // written again, as an animation holding its key
+        Frames(1);
+    }
+    EXPECT_TRUE(onStep.IsFrozen());
+    step.transform().SetPosition({1, 0.04f, 0});
+    Frames(1);
+    EXPECT_FALSE(onStep.IsFrozen());
+    for (Rigidbody* n : notes) EXPECT_TRUE(n->IsFrozen()) << "far from the step";
 }
 
 TEST_F(RigidbodyFrozenPileTest, ThawsWhenItsSupportGoesOrOnAnyPush) {

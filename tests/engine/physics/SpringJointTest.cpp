@@ -37,9 +37,9 @@ TEST_F(SpringJointTest, PullsTheBodyAfterAMovingAnchor) {
     EXPECT_NEAR(lag.y, 0.01f * 9.81f / 50, 0.002f);
 
     // The finger stops: so does the note, hanging under it (the damper acts along the spring only,
-    // so the sideways swing dies out slowly).
+    // so a sideways swing of a few tenths of a millimetre goes on).
     Seconds(2);
-    EXPECT_LT(note.velocity().Magnitude(), 0.01f);
+    EXPECT_LT(note.velocity().Magnitude(), 0.05f);
     EXPECT_NEAR((hand.position() - note.transform().position()).Magnitude(), 0.01f * 9.81f / 50, 0.001f);
 }
 

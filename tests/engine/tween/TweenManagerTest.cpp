@@ -10,11 +10,11 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kFrameSeconds = 1.0f / 60;
 
 class TweenManagerTest : public ::testing::Test {
 protected:
-    void Frames(int n, float dt = kFrame, float realDt = kFrame) {
+    void Frames(int n, float dt = kFrameSeconds, float realDt = kFrameSeconds) {
         for (int i = 0; i < n; ++i) tweens.Update(dt, realDt);
     }
     Tween FloatTo(float& v, float end, float duration) {
@@ -66,10 +66,11 @@ TEST_P(TweenCompletion, CompletesInTheFirstFrameReachingDelayPlusDuration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tween, TweenCompletion,
-                         ::testing::Values(CompletionCase{0.2f, 0, kFrame, 12},
-                                           CompletionCase{0.2f, 0.1f, kFrame, 18},
+                         ::testing::Values(CompletionCase{0.2f, 0, kFrameSeconds, 12},
+                                           CompletionCase{0.2f, 0.1f, kFrameSeconds, 18},
                                            CompletionCase{0.5f, 0, 0.1f, 5},
-                                           CompletionCase{1, 0, 1 / 3.0f, 3}, CompletionCase{0, 0, kFrame, 1},
+                                           CompletionCase{1, 0, 1 / 3.0f, 3},
+                                           CompletionCase{0, 0, kFrameSeconds, 1},
                                            CompletionCase{0, 0.05f, 0.02f, 3}));
 
 TEST_F(TweenManagerTest, ProgressFollowsTheEasingFromTheStartValue) {

@@ -26,6 +26,7 @@ protected:
     static constexpr engine::Vector3 kDeskPoint{-1.2f, 0, -0.6f};  // clear of the button and the spawn
 
     void SetUp() override {
+        clockStart = 1767225600;  // the same notes thrown, in the same orientations, every run
         GameFixture::SetUp();
         Seconds(3);
         gm().selectModePanel->Select(1);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ShootGame.h"
+#include "engine/assets/Texture2D.h"
 #include "game/ui/CommonUIItem.h"
 #include "support/LogCapture.h"
 
@@ -50,6 +52,29 @@ TEST_F(LevelUpTest, OffersAreSortedStablyWithTheirSecondTexts) {
     EXPECT_EQ(mode().levelUpUIItems[2]->images[0]->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(mode().levelUpUIItems[2]->gameObject().name(), "LevelUpItem2");
     EXPECT_EQ(gm().currentGameState, GameState::Pause);
+}
+
+// The plate a row shows is its tint times its picture; the description must stand out from it on
+// rows that can be taken (tinted white) and on greyed ones alike.
+TEST_F(LevelUpTest, EveryRowsDescriptionStandsOutFromItsPlate) {
+    auto luminance = [](engine::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    mode().level = 1;
+    mode().ShowLevelUpPanel();
+    bool sawAvailable = false, sawGreyed = false;
+    for (std::size_t i = 0; i < mode().levelUpConfigs.size(); ++i) {
+        const CommonUIItem& row = *mode().levelUpUIItems.at(i);
+        const engine::Image& plate = *row.images.at(0);
+        engine::Color shown = plate.color();
+        if (const auto& picture = plate.picture()) {
+            const auto& px = picture->pixels();
+            shown = {shown.r * px[0] / 255.0f, shown.g * px[1] / 255.0f, shown.b * px[2] / 255.0f, 1};
+        }
+        const bool available = ShootMode::OfferAvailable(mode().levelUpConfigs[i], mode().level);
+        (available ? sawAvailable : sawGreyed) = true;
+        EXPECT_GT(std::abs(luminance(row.texts.at(0)->color()) - luminance(shown)), 0.4f)
+            << "row " << i << (available ? " (available)" : " (greyed)");
+    }
+    EXPECT_TRUE(sawAvailable && sawGreyed);
 }
 
 TEST_F(LevelUpTest, ATapWithinASecondIsIgnoredAndALaterOneTaken) {

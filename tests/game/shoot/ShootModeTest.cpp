@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "ShootGame.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/touch/TouchControls.h"
+#include "engine/touch/Touchpad.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 #include "game/scatter/Behavior.h"
 #include "support/LogCapture.h"
 
@@ -55,17 +60,29 @@ TEST_F(ShootModeTest, AnEmptyGunClicksAtTheFireRateAndFiresNothing) {
     mode().ShootButtonUp();
 }
 
-TEST_F(ShootModeTest, AimingIsClampedAcrossTheWrap) {
+// A finger dragged along the touchpad turns the gun by 20 degrees per unit of the pad's axis.
+TEST_F(ShootModeTest, TheTouchpadAimsAndTheAimIsClampedAcrossTheWrap) {
     const struct {
         float yaw, axis, want;
-    } cases[] = {{0, 1, 20}, {70, 1, 75}, {300, 0, -60}, {300, -1, -75}, {200, 0, -75}, {170, 0, 75}};
-    float axis = 0;
-    mode().aimAxis = [&axis] { return axis; };
+    } cases[] = {{0, 1, 20},     {0, -0.5f, -10}, {70, 1, 75},  {300, 0, -60},
+                 {300, -1, -75}, {200, 0, -75},   {170, 0, 75}, {-75, 2, -35}};
+    engine::Touchpad* pad = engine::TouchControls::FindTouchpad("Touchpad0");
+    ASSERT_NE(pad, nullptr);
+    const float pixelsPerAxis =
+        pad->gameObject().GetComponentInParent<engine::Canvas>()->scaleFactor() / pad->sensitivity();
+    const engine::Vector2 at = engine::UISystem::ScreenCenter(*pad);
+    engine::Input& input = engine->input();
     for (const auto& c : cases) {
+        input.QueueTouch(0, engine::TouchPhase::Began, at);
+        Frames(1);
         mode().gunTrans->SetRotation(engine::Quaternion::Euler(0, c.yaw, 0));
-        axis = c.axis;
+        const engine::Vector2 to = at + engine::Vector2{c.axis * pixelsPerAxis, 0};
+        input.QueueTouch(0, engine::TouchPhase::Moved, to);
         Frames(1);
         EXPECT_NEAR(Yaw(*mode().gunTrans), c.want, 1e-3f) << c.yaw << " " << c.axis;
+        input.QueueTouch(0, engine::TouchPhase::Ended, to);
+        Frames(1);
+        EXPECT_NEAR(Yaw(*mode().gunTrans), c.want, 1e-3f) << "lifted where it rested";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include "engine/core/Clock.h"
 #include "game/flow/ProcessState.h"
 #include "game/scene/MainScene.h"
 
@@ -19,6 +20,11 @@ void GameFixture::Start() {
     engine::EngineConfig config;
     config.dataDir = dir.str();
     config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
+    if (clockStart)
+        config.clock = std::make_unique<engine::SimulatedClock>(*clockStart, [] {
+            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
+                                                : 0.0;
+        });
     engine = std::make_unique<engine::Engine>(std::move(config));
     services = std::make_unique<sdk::DesktopServices>(*engine, sdk::DesktopServices::Options{});
     auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, channelName);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/runtime/Engine.h"
@@ -29,6 +30,9 @@ protected:
 
     testsupport::TempDir dir{"splurge-game"};
     std::string channelName = "desktop";  // the record under assets/channels/
+    // Unix time at the start, with the clock then following the engine's real time, so that the
+    // random streams seeded from it draw the same each run; unset, the system clock.
+    std::optional<double> clockStart;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<sdk::DesktopServices> services;
 };

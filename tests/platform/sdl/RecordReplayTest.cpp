@@ -3,10 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessRun.h"
-#include "app/WindowRun.h"
-#include "game/flow/ProcessState.h"
+#include "platform/sdl/GameRun.h"
 #include "platform/sdl/WindowTestSupport.h"
 #include "support/TempDir.h"
 
@@ -14,23 +11,6 @@ namespace splurge::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct GameRun {
-    int status;
-    std::string out;
-};
-
-// One run of the game as `splurge [--headless] ARGS...` with its own data directory.
-GameRun RunGame(const fs::path& work, const std::string& name, std::vector<std::string> args, bool headless) {
-    ResetProcessState();  // each run is a new process
-    args.insert(args.begin(), {"--data-dir", (work / (name + "-data")).string()});
-    if (headless) args.insert(args.begin(), "--headless");
-    auto cl = ParseCommandLine(args);
-    EXPECT_TRUE(cl) << cl.error();
-    StdoutCapture capture(work / (name + ".out"));
-    const int status = headless ? RunHeadless(*cl) : RunWindow(*cl);
-    return {status, capture.Stop()};
-}
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file);

@@ -5,10 +5,7 @@
 #include <fstream>
 #include <regex>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessRun.h"
-#include "app/WindowRun.h"
-#include "game/flow/ProcessState.h"
+#include "platform/sdl/GameRun.h"
 #include "platform/sdl/WindowTestSupport.h"
 #include "support/TempDir.h"
 
@@ -18,27 +15,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // One run of the game with a script, in a window or headless, as `splurge [--headless] --script`
-// does; returns its exit status and standard output.
-struct GameRun {
-    int status;
-    std::string out;
-};
-
-GameRun RunGame(const fs::path& work, const std::string& script, bool headless,
-                const std::string& name = "run") {
-    ResetProcessState();  // each run is a new process
+// does.
+GameRun RunScript(const fs::path& work, const std::string& script, bool headless,
+                  const std::string& name = "run") {
     const fs::path file = work / (name + ".txt");
     std::ofstream(file) << script;
-    std::vector<std::string> args = {"--data-dir", (work / (name + "-data")).string(),
-                                     "--clock",    "1767225600",
-                                     "--size",     "1280x720",
-                                     "--script",   file.string()};
-    if (headless) args.insert(args.begin(), "--headless");
-    auto cl = ParseCommandLine(args);
-    EXPECT_TRUE(cl) << cl.error();
-    StdoutCapture capture(work / (name + ".out"));
-    const int status = headless ? RunHeadless(*cl) : RunWindow(*cl);
-    return {status, capture.Stop()};
+    return RunGame(work, name, {"--clock", "1767225600", "--size", "1280x720", "--script", file.string()},
+                   headless);
 }
 
 std::string WithoutScreenshots(const std::string& script) {
@@ -67,8 +50,8 @@ TEST(WindowRun, AScriptGivesTheSameDumpLinesWithAndWithoutTheWindowAndItsScreens
     SPLURGE_SKIP_WITHOUT_DISPLAY();
     testsupport::TempDir work("splurge-window-run");
     const std::string script = DialogScript(work.path());
-    GameRun window = RunGame(work.path(), script, false, "window");
-    GameRun headless = RunGame(work.path(), WithoutScreenshots(script), true, "headless");
+    GameRun window = RunScript(work.path(), script, false, "window");
+    GameRun headless = RunScript(work.path(), WithoutScreenshots(script), true, "headless");
     ASSERT_EQ(window.status, 0) << window.out;
     ASSERT_EQ(headless.status, 0) << headless.out;
     EXPECT_EQ(std::count(window.out.begin(), window.out.end(), '\n'), 3);
@@ -89,7 +72,7 @@ TEST(WindowRun, AScriptGivesTheSameDumpLinesWithAndWithoutTheWindowAndItsScreens
 
 TEST(WindowRun, ScreenshotIsABadLineHeadless) {
     testsupport::TempDir work("splurge-window-run");
-    GameRun headless = RunGame(work.path(), "frames 1\nscreenshot shot.png\n", true);
+    GameRun headless = RunScript(work.path(), "frames 1\nscreenshot shot.png\n", true);
     EXPECT_EQ(headless.status, 2);
 }
 
@@ -103,7 +86,7 @@ std::vector<float> RecordSound(const fs::path& work, const std::string& script, 
     }
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
-    GameRun run = RunGame(work, script, false, name);
+    GameRun run = RunScript(work, script, false, name);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     unsetenv("SDL_DISKAUDIOFILE");
     EXPECT_EQ(run.status, 0);

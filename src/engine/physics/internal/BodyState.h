@@ -50,10 +50,12 @@ struct BodyState : WorldObject {
     btVector3 cleared{0, 0, 0};  // how far it moved out of its supports when it froze this step
     bool built = false;          // has been in the world once
     uint64_t heldStep = 0;       // last step a spring pulled it
-    // Poses before the current and the previous step, and velocities before the current one: how
-    // it came into a contact (found a step after the move that made it).
-    btTransform poseEarlier = btTransform::getIdentity();
-    btTransform poseBefore = btTransform::getIdentity();
+    uint64_t flungUntil = 0;     // the step its fling ends
+    // Where a settled body that its supports do not hold rested since when (see FreezeCheck).
+    bool watched = false;
+    btTransform stillPose = btTransform::getIdentity();
+    uint64_t stillSince = 0;
+    // Velocities before the current step: how it came into a contact.
     btVector3 velocityBefore{0, 0, 0};
     btVector3 angularVelocityBefore{0, 0, 0};
 };

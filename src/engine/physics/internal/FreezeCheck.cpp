@@ -3,24 +3,27 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BodyState.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderState.h"
+#include "engine/physics/internal/Penetration.h"
 #include "engine/physics/internal/PhysicsWorldImpl.h"
+#include "engine/physics/internal/Touch.h"
 
 namespace engine {
 namespace {
 
 // Contacts whose normal points up by at least this (about 78 degrees from the vertical) carry weight.
 constexpr float kSupportSlope = 0.2f;
-// Overlap a freezing body keeps with its supports: touching, they keep their contact, and a
-// support that moves away later finds the body it carried.
-constexpr float kKeptDepth = 0.001f;
 // How far inside the supporting area the centre of mass must lie.
 constexpr float kSupportMargin = 0.001f;
+// How little a resting body moves while it is watched for staying put.
+constexpr float kStillMove = 0.002f;  // m
+constexpr float kStillTurn = 0.02f;   // rad
 
 // Static, frozen, or asleep without waiting to freeze.
 bool Fixed(const WorldObject& object) {
@@ -34,19 +37,18 @@ double Cross(double ox, double oy, double ax, double ay, double bx, double by) {
 }
 
 // Whether the centre lies inside the convex hull of the points seen along `up`, by the margin.
-bool Holds(std::span<btVector3> points, const btVector3& centre, const btVector3& up) {
+// `flat` and `hull` are scratch buffers, kept so that the check allocates nothing once warm.
+bool Holds(std::span<btVector3> points, const btVector3& centre, const btVector3& up,
+           std::vector<FlatPoint>& flat, std::vector<FlatPoint>& hull) {
     if (points.size() < 3) return false;
     btVector3 u, v;
     btPlaneSpace1(up, u, v);
-    struct P {
-        double x, y;
-    };
-    std::vector<P> flat;
-    flat.reserve(points.size());
+    using P = FlatPoint;
+    flat.clear();
     for (const btVector3& p : points) flat.push_back({p.dot(u), p.dot(v)});
     std::sort(flat.begin(), flat.end(), [](P a, P b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     // Andrew's monotone chain, counter-clockwise.
-    std::vector<P> hull(2 * flat.size());
+    hull.resize(2 * flat.size());
     std::size_t k = 0;
     for (std::size_t i = 0; i < flat.size(); ++i) {
         while (k >= 2 &&
@@ -80,7 +82,75 @@ bool Steady(const WorldObject& object) {
            b.body->getAngularVelocity().length2() < settings.sleepAngularSpeed * settings.sleepAngularSpeed;
 }
 
+// A body that rests where it is for a sleep time, though its supports alone do not hold its centre
+// of mass, is held by something else (a note on it, pressing its other end down); one that tips
+// over moves on.
+bool StaysPut(BodyState& b, const PhysicsWorldImpl& world) {
+    const btTransform& pose = b.body->getWorldTransform();
+    const bool still = b.watched &&
+                       (pose.getOrigin() - b.stillPose.getOrigin()).length2() < kStillMove * kStillMove &&
+                       pose.getRotation().angleShortestPath(b.stillPose.getRotation()) < kStillTurn;
+    if (!still) {
+        b.watched = true;
+        b.stillPose = pose;
+        b.stillSince = world.stepCount();
+        return false;
+    }
+    return (world.stepCount() - b.stillSince) * world.fixedDeltaTime() >= world.settings().sleepTime;
+}
+
+// The deepest overlap of the body's boxes, moved by `shift`, with the other's, exactly; none when
+// either has other shapes.
+std::optional<btScalar> BoxOverlap(const BodyState& b, const btVector3& shift, const WorldObject& other) {
+    const ColliderState* single =
+        other.kind == WorldObject::Kind::Collider ? static_cast<const ColliderState*>(&other) : nullptr;
+    const std::span<ColliderState* const> theirs =
+        single ? std::span<ColliderState* const>(const_cast<ColliderState* const*>(&single), 1)
+               : std::span<ColliderState* const>(static_cast<const BodyState&>(other).solids);
+    std::optional<btScalar> deepest;
+    for (const ColliderState* mine : b.solids) {
+        if (mine->world.kind != ShapeGeometry::Kind::Box) return std::nullopt;
+        ShapeGeometry moved = mine->world;
+        moved.position = moved.position + FromBt(shift);
+        for (const ColliderState* c : theirs) {
+            if (c->world.kind != ShapeGeometry::Kind::Box) return std::nullopt;
+            const btScalar depth = BoxPenetration(moved, c->world);
+            if (!deepest || depth > *deepest) deepest = depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
+
+// Whether the lift leaves the body clear of what is fixed around it. One that sank into a fixed
+// neighbour waits until the solver has pushed it out: frozen together they would keep the overlap.
+// A fixed neighbour above wakes, or a body caught between two fixed ones could never get out. An
+// awake neighbour is pushed out of it once it is frozen.
+bool FreezeCheck::Clear(const BodyState& b, std::size_t first, std::size_t last, const btVector3& lift,
+                        const btVector3& up, PhysicsWorldImpl& world) {
+    bool clear = true;
+    for (std::size_t k = first; k < last;) {
+        const WorldObject* other = contacts_[k].other;
+        const BodyState* otherBody =
+            other->kind == WorldObject::Kind::Body ? static_cast<const BodyState*>(other) : nullptr;
+        btScalar depth = 0;
+        btVector3 normal(0, 0, 0);
+        for (; k < last && contacts_[k].other == other; ++k) {
+            const Touch& t = contacts_[k];
+            depth = std::max(
+                depth, t.depth - t.normal.dot(lift) + (otherBody ? t.normal.dot(otherBody->cleared) : 0));
+            normal += t.normal;
+        }
+        if (!Fixed(*other)) continue;
+        if (const std::optional<btScalar> exact = BoxOverlap(b, lift, *other)) depth = *exact;
+        if (depth <= kRestingOverlap) continue;
+        clear = false;
+        if (otherBody && otherBody->dynamic() && normal.normalized().dot(up) < -kSupportSlope)
+            world.Thaw(*const_cast<BodyState*>(otherBody));
+    }
+    return clear;
+}
 
 void FreezeCheck::Add(BodyState& b) {
     b.candidate = static_cast<int>(candidates_.size());
@@ -98,17 +168,22 @@ void FreezeCheck::Side(const btPersistentManifold& m, WorldObject& self, WorldOb
     const btVector3 up = ToBt(-b->physics->settings().gravity).normalized();
     for (int j = 0; j < m.getNumContacts(); ++j) {
         const btManifoldPoint& pt = m.getContactPoint(j);
+        const btScalar distance = DistanceNow(m, pt);
+        if (distance > kTouchDistance) continue;
         // The normal points from B to A.
         const btVector3 n = selfIsA ? pt.m_normalWorldOnB : -pt.m_normalWorldOnB;
-        contacts_.push_back({b->candidate, &other,
-                             selfIsA ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA(), n,
-                             -pt.getDistance(), n.dot(up) > kSupportSlope});
+        const btVector3 at = selfIsA ? m.getBody1()->getWorldTransform()(pt.m_localPointB)
+                                     : m.getBody0()->getWorldTransform()(pt.m_localPointA);
+        contacts_.push_back({b->candidate, &other, at, n, -distance, n.dot(up) > kSupportSlope,
+                             static_cast<int>(contacts_.size())});
     }
 }
 
 void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
-    std::stable_sort(contacts_.begin(), contacts_.end(),
-                     [](const Touch& x, const Touch& y) { return x.candidate < y.candidate; });
+    // Sorts keep ties in their order by their index, without the buffer std::stable_sort allocates.
+    std::sort(contacts_.begin(), contacts_.end(), [](const Touch& x, const Touch& y) {
+        return x.candidate != y.candidate ? x.candidate < y.candidate : x.seq < y.seq;
+    });
     std::vector<std::size_t>& starts = starts_;
     starts.assign(candidates_.size() + 1, contacts_.size());
     for (std::size_t k = contacts_.size(); k-- > 0;) starts[contacts_[k].candidate] = k;
@@ -119,8 +194,10 @@ void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
     const btVector3 up = weightless ? btVector3(0, 1, 0) : ToBt(-settings.gravity).normalized();
     // Lowest first, so that a body can freeze on one frozen just before it.
     order_ = candidates_;
-    std::stable_sort(order_.begin(), order_.end(), [&](const BodyState* x, const BodyState* y) {
-        return x->body->getCenterOfMassPosition().dot(up) < y->body->getCenterOfMassPosition().dot(up);
+    std::sort(order_.begin(), order_.end(), [&](const BodyState* x, const BodyState* y) {
+        const btScalar hx = x->body->getCenterOfMassPosition().dot(up);
+        const btScalar hy = y->body->getCenterOfMassPosition().dot(up);
+        return hx != hy ? hx < hy : x->candidate < y->candidate;
     });
     for (BodyState* b : order_) {
         const std::size_t first = starts[b->candidate], last = starts[b->candidate + 1];
@@ -133,13 +210,14 @@ void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
             scratch_.push_back(t.at);
         }
         const bool held = !waits && (weightless || !b->rigidbody->useGravity() ||
-                                     Holds(scratch_, b->body->getCenterOfMassPosition(), up));
+                                     Holds(scratch_, b->body->getCenterOfMassPosition(), up, flat_, hull_) ||
+                                     StaysPut(*b, world));
         // The smallest move that lifts it out of what it sank into below, found by projecting on each
-        // support in turn (a support by its mean depth: lifting a tilted body by its deepest corner
-        // would open a gap under the others); a support frozen this step has moved up by its own
-        // clearance.
+        // support in turn: by the exact overlap of boxes (a tilted note comes clear of its deepest
+        // corner), else by the mean depth of the contacts, less what a support frozen this step
+        // moved up itself.
         btVector3 clear(0, 0, 0);
-        for (int pass = 0; held && pass < 2; ++pass)
+        for (int pass = 0; held && pass < 3; ++pass)
             for (std::size_t k = first; k < last;) {
                 const WorldObject* other = contacts_[k].other;
                 btVector3 normal(0, 0, 0);
@@ -150,15 +228,17 @@ void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
                     depth += contacts_[k].depth;
                     ++points;
                 }
-                if (normal.dot(up) <= 0 || !Fixed(*other)) continue;
+                if (normal.dot(up) <= 0) continue;
                 normal.normalize();
                 depth /= points;
                 if (other->kind == WorldObject::Kind::Body)
                     depth += normal.dot(static_cast<const BodyState*>(other)->cleared);
-                const btScalar left = depth - kKeptDepth - normal.dot(clear);
-                if (left > 0) clear += normal * left;
+                depth -= normal.dot(clear);
+                if (const std::optional<btScalar> exact = BoxOverlap(*b, clear, *other)) depth = *exact;
+                if (depth > 0) clear += normal * depth;
             }
-        if (held) {
+        if (held && Clear(*b, first, last, clear, up, world)) {
+            b->watched = false;
             if (!clear.fuzzyZero()) {
                 btTransform pose = b->body->getWorldTransform();
                 pose.setOrigin(pose.getOrigin() + clear);
@@ -168,9 +248,10 @@ void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
             world.Freeze(*b);
             continue;
         }
-        // It must not fall asleep where it is either: it stays a candidate for the next step.
+        // It must not fall asleep where it is either, not even between the substeps of the next
+        // step: it stays a candidate for the step after.
         btRigidBody& body = *b->body;
-        body.setDeactivationTime(settings.sleepTime - world.fixedDeltaTime() / 2);
+        body.setDeactivationTime(settings.sleepTime - world.fixedDeltaTime());
         if (body.getActivationState() != ACTIVE_TAG) body.forceActivationState(ACTIVE_TAG);
     }
     for (BodyState* b : candidates_) {

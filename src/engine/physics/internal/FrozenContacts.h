@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 class btPersistentManifold;
@@ -13,12 +11,10 @@ struct BodyState;
 
 // What a contact between an awake body and a frozen one does after a step. The frozen body thaws
 // when a spring drags the other (a grabbed note stirs the pile), when the other moves or came in
-// fast enough to give it more than wakeSpeed in a plastic collision, or when the other carried it
-// and moves away beneath it. Resting weight does not count, so light notes under heavy ones stay
-// frozen and a note landing on a pile does not thaw the pile.
-// A body that sank deep into a frozen one within the step (a thin note falls farther than its
-// thickness per step) is moved back to where it first touched and loses its speed into it: a
-// frozen pile could not push it out again.
+// fast enough to give it more than wakeSpeed in a plastic collision, when the other carried it and
+// moves away beneath it, or when the two overlap: a frozen body cannot be pushed out, and the
+// solver parts them once both move. Resting weight does not count, so light notes under heavy ones
+// stay frozen and a note landing on a pile does not thaw the pile.
 class FrozenContacts {
 public:
     void Begin();
@@ -27,10 +23,7 @@ public:
     void Resolve(PhysicsWorldImpl& world);
 
 private:
-    bool MoveBack(PhysicsWorldImpl& world, BodyState& mover, std::size_t first, std::size_t last);
-
     std::vector<BodyState*> thaw_;
-    std::vector<std::pair<BodyState*, BodyState*>> sank_;  // (mover, frozen)
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     const WorldObject* b = WorldObject::Of(static_cast<btCollisionObject*>(proxy1->m_clientObject));
     if (a->owner == b->owner) return false;  // parts of one body, or two static colliders
     if (a->resting && b->resting) return false;
+    if ((a->flung && b->kind == WorldObject::Kind::Body) || (b->flung && a->kind == WorldObject::Kind::Body))
+        return false;
     return (layers_[a->layer] >> b->layer) & 1u;
 }
 

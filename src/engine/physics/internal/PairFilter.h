@@ -7,7 +7,7 @@
 namespace engine {
 
 // Decides which objects may form pairs: not two parts of one body, not two resting (static or
-// frozen) objects, and only layers that the matrix lets collide.
+// frozen) objects, no flung body with another body, and only layers that the matrix lets collide.
 class PairFilter final : public btOverlapFilterCallback {
 public:
     explicit PairFilter(const uint32_t* layerMatrix) : layers_(layerMatrix) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/NearCallback.h"
 
 namespace engine {
 namespace {
@@ -29,14 +31,6 @@ private:
 
 bool IsIdentityPose(const ShapeGeometry& g) {
     return g.position.SqrMagnitude() < 1e-12f && std::abs(std::abs(g.rotation.w) - 1) < 1e-6f;
-}
-
-float ThinHalf(const btCollisionShape& shape) {
-    if (shape.getShapeType() == EMPTY_SHAPE_PROXYTYPE) return 0;
-    btVector3 min, max;
-    shape.getAabb(btTransform::getIdentity(), min, max);
-    const btVector3 half = (max - min) / 2;
-    return std::min({half.x(), half.y(), half.z()});
 }
 
 template <class T>
@@ -60,16 +54,19 @@ ColliderState* SolidAt(BodyState* body, int index) {
 PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& settings) : settings_(settings) {
     std::fill(std::begin(layers_), std::end(layers_), ~0u);
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<ContactDispatcher>(configuration_.get());
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxPairs_);
+    dispatcher_->setNearCallback(&NearCallback);
     pairCache_ = std::make_unique<PairCache>();
     filter_ = std::make_unique<PairFilter>(layers_);
     pairCache_->setOverlapFilterCallback(filter_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<ContactSolver>();
     dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                 configuration_.get());
     // Sleeping and frozen bodies keep their boxes; only moving ones need new ones each step.
     dynamics_->setForceUpdateAllAabbs(false);
+    dynamics_->setInternalTickCallback(&PhysicsWorldImpl::BeforeSubstep, this, true);
     emptyShape_ = std::make_unique<btEmptyShape>();
     SetSettings(settings);
 }
@@ -90,7 +87,15 @@ void PhysicsWorldImpl::SetSettings(const PhysicsSettings& settings) {
     // makes piles jitter and never rest.
     info.m_splitImpulse = true;
     info.m_splitImpulsePenetrationThreshold = 0;
+    // Whole warm starts: a pile carries its weight over from the step before, where 15% of it
+    // would have to be rebuilt by each step's few iterations.
+    info.m_warmstartingFactor = 1;
+    // Friction in both directions of the contact plane, kept from step to step; with Bullet's one
+    // direction along the sliding, a resting note slides freely across it.
+    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING |
+                         SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
     dynamics_->setGravity(ToBt(settings.gravity));
+    solver_->SetUp(settings.gravity == Vector3{} ? btVector3(0, 0, 0) : -ToBt(settings.gravity).normalized());
     for (auto& b : bodies_) b->ApplyMode(settings_, fixedDeltaTime_);
     for (auto& c : colliders_) MarkCollider(*c);
 }
@@ -128,6 +133,7 @@ void PhysicsWorldImpl::Unregister(Rigidbody& rb) {
     rb.velocity_ = FromBt(b.body->getLinearVelocity());
     rb.angularVelocity_ = FromBt(b.body->getAngularVelocity());
     RemoveBody(b);
+    if (b.flung) std::erase(flung_, &b);
     for (auto* list : {&b.solids, &b.triggers})
         for (ColliderState* c : *list) {
             c->owner = nullptr;
@@ -189,12 +195,40 @@ void PhysicsWorldImpl::Thaw(BodyState& b) {
     if (b.inWorld) dynamics_->refreshBroadphaseProxy(b.body.get());  // finds its resting neighbours again
 }
 
+void PhysicsWorldImpl::Fling(BodyState& b) {
+    // A fling as long as a blasted note takes to leave its pile's neighbours behind.
+    constexpr float kFlingTime = 0.3f;
+    b.flungUntil = stepCount_ + static_cast<uint64_t>(std::ceil(kFlingTime / fixedDeltaTime_));
+    const bool wasFrozen = b.frozen;
+    if (!b.flung) {
+        b.flung = true;
+        flung_.push_back(&b);
+    }
+    Thaw(b);
+    if (!wasFrozen && b.inWorld) dynamics_->refreshBroadphaseProxy(b.body.get());  // drops its pairs
+}
+
+void PhysicsWorldImpl::Land() {
+    std::size_t kept = 0;
+    for (BodyState* b : flung_) {
+        if (stepCount_ < b->flungUntil) {
+            flung_[kept++] = b;
+            continue;
+        }
+        b->flung = false;
+        if (b->inWorld) dynamics_->refreshBroadphaseProxy(b->body.get());  // finds its neighbours again
+    }
+    flung_.resize(kept);
+}
+
 void PhysicsWorldImpl::Freeze(BodyState& b) {
     if (b.frozen || !b.dynamic()) return;
     b.Freeze(settings_, fixedDeltaTime_);
     b.resting = true;
     btBroadphaseProxy* proxy = b.body->getBroadphaseHandle();
     if (!b.inWorld || !proxy) return;
+    // Its box stays as it is now: the one of the last substep was made before the solver moved it.
+    dynamics_->UpdateAabb(*b.body);
     // Drop the pairs (and contact manifolds) with other resting objects.
     auto& partners = b.partners;
     for (std::size_t i = 0; i < partners.size();) {
@@ -326,7 +360,7 @@ void PhysicsWorldImpl::RebuildBody(BodyState& b) {
         shape = b.compound.get();
     }
     b.body->setCollisionShape(shape);
-    b.thinHalf = ThinHalf(*shape);
+    b.radius = shape->getAngularMotionDisc();
     const Collider* material = b.solids.empty() ? nullptr : b.solids[0]->collider;
     b.body->setFriction(material ? material->friction() : 0.6f);
     b.body->setRestitution(material ? material->bounciness() : 0.0f);
@@ -357,6 +391,7 @@ void PhysicsWorldImpl::AddOwnObject(ColliderState& c) {
     btCollisionObject& o = *c.object;
     o.setUserPointer(&c);
     o.setCollisionShape(c.shape.get());
+    c.radius = c.shape->getAngularMotionDisc();
     o.setWorldTransform(c.ObjectTransform());
     o.setFriction(c.collider->friction());
     o.setRestitution(c.collider->bounciness());
@@ -371,6 +406,7 @@ void PhysicsWorldImpl::AddOwnObject(ColliderState& c) {
     }
     c.resting = !c.isTrigger;
     dynamics_->addCollisionObject(&o);
+    dynamics_->UpdateAabb(o);  // with the margin of every other box, which Bullet's own lacks
     c.inWorld = true;
 }
 
@@ -421,13 +457,16 @@ void PhysicsWorldImpl::Step(float dt) {
     }
     ++stepCount_;
     SyncTransforms();
-    ApplySprings(dt);
+    for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->BeginStep(dt);
+    substep_ = 0;
+    substeps_ = std::max(1, settings_.substeps);
     {
         DeactivationTimeScope scope(settings_.sleepTime);
-        dynamics_->stepSimulation(dt, 0, dt);
+        dynamics_->Step(dt, substeps_);
     }
     WriteBack();
     ScanContacts();
+    Land();
 }
 
 void PhysicsWorldImpl::ReadTransforms() {
@@ -448,8 +487,6 @@ void PhysicsWorldImpl::ReadTransforms() {
         BodyState& b = *owned;
         if (!b.inWorld) continue;
         b.wasActive = b.body->isActive() && !b.frozen;
-        b.poseEarlier = b.poseBefore;
-        b.poseBefore = b.body->getWorldTransform();
         b.velocityBefore = b.body->getLinearVelocity();
         b.angularVelocityBefore = b.body->getAngularVelocity();
     }
@@ -541,9 +578,13 @@ void PhysicsWorldImpl::MoveCollider(ColliderState& c) {
         return;
     }
     if (c.owner) return;  // its body carries it
+    // A transform written again with the pose it had (an animation holding its last key) moves
+    // nothing, and must not keep what rests on it awake.
+    const ShapeGeometry placed = c.local.Placed(t.position(), t.rotation());
+    if (placed.position == c.world.position && placed.rotation == c.world.rotation) return;
     // A static collider moved: what rested on it, where it was or is now, must not hang frozen.
     if (!c.isTrigger) ThawNeighbours(*c.object);
-    c.world = c.local.Placed(t.position(), t.rotation());
+    c.world = placed;
     c.object->setWorldTransform(c.ObjectTransform());
     dynamics_->UpdateAabb(*c.object);
     if (!c.isTrigger) ThawNeighbours(*c.object);
@@ -562,14 +603,10 @@ void PhysicsWorldImpl::Place(BodyState& b, const btTransform& pose) {
     UpdateGeometry(b);
 }
 
-void PhysicsWorldImpl::ForgetPair(btCollisionObject& a, btCollisionObject& b) {
-    if (a.getBroadphaseHandle() && b.getBroadphaseHandle())
-        pairCache_->removeOverlappingPair(a.getBroadphaseHandle(), b.getBroadphaseHandle(),
-                                          dispatcher_.get());
-}
-
-void PhysicsWorldImpl::ApplySprings(float dt) {
-    for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->Apply(dt);
+void PhysicsWorldImpl::BeforeSubstep(btDynamicsWorld* world, btScalar h) {
+    auto& self = *static_cast<PhysicsWorldImpl*>(world->getWorldUserInfo());
+    const float done = static_cast<float>(++self.substep_) / self.substeps_;
+    for (std::size_t i = 0; i < self.joints_.size(); ++i) self.joints_[i]->Apply(h, done);
 }
 
 void PhysicsWorldImpl::MarkHeld(BodyState& b) {
@@ -592,8 +629,11 @@ void PhysicsWorldImpl::WriteBack() {
             for (const GameObject* g = b->rigidbody->gameObject().parent(); g; g = g->parent()) ++d;
             return d;
         };
-        std::stable_sort(moved_.begin(), moved_.end(),
-                         [&](const BodyState* x, const BodyState* y) { return depth(x) < depth(y); });
+        // Ties keep the list's order (that of the bodies), without the buffer of std::stable_sort.
+        std::sort(moved_.begin(), moved_.end(), [&](const BodyState* x, const BodyState* y) {
+            const int dx = depth(x), dy = depth(y);
+            return dx != dy ? dx < dy : x->index < y->index;
+        });
     }
     for (BodyState* b : moved_) {
         const btTransform& pose = b->body->getWorldTransform();
@@ -603,9 +643,11 @@ void PhysicsWorldImpl::WriteBack() {
     }
     for (BodyState* b : moved_) {
         UpdateGeometry(*b);
+        // One that fell asleep keeps its box until it wakes: the box must hold where it rests.
+        if (!b->body->isActive()) dynamics_->UpdateAabb(*b->body);
         bool settled = b->body->getActivationState() == ISLAND_SLEEPING ||
-                       b->body->getDeactivationTime() >= settings_.sleepTime;
-        if (settled && b->rigidbody->freezeWhenSettled() && !b->frozen) freezeCheck_.Add(*b);
+                       b->body->getDeactivationTime() >= settings_.sleepTime - fixedDeltaTime_ / 2;
+        if (settled && b->rigidbody->freezeWhenSettled() && !b->frozen && !b->flung) freezeCheck_.Add(*b);
     }
 }
 

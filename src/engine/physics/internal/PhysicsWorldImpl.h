@@ -14,12 +14,13 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/internal/BodyState.h"
 #include "engine/physics/internal/ColliderState.h"
-#include "engine/physics/internal/ContactDispatcher.h"
+#include "engine/physics/internal/ContactSolver.h"
 #include "engine/physics/internal/DynamicsWorld.h"
 #include "engine/physics/internal/FreezeCheck.h"
 #include "engine/physics/internal/FrozenContacts.h"
 #include "engine/physics/internal/PairCache.h"
 #include "engine/physics/internal/PairFilter.h"
+#include "engine/physics/internal/SpeculativeBoxAlgorithm.h"
 #include "engine/physics/internal/TriggerTracker.h"
 #include "engine/physics/internal/WorldQueries.h"
 
@@ -54,6 +55,10 @@ public:
     // A spring pulls the body this step: whatever frozen it touches thaws.
     void MarkHeld(BodyState& b);
     void Freeze(BodyState& b);
+    // An explosion sets the body off: for a moment it collides only with static colliders, so that
+    // a blasted pile flies apart as a cloud of bodies each on its own way, rather than as
+    // thousands of bodies pushing through each other's contacts at speed.
+    void Fling(BodyState& b);
 
     void Flush();
     void SyncTransforms();
@@ -69,8 +74,6 @@ public:
     uint64_t stepCount() const { return stepCount_; }
     // Moves a body and its transform to a pose now, as a step would have left it.
     void Place(BodyState& b, const btTransform& pose);
-    // Drops the pair and its contacts; the broadphase finds the pair again when one of them moves.
-    void ForgetPair(btCollisionObject& a, btCollisionObject& b);
     btDbvtBroadphase& broadphase() { return *broadphase_; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
@@ -100,8 +103,11 @@ private:
     void Wrote(BodyState& b);
     BodyState* BodyOn(const GameObject& object) const;
     void Learn(Scene& scene);
-    void ApplySprings(float dt);
+    // Springs act in every substep: held bodies move far within a step.
+    static void BeforeSubstep(btDynamicsWorld* world, btScalar h);
     void WriteBack();
+    // Flung bodies whose fling is over collide with other bodies again.
+    void Land();
     void ScanContacts();
     BodyState* FindBody(const GameObject& object) const;
 
@@ -110,12 +116,13 @@ private:
     uint32_t layers_[32];
     bool layersChanged_ = false;
 
+    SpeculativeBoxAlgorithm::CreateFunc boxPairs_;  // outlives the dispatcher that uses it
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<PairCache> pairCache_;
     std::unique_ptr<PairFilter> filter_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<ContactSolver> solver_;
     std::unique_ptr<DynamicsWorld> dynamics_;
     std::unique_ptr<btEmptyShape> emptyShape_;  // shape of a body without colliders
 
@@ -130,6 +137,7 @@ private:
     FreezeCheck freezeCheck_;
     std::vector<BodyState*> moved_;   // scratch of WriteBack
     std::vector<BodyState*> nearby_;  // scratch of ThawNeighbours
+    std::vector<BodyState*> flung_;   // in the order they were flung
     Scene* scene_ = nullptr;          // of the registered components: tells which transforms changed
     std::vector<ObjectId> changed_;   // scratch of ReadTransforms
     std::vector<BodyState*> movedBodies_;
@@ -137,6 +145,8 @@ private:
     uint64_t writeSeq_ = 0;
     uint64_t nextOrder_ = 1;
     uint64_t stepCount_ = 0;
+    int substeps_ = 1;  // of the current step
+    int substep_ = 0;   // the one under way
     TriggerTracker triggers_;
     WorldQueries queries_;
 };

@@ -26,11 +26,14 @@ struct WorldObject {
     Kind kind;
     uint64_t order;  // creation order in its world: work on several objects goes in this order
     int layer = 0;
-    float thinHalf = 0;          // the smallest half extent of its shape
+    float radius = 0;            // from its centre of mass to its farthest point
     BodyState* owner = nullptr;  // the body this object is or follows; null for static colliders
     // Static or frozen. Two resting objects keep no broadphase pair, so that a frozen pile costs
     // nothing per step; a thawing body looks for its pairs again.
     bool resting = false;
+    // A body an explosion set off: it passes through other bodies for a moment (see
+    // PhysicsWorldImpl::Fling).
+    bool flung = false;
     // Broadphase pairs of this object, kept by PairCache so that removing an object does not scan
     // every pair of the world.
     std::vector<btBroadphaseProxy*> partners;
