@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,10 @@ public:
 private:
     engine::Engine* engine_ = nullptr;
     sdk::DesktopServices* services_ = nullptr;
-    std::vector<std::string> log_;
+    // For each TEXT of the script's log lines (learnt when the script is checked, before the game
+    // starts), the lines of the log so far that contain it. The lines themselves are not kept: a long
+    // run logs millions.
+    std::map<std::string, std::size_t, std::less<>> logCounts_;
     engine::EventToken logToken_ = 0;
     std::size_t analyticsChecked_ = 0;
     std::vector<bool> results_;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -6,8 +7,13 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/ScenarioRunner.h"
+#include "app/Script.h"
 #include "app/ServiceVerbs.h"
+#include "engine/core/Log.h"
 #include "game/flow/ProcessState.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "sdk/desktop/DesktopServices.h"
 #include "support/TempDir.h"
 
 namespace splurge {
@@ -26,6 +32,41 @@ TEST(ServiceVerbs, AnalyticsLinesAreComparedInTheirShortForm) {
         {"broken", "not an analytics line: broken"},
     };
     for (const Case& c : cases) EXPECT_EQ(AnalyticsLineForm(c.line), c.form);
+}
+
+// A long run logs millions of lines: the log verbs count the lines with the texts the script asks
+// about, from the start, without keeping the lines.
+TEST(ServiceVerbs, TheLogIsCountedNotKept) {
+    testsupport::TempDir dir{"splurge-service-verbs-log"};
+    ScenarioRunner runner(60);
+    ServiceVerbs verbs;
+    verbs.AddTo(runner);
+    auto script = TokenizeScript(
+        "log count 20000 \"soak line\"\nlog count 10000 \"soak line 1\"\nlog has soak\nlog lacks absent\n"
+        "log count 0 absent\n");
+    ASSERT_TRUE(script) << script.error();
+    ASSERT_EQ(runner.Check(*script, "script.txt"), 0);
+    engine::Engine engine(platform::HeadlessConfig({(dir.path() / "data").string(), "", 1767225600.0}));
+    sdk::DesktopServices services(engine, {});
+    verbs.Attach(engine, services);
+    runner.Attach(engine);
+
+    const std::string padding(200, '.');
+    ::testing::internal::CaptureStderr();
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 20000; ++i) engine::Log::Info("soak line " + std::to_string(i % 2) + padding);
+    const std::size_t after = mallinfo2().uordblks;
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_LT(after, before + 64 * 1024) << "the 20,000 lines of 200 bytes took " << after - before;
+
+    ::testing::internal::CaptureStderr();
+    const int status = runner.Run(*script, "script.txt");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << err;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runner.Run(TokenizeScript("log count 19999 \"soak line\"\n").value(), "script.txt"), 1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("the log has 20000 lines with 'soak line'"),
+              std::string::npos);
 }
 
 class ServiceVerbsRun : public ::testing::Test {

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/physics/internal/Touch.h"
+
 namespace engine {
 namespace {
 
-// Contacts whose normal is this far from horizontal carry weight (as in FreezeCheck).
-constexpr btScalar kSupportSlope = 0.2f;
 // Sweeps of the shock pass: a body touches what is below it at several points, and a push at one
 // turns it at the others.
 constexpr int kShockPasses = 4;

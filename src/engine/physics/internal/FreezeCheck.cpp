@@ -17,8 +17,6 @@
 namespace engine {
 namespace {
 
-// Contacts whose normal points up by at least this (about 78 degrees from the vertical) carry weight.
-constexpr float kSupportSlope = 0.2f;
 // How far inside the supporting area the centre of mass must lie.
 constexpr float kSupportMargin = 0.001f;
 // How little a resting body moves while it is watched for staying put.

@@ -8,6 +8,8 @@ namespace engine {
 constexpr btScalar kTouchDistance = 0.001f;
 // Most that a frozen body may overlap what it touches: deeper, the two must move apart.
 constexpr btScalar kRestingOverlap = 0.0005f;
+// Contacts whose normal points up by at least this (about 78 degrees from the vertical) carry weight.
+constexpr btScalar kSupportSlope = 0.2f;
 
 // A contact point's distance at the bodies' poses now: the manifold keeps the one it was found
 // with, before the step moved them.
