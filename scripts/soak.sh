@@ -36,9 +36,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/splurge-soak-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy TZ=UTC
 
-# A script fits in 1 MB, about 18,000 steps; the game's own frames between them (up to 60 a second
-# of the soak) make it last longer than the soak on any machine, so the stop ends the run.
-"$root/scripts/monkey.sh" "$seed" 18000 1920x1080 $((seconds * 60)) >"$work/play.txt"
+# A script fits in 1 MB, about 18,000 steps; the game's own frames between them (up to 180 a second
+# of the soak) make it last longer than the soak, so the stop ends the run: the headless game runs
+# about 130,000 frames a second, and with up to 60 a script lasted only about as long as the soak.
+"$root/scripts/monkey.sh" "$seed" 18000 1920x1080 $((seconds * 180)) >"$work/play.txt"
 
 rss_kb() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$1/status" 2>/dev/null || true; }
 

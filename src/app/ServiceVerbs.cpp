@@ -133,26 +133,25 @@ void ServiceVerbs::AddTo(ScenarioRunner& runner) {
                     },
                     true});
     runner.AddVerb(
-        "log",
-        {2, 3, "log has|lacks TEXT | log count N TEXT",
-         [this](const Args& a) {
-             const bool good =
-                 (a.size() == 2 && (a[0] == "has" || a[0] == "lacks")) ||
-                 (a.size() == 3 && a[0] == "count" && engine::ParseInt(a[1]) && *engine::ParseInt(a[1]) >= 0);
-             if (!good) return Status::Failure("usage: log has|lacks TEXT | log count N TEXT");
-             logCounts_.try_emplace(a.back(), 0);
-             return Status();
-         },
-         [this](const Args& a) {
-             const std::string& text = a.back();
-             const auto asked = logCounts_.find(text);
-             const std::size_t n = asked == logCounts_.end() ? 0 : asked->second;
-             const auto want = static_cast<std::size_t>(a[0] == "count" ? *engine::ParseInt(a[1]) : 0);
-             const bool ok = a[0] == "has" ? n > 0 : a[0] == "lacks" ? n == 0 : n == want;
-             if (ok) return Status();
-             return Status::Failure("the log has " + std::to_string(n) + " lines with '" + text + "'");
-         },
-         true});
+        "log", {2, 3, "log has|lacks TEXT | log count N TEXT",
+                [this](const Args& a) {
+                    const bool good = (a.size() == 2 && (a[0] == "has" || a[0] == "lacks")) ||
+                                      (a.size() == 3 && a[0] == "count" && engine::ParseInt(a[1]) &&
+                                       *engine::ParseInt(a[1]) >= 0);
+                    if (!good) return Status::Failure("usage: log has|lacks TEXT | log count N TEXT");
+                    logCounts_.try_emplace(a.back(), 0);
+                    return Status();
+                },
+                [this](const Args& a) {
+                    const std::string& text = a.back();
+                    const auto asked = logCounts_.find(text);
+                    const std::size_t n = asked == logCounts_.end() ? 0 : asked->second;
+                    const auto want = static_cast<std::size_t>(a[0] == "count" ? *engine::ParseInt(a[1]) : 0);
+                    const bool ok = a[0] == "has" ? n > 0 : a[0] == "lacks" ? n == 0 : n == want;
+                    if (ok) return Status();
+                    return Status::Failure("the log has " + std::to_string(n) + " lines with '" + text + "'");
+                },
+                true});
 }
 
 }  // namespace splurge
