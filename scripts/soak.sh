@@ -35,6 +35,10 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/splurge-soak-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy TZ=UTC
+# A sanitized game holds freed memory in the allocator's quarantine, 256 MB by default, which fills
+# for minutes and would count as growth; a small one keeps the check on the game's own memory.
+# Options given in ASAN_OPTIONS come after, so they win.
+export ASAN_OPTIONS="quarantine_size_mb=8${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 # A script fits in 1 MB, about 18,000 steps; the game's own frames between them (up to 180 a second
 # of the soak) make it last longer than the soak, so the stop ends the run: the headless game runs
