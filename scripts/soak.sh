@@ -36,9 +36,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/splurge-soak-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy TZ=UTC
 # A sanitized game holds freed memory in the allocator's quarantine, 256 MB by default, which fills
-# for minutes and would count as growth; a small one keeps the check on the game's own memory.
-# Options given in ASAN_OPTIONS come after, so they win.
-export ASAN_OPTIONS="quarantine_size_mb=8${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# for minutes and would count as growth; even a small one swings the resident memory by 10 % as it
+# recycles. Without it the check sees the game's own memory (a use after free is then caught only
+# until the memory is reused). Options given in ASAN_OPTIONS come after, so they win.
+export ASAN_OPTIONS="quarantine_size_mb=0:thread_local_quarantine_size_kb=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 # A script fits in 1 MB, about 18,000 steps; the game's own frames between them (up to 180 a second
 # of the soak) make it last longer than the soak, so the stop ends the run: the headless game runs
