@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds the tests (sanitizer preset by default) and
-# runs every test. With CI set it also builds with clang the fuzz targets (every library and the app)
-# and runs each for a few seconds, builds and runs the thread tests under the thread sanitizer, and
-# runs a short crash loop of each save back-end and a minute of random play (scripts/soak.sh).
+# Installs what is missing, checks the formatting, builds the tests (the sanitizer preset, clang, by
+# default) and runs every test. With CI set it also runs each fuzz target (built beside the tests) for
+# a few seconds, builds and runs the thread tests under the thread sanitizer, and runs a short crash
+# loop of each save back-end and a minute of random play (scripts/soak.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=${SPLURGE_TEST_PRESET:-asan}
