@@ -17,6 +17,8 @@ public:
 
     // Simulates dt in `substeps` equal steps. Forces set before apply throughout: a force acts for dt.
     void Step(btScalar dt, int substeps);
+    // The time over which boxes made outside Step sweep their bodies' motion.
+    void SetSweepTime(btScalar h) { substep_ = h; }
     void updateAabbs() override;
     void UpdateAabb(btCollisionObject& object);
 

@@ -360,6 +360,9 @@ void PhysicsWorldImpl::RebuildBody(BodyState& b) {
         shape = b.compound.get();
     }
     b.body->setCollisionShape(shape);
+    b.boxes = std::any_of(b.solids.begin(), b.solids.end(), [](const ColliderState* c) {
+        return c->shape->getShapeType() == BOX_SHAPE_PROXYTYPE;
+    });
     b.radius = shape->getAngularMotionDisc();
     const Collider* material = b.solids.empty() ? nullptr : b.solids[0]->collider;
     b.body->setFriction(material ? material->friction() : 0.6f);
@@ -459,11 +462,14 @@ void PhysicsWorldImpl::Step(float dt) {
     SyncTransforms();
     for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->BeginStep(dt);
     substep_ = 0;
-    substeps_ = std::max(1, settings_.substeps);
+    substeps_ = Substeps();
     {
         DeactivationTimeScope scope(settings_.sleepTime);
         dynamics_->Step(dt, substeps_);
     }
+    // Boxes made between steps reach as far as a full substep would take their bodies, however
+    // many substeps the last step took.
+    dynamics_->SetSweepTime(dt / std::max(1, settings_.substeps));
     WriteBack();
     ScanContacts();
     Land();
@@ -684,6 +690,17 @@ void PhysicsWorldImpl::ScanContacts() {
     frozenContacts_.Resolve(*this);
     freezeCheck_.Resolve(*this);
     triggers_.Deliver();
+}
+
+int PhysicsWorldImpl::Substeps() const {
+    const int full = std::max(1, settings_.substeps);
+    bool others = false;
+    for (const auto& b : bodies_) {
+        if (!b->inWorld || !b->dynamic() || !b->awake()) continue;
+        if (b->boxes) return full;
+        others = true;
+    }
+    return others ? 1 : full;
 }
 
 int PhysicsWorldImpl::awakeBodyCount() const {

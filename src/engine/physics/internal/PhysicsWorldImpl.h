@@ -110,6 +110,11 @@ private:
     void Land();
     void ScanContacts();
     BodyState* FindBody(const GameObject& object) const;
+    // Of the coming step. Substeps carry piles of thin boxes: all of them while a box is awake. When
+    // the awake bodies are all other shapes (the shooter's walking capsules), the step is taken
+    // whole, which spares them the substeps' contacts and solving; an idle world keeps them, so
+    // that its broadphase goes on at the pace it always had.
+    int Substeps() const;
 
     PhysicsSettings settings_;
     float fixedDeltaTime_ = 0.02f;
