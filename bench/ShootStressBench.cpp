@@ -1,19 +1,15 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Clock.h"
+#include "BenchGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ProcessState.h"
 #include "game/pool/PoolManager.h"
 #include "game/scatter/Behavior.h"
-#include "game/scene/MainScene.h"
 #include "game/shoot/Bullet.h"
 #include "game/shoot/Enemy.h"
 #include "game/shoot/ShootMode.h"
@@ -25,28 +21,12 @@
 // whatever leaves the field is put back outside the timed frame.
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-constexpr double kClockStart = 1767225600;
 constexpr float kFieldNear = 8, kFieldFar = 38, kFieldHalfWidth = 4;
 
 class ShootGame {
 public:
-    ShootGame() : dir_((std::filesystem::temp_directory_path() / "splurge-shoot-bench-XXXXXX").string()) {
-        if (!::mkdtemp(dir_.data())) return;
-        splurge::ResetProcessState();
-        engine::EngineConfig config;
-        config.dataDir = dir_;
-        config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
-        config.clock = std::make_unique<engine::SimulatedClock>(kClockStart, [] {
-            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
-                                                : 0.0;
-        });
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
-        auto channel = splurge::LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
-        if (!channel) return;
-        splurge::BuildMainScene(*engine_, *channel, SPLURGE_SOURCE_ASSETS_DIR);
-        for (int i = 0; i < 200; ++i) Frame();  // past the splash
-        gm_ = splurge::GameManager::instance;
+    ShootGame() : game_("splurge-shoot-bench"), gm_(game_.gm()) {
+        if (!gm_) return;
         gm_->EnterGameMode(2);
         for (int i = 0; i < 40; ++i) Frame();  // past the intro
         mode_ = gm_->shootMode.get();
@@ -55,14 +35,8 @@ public:
         mode_->shootValue->passCount = 1 << 30;
         mode_->shootValue->bulletDistance = 1e9f;
     }
-    ~ShootGame() {
-        if (engine_) engine_->Shutdown();
-        engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
     bool ok() const { return mode_ != nullptr; }
-    void Frame() { engine_->RunFrame(kFrame); }
+    void Frame() { game_.Frame(); }
 
     // Notes thrown onto the desk, one a frame, then left to settle.
     void Notes(int count) {
@@ -119,8 +93,7 @@ private:
         return {x, 0, nearZ + (farZ - nearZ) * u};
     }
 
-    std::string dir_;
-    std::unique_ptr<engine::Engine> engine_;
+    BenchGame game_;
     splurge::GameManager* gm_ = nullptr;
     splurge::ShootMode* mode_ = nullptr;
     std::vector<engine::Handle<splurge::Enemy>> enemies_;
