@@ -20,11 +20,11 @@ public:
     explicit Sequence(const std::shared_ptr<SequenceNode>& node) : TweenHandle(node) {}
 
     // After everything added so far.
-    Sequence& Append(const Tween& tween) { return Add(tween.node_, &SequenceNode::Append); }
-    Sequence& Append(const Sequence& sequence) { return Add(sequence.node_, &SequenceNode::Append); }
+    Sequence& Append(const Tween& tween) { return Add(tween.Lock(), &SequenceNode::Append); }
+    Sequence& Append(const Sequence& sequence) { return Add(sequence.Lock(), &SequenceNode::Append); }
     // At the start of the last tween added, so both run together.
-    Sequence& Join(const Tween& tween) { return Add(tween.node_, &SequenceNode::Join); }
-    Sequence& Join(const Sequence& sequence) { return Add(sequence.node_, &SequenceNode::Join); }
+    Sequence& Join(const Tween& tween) { return Add(tween.Lock(), &SequenceNode::Join); }
+    Sequence& Join(const Sequence& sequence) { return Add(sequence.Lock(), &SequenceNode::Join); }
     // At `seconds` from the start of the timeline, whatever else is there.
     Sequence& Insert(float seconds, const Tween& tween);
     Sequence& Insert(float seconds, const Sequence& sequence);
@@ -36,7 +36,7 @@ public:
 private:
     using AddFn = void (SequenceNode::*)(std::shared_ptr<TweenNode>);
     std::shared_ptr<SequenceNode> Self() const;
-    Sequence& Add(const std::weak_ptr<TweenNode>& member, AddFn add);
+    Sequence& Add(std::shared_ptr<TweenNode> member, AddFn add);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,7 @@ public:
 
 protected:
     void Apply(double, bool) override {}
+    void Clear(std::vector<std::shared_ptr<TweenNode>>&) override {}
 };
 
 }  // namespace
@@ -43,7 +45,9 @@ bool SequenceNode::CanAdd(const TweenNode* member) const {
 void SequenceNode::Place(double at, std::shared_ptr<TweenNode> member) {
     member->parent = this;
     duration_ = std::max(duration_, at + member->Span());
-    items_.push_back({at, std::move(member)});
+    auto after = std::upper_bound(items_.begin(), items_.end(), at,
+                                  [](double t, const Item& item) { return t < item.at; });
+    items_.insert(after, {at, std::move(member)});
 }
 
 void SequenceNode::Append(std::shared_ptr<TweenNode> member) {
@@ -69,15 +73,10 @@ void SequenceNode::AppendInterval(double seconds) {
 }
 
 void SequenceNode::AppendCallback(std::function<void()> callback) {
-    auto node = std::make_shared<CallbackNode>();
+    if (!Open()) return;
+    auto node = manager_.Take<CallbackNode>();
     node->SetOnComplete(std::move(callback));
-    if (!CanAdd(node.get())) return;
     Place(duration_, std::move(node));
-}
-
-void SequenceNode::Start() {
-    // Earlier members first, so that a tween appended after another reads the value that one left.
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.at < b.at; });
 }
 
 void SequenceNode::Apply(double local, bool atEnd) {
@@ -87,6 +86,13 @@ void SequenceNode::Apply(double local, bool atEnd) {
         item.node->GoTo(local - item.at);
         if (finished()) return;  // a member's callback ended the whole sequence
     }
+}
+
+void SequenceNode::Clear(std::vector<std::shared_ptr<TweenNode>>& members) {
+    for (Item& item : items_) members.push_back(std::move(item.node));
+    items_.clear();
+    duration_ = 0;
+    lastAt_ = 0;
 }
 
 }  // namespace engine

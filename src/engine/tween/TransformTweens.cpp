@@ -3,14 +3,17 @@
 namespace engine {
 namespace {
 
-// One coordinate of a position, read and written through the whole vector.
-Tween Axis(TweenManager& m, Transform& t, bool world, float Vector3::*axis, float end, float duration) {
+// One coordinate of a position, read and written through the whole vector. World or local is part of
+// the type, so that the getter and setter hold two words, which std::function keeps without
+// allocating.
+template <bool World>
+Tween Axis(TweenManager& m, Transform& t, float Vector3::*axis, float end, float duration) {
     return m.To<float>(
-        t, [&t, world, axis] { return (world ? t.position() : t.localPosition()).*axis; },
-        [&t, world, axis](float v) {
-            Vector3 p = world ? t.position() : t.localPosition();
+        t, [&t, axis] { return (World ? t.position() : t.localPosition()).*axis; },
+        [&t, axis](float v) {
+            Vector3 p = World ? t.position() : t.localPosition();
             p.*axis = v;
-            if (world) {
+            if constexpr (World) {
                 t.SetPosition(p);
             } else {
                 t.SetLocalPosition(p);
@@ -27,15 +30,15 @@ Tween TransformTweens::Move(Transform& t, Vector3 end, float duration, TweenMana
 }
 
 Tween TransformTweens::MoveX(Transform& t, float end, float duration, TweenManager& m) {
-    return Axis(m, t, true, &Vector3::x, end, duration);
+    return Axis<true>(m, t, &Vector3::x, end, duration);
 }
 
 Tween TransformTweens::MoveY(Transform& t, float end, float duration, TweenManager& m) {
-    return Axis(m, t, true, &Vector3::y, end, duration);
+    return Axis<true>(m, t, &Vector3::y, end, duration);
 }
 
 Tween TransformTweens::MoveZ(Transform& t, float end, float duration, TweenManager& m) {
-    return Axis(m, t, true, &Vector3::z, end, duration);
+    return Axis<true>(m, t, &Vector3::z, end, duration);
 }
 
 Tween TransformTweens::LocalMove(Transform& t, Vector3 end, float duration, TweenManager& m) {
@@ -44,15 +47,15 @@ Tween TransformTweens::LocalMove(Transform& t, Vector3 end, float duration, Twee
 }
 
 Tween TransformTweens::LocalMoveX(Transform& t, float end, float duration, TweenManager& m) {
-    return Axis(m, t, false, &Vector3::x, end, duration);
+    return Axis<false>(m, t, &Vector3::x, end, duration);
 }
 
 Tween TransformTweens::LocalMoveY(Transform& t, float end, float duration, TweenManager& m) {
-    return Axis(m, t, false, &Vector3::y, end, duration);
+    return Axis<false>(m, t, &Vector3::y, end, duration);
 }
 
 Tween TransformTweens::LocalMoveZ(Transform& t, float end, float duration, TweenManager& m) {
-    return Axis(m, t, false, &Vector3::z, end, duration);
+    return Axis<false>(m, t, &Vector3::z, end, duration);
 }
 
 Tween TransformTweens::Scale(Transform& t, Vector3 end, float duration, TweenManager& m) {

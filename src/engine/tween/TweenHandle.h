@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -13,7 +14,8 @@ class Sequence;
 // The options shared by tweens and sequences, chained on the handle:
 //   tween.SetDelay(0.5f).SetRealtime().OnComplete([] { ... });
 // A handle is weak: once its tween has finished or been killed every call is a no-op, and IsActive
-// is false. Handles may outlive the tween and the manager.
+// is false, also after the manager has reused the tween's node for another. Handles may outlive the
+// tween and the manager.
 template <class Derived>
 class TweenHandle {
 public:
@@ -39,27 +41,35 @@ public:
 
     // Stops the tween; with `complete` it first jumps to the end and calls OnComplete.
     void Kill(bool complete = false) {
-        if (auto n = node_.lock(); n && n->IsActive()) complete ? n->Complete() : n->Kill();
+        if (auto n = Lock(); n && n->IsActive()) complete ? n->Complete() : n->Kill();
     }
     bool IsActive() const {
-        auto n = node_.lock();
+        auto n = Lock();
         return n && n->IsActive();
     }
 
 protected:
     TweenHandle() = default;
-    explicit TweenHandle(const std::shared_ptr<TweenNode>& node) : node_(node) {}
+    explicit TweenHandle(const std::shared_ptr<TweenNode>& node)
+        : node_(node), use_(node ? node->use() : 0) {}
 
+    // The node while it serves the use this handle was made for; null after that.
+    std::shared_ptr<TweenNode> Lock() const {
+        auto n = node_.lock();
+        if (n && n->use() != use_) n.reset();
+        return n;
+    }
     template <class F>
     Derived& Set(F&& f) {
-        if (auto n = node_.lock(); n && !n->finished()) f(*n);
+        if (auto n = Lock(); n && !n->finished()) f(*n);
         return static_cast<Derived&>(*this);
     }
 
-    std::weak_ptr<TweenNode> node_;
-
 private:
     friend class Sequence;
+
+    std::weak_ptr<TweenNode> node_;
+    uint64_t use_ = 0;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ void TweenManager::Add(const std::shared_ptr<TweenNode>& node) {
 }
 
 Sequence TweenManager::CreateSequence() {
-    auto node = std::make_shared<SequenceNode>();
+    auto node = Take<SequenceNode>(*this);
     Add(node);
     return Sequence(node);
 }
@@ -62,8 +62,37 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     }
     updating_ = false;
     phaseDone_ = framed_;
-    std::erase_if(tweens_,
-                  [](const std::shared_ptr<TweenNode>& node) { return node->parent || node->finished(); });
+    // Members of sequences belong to their sequence; finished nodes are recycled once the list is
+    // whole again, since dropping their callbacks may run code that starts tweens.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        std::shared_ptr<TweenNode>& node = tweens_[i];
+        if (node->parent) continue;
+        if (node->finished()) {
+            retired_.push_back(std::move(node));
+        } else {
+            if (kept != i) tweens_[kept] = std::move(node);
+            ++kept;
+        }
+    }
+    tweens_.resize(kept);
+    RecycleRetired();
+}
+
+void TweenManager::RecycleRetired() {
+    // By index: recycling a sequence appends its members.
+    for (std::size_t i = 0; i < retired_.size(); ++i) {
+        std::shared_ptr<TweenNode> node = std::move(retired_[i]);
+        node->Recycle(retired_);
+        SparesOf(typeid(*node)).push_back(std::move(node));
+    }
+    retired_.clear();
+}
+
+std::vector<std::shared_ptr<TweenNode>>& TweenManager::SparesOf(std::type_index type) {
+    for (Spares& s : spares_)
+        if (s.type == type) return s.nodes;
+    return spares_.emplace_back(Spares{type, {}}).nodes;
 }
 
 }  // namespace engine

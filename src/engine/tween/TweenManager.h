@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/CurrentInstance.h"
@@ -56,7 +58,8 @@ public:
     template <Tweenable T>
     Tween To(std::type_identity_t<std::function<T()>> getter,
              std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
-        auto node = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
+        auto node = Take<ValueTween<T>>();
+        node->Init(std::move(getter), std::move(setter), end, duration);
         Add(node);
         return Tween(node);
     }
@@ -78,11 +81,33 @@ public:
     void Update(float deltaTime, float unscaledDeltaTime);
 
 private:
+    friend class SequenceNode;
+
+    // Finished nodes of one type, kept for reuse: a tween started in steady play allocates nothing.
+    struct Spares {
+        std::type_index type;
+        std::vector<std::shared_ptr<TweenNode>> nodes;
+    };
+
     void Add(const std::shared_ptr<TweenNode>& node);
+    // A node of type Node as new: a recycled one, else one made with `args`.
+    template <class Node, class... Args>
+    std::shared_ptr<Node> Take(Args&&... args) {
+        std::vector<std::shared_ptr<TweenNode>>& spares = SparesOf(typeid(Node));
+        if (spares.empty()) return std::make_shared<Node>(std::forward<Args>(args)...);
+        auto node = std::static_pointer_cast<Node>(std::move(spares.back()));
+        spares.pop_back();
+        return node;
+    }
+    std::vector<std::shared_ptr<TweenNode>>& SparesOf(std::type_index type);
+    // Takes back the nodes of retired_, and the members of the sequences among them.
+    void RecycleRetired();
     template <class Pred>
     int KillWhere(bool complete, Pred pred);
 
     std::vector<std::shared_ptr<TweenNode>> tweens_;  // top-level only; finished ones go at the end of Update
+    std::vector<std::shared_ptr<TweenNode>> retired_;  // scratch of Update: the finished top-level nodes
+    std::vector<Spares> spares_;
     uint64_t updates_ = 0;
     bool updating_ = false;
     bool framed_ = false;     // BeginFrame is being called

@@ -43,6 +43,20 @@ void TweenNode::GoTo(double time) {
     }
 }
 
+void TweenNode::Recycle(std::vector<std::shared_ptr<TweenNode>>& members) {
+    ++use_;
+    elapsed = 0;
+    firstUpdate = 0;
+    parent = nullptr;
+    ease_ = kDefaultEase;
+    target_ = {};
+    delay_ = 0;
+    realtime_ = started_ = finished_ = killed_ = false;
+    onComplete_ = nullptr;
+    onUpdate_ = nullptr;
+    Clear(members);
+}
+
 void TweenNode::Complete() {
     if (!finished()) GoTo(std::numeric_limits<double>::infinity());
     killed_ = true;

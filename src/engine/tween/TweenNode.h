@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
@@ -12,7 +14,9 @@ class SequenceNode;
 
 // The timing shared by value tweens and sequences: an optional target, a delay, a duration and the
 // callbacks. Its clock is the time since it was started, delay included; the manager (or the
-// sequence holding it) moves that clock forward with GoTo. Handles reach it through a weak pointer.
+// sequence holding it) moves that clock forward with GoTo. Handles reach it through a weak pointer
+// and the use they were made for: the manager reuses finished nodes (Recycle), and a handle of an
+// earlier use no longer reaches the node.
 class TweenNode {
 public:
     // Slack on every time comparison, so that 12 frames of 1/60 s reach 0.2 s.
@@ -47,6 +51,12 @@ public:
     void SetOnComplete(std::function<void()> f) { onComplete_ = std::move(f); }
     void SetOnUpdate(std::function<void()> f) { onUpdate_ = std::move(f); }
 
+    // Back to the state of a new node, for the manager to hand out again: a new use, callbacks and
+    // values dropped (so are whatever their captures hold). A sequence moves its members onto
+    // `members`, which go back with it.
+    void Recycle(std::vector<std::shared_ptr<TweenNode>>& members);
+    uint64_t use() const { return use_; }
+
     // Bookkeeping of the manager and of sequences.
     double elapsed = 0;        // clock of a top-level node
     uint64_t firstUpdate = 0;  // the manager's first Update call that may advance it
@@ -58,12 +68,16 @@ protected:
     virtual void Start() {}
     // Applies the state at `local` seconds after the delay; `atEnd` means exactly the end.
     virtual void Apply(double local, bool atEnd) = 0;
+    // Drops the state of the derived node, as Recycle does for the base.
+    virtual void Clear(std::vector<std::shared_ptr<TweenNode>>& members) = 0;
 
-    Ease ease_ = Ease::OutQuad;
+    static constexpr Ease kDefaultEase = Ease::OutQuad;
+    Ease ease_ = kDefaultEase;
 
 private:
     bool TargetGone() const;
 
+    uint64_t use_ = 0;
     ObjectId target_;
     double delay_ = 0;
     bool realtime_ = false;

@@ -2,7 +2,9 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -32,11 +34,13 @@ T TweenLerp(const T& a, const T& b, float t) {
 template <Tweenable T>
 class ValueTween final : public TweenNode {
 public:
-    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
-        : getter_(std::move(getter)),
-          setter_(std::move(setter)),
-          end_(end),
-          duration_(duration > 0 ? duration : 0) {}
+    // Sets up the tween of a new or recycled node.
+    void Init(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+        getter_ = std::move(getter);
+        setter_ = std::move(setter);
+        end_ = end;
+        duration_ = duration > 0 ? duration : 0;
+    }
 
     double Duration() const override { return duration_; }
 
@@ -49,13 +53,18 @@ protected:
             setter_(TweenLerp(start_, end_, EaseValue(ease_, static_cast<float>(local / duration_))));
         }
     }
+    void Clear(std::vector<std::shared_ptr<TweenNode>>&) override {
+        getter_ = nullptr;
+        setter_ = nullptr;
+        start_ = {};
+    }
 
 private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
     T start_{};
-    T end_;
-    double duration_;
+    T end_{};
+    double duration_ = 0;
 };
 
 }  // namespace engine
