@@ -71,15 +71,11 @@ bool PoolManager::RejectRecycle(const engine::GameObject* prefab, bool haveObjec
 void PoolManager::Recycle(engine::Handle<engine::GameObject> prefab, engine::Handle<engine::GameObject> go,
                           float delay) {
     if (RejectRecycle(prefab.get(), go.IsAlive())) return;
-    GameManager* gm = GameManager::instance;
-    if (!gm) {
-        Recycle(prefab, go);
-        return;
-    }
-    gm->Invoke(GameWait(*gm, delay), [prefab, go] {
+    const bool later = Later(delay, [prefab, go] {
         if (GameManager::instance && GameManager::instance->poolManager)
             GameManager::instance->poolManager->Recycle(prefab, go);
     });
+    if (!later) Recycle(prefab, go);
 }
 
 void PoolManager::Recycle(engine::Handle<engine::GameObject> prefab, engine::Handle<engine::GameObject> go) {
@@ -111,18 +107,17 @@ void PoolManager::RecycleComponent(std::type_index type, engine::Handle<engine::
     Store(c->gameObject());
 }
 
-void PoolManager::RecycleComponentLater(std::type_index type, engine::Handle<engine::Component> prefab,
-                                        engine::Handle<engine::Component> component, float delay) {
-    if (RejectRecycle(ObjectOf(prefab.get()), component.IsAlive())) return;
+bool PoolManager::Later(float delay, std::function<void()> then) {
     GameManager* gm = GameManager::instance;
-    if (!gm) {
-        RecycleComponent(type, prefab, component);
-        return;
-    }
-    gm->Invoke(GameWait(*gm, delay), [type, prefab, component] {
-        if (GameManager::instance && GameManager::instance->poolManager)
-            GameManager::instance->poolManager->RecycleComponent(type, prefab, component);
-    });
+    if (!gm) return false;
+    gm->Invoke(GameWait(*gm, delay), std::move(then));
+    return true;
+}
+
+void PoolManager::RecycleDue(std::type_index type, engine::Handle<engine::Component> prefab,
+                             engine::Handle<engine::Component> component) {
+    if (GameManager::instance && GameManager::instance->poolManager)
+        GameManager::instance->poolManager->RecycleComponent(type, prefab, component);
 }
 
 engine::Component* PoolManager::PopComponent(std::type_index type, const engine::Component& prefab) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -61,8 +62,11 @@ private:
     void Store(engine::GameObject& go);
     void RecycleComponent(std::type_index type, engine::Handle<engine::Component> prefab,
                           engine::Handle<engine::Component> component);
-    void RecycleComponentLater(std::type_index type, engine::Handle<engine::Component> prefab,
-                               engine::Handle<engine::Component> component, float delay);
+    // Runs `then` after `delay` seconds of game time on the game manager; false without one.
+    static bool Later(float delay, std::function<void()> then);
+    // The game manager's pools take the component (the delayed form of RecycleComponent).
+    static void RecycleDue(std::type_index type, engine::Handle<engine::Component> prefab,
+                           engine::Handle<engine::Component> component);
     engine::Component* PopComponent(std::type_index type, const engine::Component& prefab);
     // Logs why a recycle cannot go on (missing object or template); false when it can.
     static bool RejectRecycle(const engine::GameObject* prefab, bool haveObject);
@@ -90,7 +94,11 @@ T* PoolManager::GetGameObjectWithCompont(engine::Handle<T> prefab, engine::Trans
 template <class T>
 void PoolManager::RecycleCompont(engine::Handle<T> prefab, std::type_identity_t<engine::Handle<T>> component,
                                  float delay) {
-    RecycleComponentLater(typeid(T), prefab, component, delay);
+    const engine::Handle<engine::Component> tpl(prefab), c(component);
+    if (RejectRecycle(ObjectOf(tpl.get()), c.IsAlive())) return;
+    // The type is in the code rather than in the capture: two handles, which std::function holds
+    // without allocating.
+    if (!Later(delay, [tpl, c] { RecycleDue(typeid(T), tpl, c); })) RecycleComponent(typeid(T), tpl, c);
 }
 
 template <class T>

@@ -128,5 +128,57 @@ TEST_F(TriggerTest, DynamicBodyFallsThroughTriggerAndAColliderOnAChildReportsToI
     EXPECT_LT(parent.transform().position().y, -2);
 }
 
+// Switches another object's collider off when its object's trigger contact ends.
+struct SwitchOffOnExit : ComponentT<SwitchOffOnExit>, TriggerListener {
+    explicit SwitchOffOnExit(Collider* c) : target(c) {}
+    void OnTriggerExit(Collider&) override { target->SetEnabled(false); }
+    Collider* target;
+};
+
+TEST_F(TriggerTest, ExitsThatSwitchOffAnotherColliderStillReachEveryPairOnce) {
+    GameObject& inner = Object("inner", {0, 0, 0});
+    Box(inner, {1, 1, 1}, true);
+    Listen(inner);
+    GameObject& core = Object("core", {-0.25f, 0, 0});
+    Box(core, {0.4f, 0.4f, 0.4f}, true);
+    Listen(core);
+    GameObject& a = Probe("a", {0.5f, 0, 0});
+    GameObject& b = Probe("b", {0, 0, 0});
+    a.AddComponent<SwitchOffOnExit>(b.GetComponent<BoxCollider>());
+    Frames(2);
+    TakeLog();
+
+    // The zone's exits go out one pair after the other; a's switches b off, whose own contacts end
+    // in the middle of them.
+    zone->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(TakeLog(), (Log{"zone exit a", "a exit zone", "inner exit b", "b exit inner", "core exit b",
+                              "b exit core", "zone exit b", "b exit zone"}));
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"inner stay a", "a stay inner"}));
+}
+
+TEST_F(TriggerTest, AColliderMadeAfterAnotherWasSwitchedOffStartsAsNew) {
+    // A trigger switched off leaves its world state behind, which the next collider reuses.
+    GameObject& old = Object("old", {6, 0, 0});
+    Box(old, {1, 1, 1}, true);
+    Frames(1);
+    old.SetActive(false);
+    GameObject& floor = Floor({0, -5, 0});
+    Rigidbody& crate = Crate("crate", {0, -3, 0});
+    Listen(crate.gameObject());
+    Listen(floor);
+    Seconds(2);
+    EXPECT_NEAR(crate.transform().position().y, -4.5f, 0.05f) << "the floor is solid";
+    EXPECT_TRUE(TakeLog().empty());
+
+    // Switched on again inside the zone, the trigger starts its contacts anew.
+    Listen(old);
+    old.transform().SetPosition({0.5f, 0, 0});
+    Body(old, 1, true);
+    old.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"zone enter old", "old enter zone"}));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -33,14 +34,17 @@ bool IsIdentityPose(const ShapeGeometry& g) {
     return g.position.SqrMagnitude() < 1e-12f && std::abs(std::abs(g.rotation.w) - 1) < 1e-6f;
 }
 
+// Takes the item out of the list, filling its place with the last one.
 template <class T>
-void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
+std::unique_ptr<T> SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
     std::size_t i = item.index;
+    std::unique_ptr<T> removed = std::move(list[i]);
     if (i + 1 != list.size()) {
         list[i] = std::move(list.back());
         list[i]->index = i;
     }
     list.pop_back();
+    return removed;
 }
 
 ColliderState* SolidAt(BodyState* body, int index) {
@@ -146,7 +150,7 @@ void PhysicsWorldImpl::Unregister(Rigidbody& rb) {
 }
 
 void PhysicsWorldImpl::Register(Collider& collider) {
-    auto owned = std::make_unique<ColliderState>(collider, *this, nextOrder_++);
+    std::unique_ptr<ColliderState> owned = NewColliderState(collider);
     ColliderState& c = *owned;
     c.index = colliders_.size();
     colliders_.push_back(std::move(owned));
@@ -166,7 +170,21 @@ void PhysicsWorldImpl::Unregister(Collider& collider, bool deliverExits) {
     DetachCollider(c);
     std::erase(pendingColliders_, &c);
     collider.state_ = nullptr;
-    SwapRemove(colliders_, c);
+    spareColliders_.push_back(SwapRemove(colliders_, c));
+}
+
+std::unique_ptr<ColliderState> PhysicsWorldImpl::NewColliderState(Collider& collider) {
+    const uint64_t order = nextOrder_++;
+    if (spareColliders_.empty()) return std::make_unique<ColliderState>(collider, *this, order);
+    // A state as new, in the storage of an unregistered one, with the Bullet object that one had
+    // (out of the world, and set up again when it goes back in).
+    std::unique_ptr<ColliderState> c = std::move(spareColliders_.back());
+    spareColliders_.pop_back();
+    std::unique_ptr<btCollisionObject> object = std::move(c->object);
+    std::destroy_at(c.get());
+    std::construct_at(c.get(), collider, *this, order);
+    c->object = std::move(object);
+    return c;
 }
 
 void PhysicsWorldImpl::Register(SpringJoint& joint) {

@@ -80,6 +80,8 @@ public:
     int awakeBodyCount() const;
 
 private:
+    // A new collider state, in the storage of an unregistered one when there is one.
+    std::unique_ptr<ColliderState> NewColliderState(Collider& collider);
     void ResolveCollider(ColliderState& c);
     void DetachCollider(ColliderState& c);
     void RebuildBody(BodyState& b);
@@ -133,6 +135,9 @@ private:
 
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<ColliderState>> colliders_;
+    // Unregistered colliders' states, kept for reuse with their Bullet objects: a pooled object
+    // that comes back makes no new state.
+    std::vector<std::unique_ptr<ColliderState>> spareColliders_;
     std::vector<SpringJoint*> joints_;
     std::vector<ColliderState*> pendingColliders_;
     std::vector<BodyState*> pendingBodies_;

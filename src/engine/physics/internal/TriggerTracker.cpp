@@ -1,6 +1,7 @@
 #include "engine/physics/internal/TriggerTracker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -64,7 +65,9 @@ void TriggerTracker::Deliver() {
         }
     }
     pairs_.swap(next_);
-    std::stable_sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
+    // Every pair began at its own seq, so the order is total: a plain sort, which needs no buffer,
+    // gives the order of a stable one.
+    std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
         bool xExit = x.kind == Kind::Exit, yExit = y.kind == Kind::Exit;
         return xExit != yExit ? xExit : x.pair.seq < y.pair.seq;
     });
@@ -91,7 +94,9 @@ void TriggerTracker::Remove(const ColliderState& collider, bool deliverExits) {
         std::erase_if(pairs_, involves);
         return;
     }
-    std::vector<Pair> ended;
+    // The buffer of this object, taken while the exits go out: their callbacks may end more pairs.
+    std::vector<Pair> ended = std::move(ended_);
+    ended.clear();
     for (const Pair& p : pairs_)
         if (involves(p)) ended.push_back(p);
     std::erase_if(pairs_, involves);
@@ -101,6 +106,7 @@ void TriggerTracker::Remove(const ColliderState& collider, bool deliverExits) {
         if (a && b) Send(Kind::Exit, *a, *b);
         if ((a = p.a.get()) && (b = p.b.get())) Send(Kind::Exit, *b, *a);
     }
+    ended_ = std::move(ended);
 }
 
 void TriggerTracker::Send(Kind kind, Collider& self, Collider& other) {

@@ -43,6 +43,7 @@ private:
     std::vector<Pair> current_;  // overlaps reported this step
     std::vector<Pair> next_;
     std::vector<Event> events_;
+    std::vector<Pair> ended_;  // scratch of Remove
     uint64_t nextSeq_ = 1;
 };
 
