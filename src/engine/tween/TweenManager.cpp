@@ -83,8 +83,9 @@ void TweenManager::RecycleRetired() {
     // By index: recycling a sequence appends its members.
     for (std::size_t i = 0; i < retired_.size(); ++i) {
         std::shared_ptr<TweenNode> node = std::move(retired_[i]);
-        node->Recycle(retired_);
-        SparesOf(typeid(*node)).push_back(std::move(node));
+        TweenNode& n = *node;
+        n.Recycle(retired_);
+        SparesOf(typeid(n)).push_back(std::move(node));
     }
     retired_.clear();
 }

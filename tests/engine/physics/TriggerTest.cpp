@@ -131,8 +131,10 @@ TEST_F(TriggerTest, DynamicBodyFallsThroughTriggerAndAColliderOnAChildReportsToI
 // Switches another object's collider off when its object's trigger contact ends.
 struct SwitchOffOnExit : ComponentT<SwitchOffOnExit>, TriggerListener {
     explicit SwitchOffOnExit(Collider* c) : target(c) {}
-    void OnTriggerExit(Collider&) override { target->SetEnabled(false); }
-    Collider* target;
+    void OnTriggerExit(Collider&) override {
+        if (target) target->SetEnabled(false);
+    }
+    Handle<Collider> target;
 };
 
 TEST_F(TriggerTest, ExitsThatSwitchOffAnotherColliderStillReachEveryPairOnce) {

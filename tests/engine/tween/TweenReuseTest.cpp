@@ -14,11 +14,11 @@ using namespace engine;
 // and handles of its earlier use no longer reach it.
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60;
+constexpr float kReuseFrameSeconds = 1.0f / 60;
 
 class TweenReuseTest : public ::testing::Test {
 protected:
-    void Frames(int n, float dt = kFrameSeconds, float realDt = kFrameSeconds) {
+    void Frames(int n, float dt = kReuseFrameSeconds, float realDt = kReuseFrameSeconds) {
         for (int i = 0; i < n; ++i) tweens.Update(dt, realDt);
     }
     Tween FloatTo(float& v, float end, float duration) {
