@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ float BulletDamping(float drag, float dt) {
 }  // namespace
 
 BodyState::BodyState(Rigidbody& rb, PhysicsWorldImpl& w, uint64_t creationOrder)
-    : WorldObject(Kind::Body, creationOrder), rigidbody(&rb), physics(&w) {
+    : WorldObject(Kind::Body, creationOrder, w.partnerStorage()), rigidbody(&rb), physics(&w) {
     owner = this;
 }
 

@@ -8,11 +8,15 @@
 
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
 namespace {
 constexpr float kMinExtent = 1e-4f;
 }
+
+ColliderState::ColliderState(Collider& c, PhysicsWorldImpl& w, uint64_t creationOrder)
+    : WorldObject(Kind::Collider, creationOrder, w.partnerStorage()), collider(&c), physics(&w) {}
 
 void ColliderState::BuildShape(const PhysicsSettings& settings) {
     switch (local.kind) {

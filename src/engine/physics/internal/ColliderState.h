@@ -18,8 +18,7 @@ struct PhysicsSettings;
 // other collider (static, or a trigger) has a collision object of its own. A trigger of a body
 // follows the body's pose.
 struct ColliderState : WorldObject {
-    ColliderState(Collider& c, PhysicsWorldImpl& w, uint64_t creationOrder)
-        : WorldObject(Kind::Collider, creationOrder), collider(&c), physics(&w) {}
+    ColliderState(Collider& c, PhysicsWorldImpl& w, uint64_t creationOrder);
 
     bool ownsObject() const { return object != nullptr; }
     // Rebuilds the Bullet shape for `local` (already scaled).

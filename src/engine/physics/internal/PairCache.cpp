@@ -9,11 +9,11 @@
 namespace engine {
 namespace {
 
-std::vector<btBroadphaseProxy*>& Partners(btBroadphaseProxy* proxy) {
+std::pmr::vector<btBroadphaseProxy*>& Partners(btBroadphaseProxy* proxy) {
     return WorldObject::Of(static_cast<btCollisionObject*>(proxy->m_clientObject))->partners;
 }
 
-void Unlink(std::vector<btBroadphaseProxy*>& list, btBroadphaseProxy* partner) {
+void Unlink(std::pmr::vector<btBroadphaseProxy*>& list, btBroadphaseProxy* partner) {
     auto it = std::find(list.begin(), list.end(), partner);
     if (it == list.end()) return;
     *it = list.back();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -78,6 +79,7 @@ public:
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int awakeBodyCount() const;
+    std::pmr::memory_resource& partnerStorage() { return partnerStorage_; }
 
 private:
     // A new collider state, in the storage of an unregistered one when there is one.
@@ -133,6 +135,7 @@ private:
     std::unique_ptr<DynamicsWorld> dynamics_;
     std::unique_ptr<btEmptyShape> emptyShape_;  // shape of a body without colliders
 
+    std::pmr::unsynchronized_pool_resource partnerStorage_;  // of every WorldObject::partners
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     // Unregistered colliders' states, kept for reuse with their Bullet objects: a pooled object

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 class btBroadphaseProxy;
@@ -16,7 +17,8 @@ struct ColliderState;
 struct WorldObject {
     enum class Kind : uint8_t { Body, Collider };
 
-    WorldObject(Kind k, uint64_t creationOrder) : kind(k), order(creationOrder) {}
+    WorldObject(Kind k, uint64_t creationOrder, std::pmr::memory_resource& partnerStorage)
+        : kind(k), order(creationOrder), partners(&partnerStorage) {}
     WorldObject(const WorldObject&) = delete;
     WorldObject& operator=(const WorldObject&) = delete;
 
@@ -35,8 +37,9 @@ struct WorldObject {
     // PhysicsWorldImpl::Fling).
     bool flung = false;
     // Broadphase pairs of this object, kept by PairCache so that removing an object does not scan
-    // every pair of the world.
-    std::vector<btBroadphaseProxy*> partners;
+    // every pair of the world. The lists of a world share its storage: a list that grows takes a
+    // block another one gave back, so that objects moving into new crowds allocate nothing.
+    std::pmr::vector<btBroadphaseProxy*> partners;
 
     static WorldObject* Of(const btCollisionObject* object);
 };
