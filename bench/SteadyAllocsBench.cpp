@@ -4,24 +4,31 @@
 #include "support/SteadyPlay.h"
 
 // Heap allocations of the main thread per frame of steady play, counted by this program's own
-// operator new (support/CountingAllocator.cpp). Warm-up frames first fill the pools and buffers;
-// the counter `allocs_per_frame` is the mean over the timed frames, whose goal is 0.
+// operator new (support/CountingAllocator.cpp). Warm-up frames first fill the pools and buffers
+// (five seconds: the shooter's first bullets come back to their pool two seconds after their hit);
+// the counter `allocs_per_frame` is the mean over the timed frames, whose goal is 0, and
+// `allocating_frames` the share of them that allocated at all.
 namespace {
 
-constexpr int kWarmUpFrames = 120;
+constexpr int kWarmUpFrames = 300;
 constexpr int kNotes = 2000, kEnemies = 60;
 
 template <class Play>
 void CountFrames(benchmark::State& state, Play& play) {
     for (int i = 0; i < kWarmUpFrames; ++i) play.Frame();
     const std::size_t before = testsupport::ThreadAllocations();
-    int frames = 0;
+    std::size_t last = before;
+    int frames = 0, allocating = 0;
     for (auto _ : state) {
         play.Frame();
         ++frames;
+        const std::size_t now = testsupport::ThreadAllocations();
+        allocating += now != last;
+        last = now;
     }
-    const auto allocations = static_cast<double>(testsupport::ThreadAllocations() - before);
+    const auto allocations = static_cast<double>(last - before);
     state.counters["allocs_per_frame"] = frames ? allocations / frames : 0;
+    state.counters["allocating_frames"] = frames ? static_cast<double>(allocating) / frames : 0;
 }
 
 void BM_SteadyAllocsDesk(benchmark::State& state) {

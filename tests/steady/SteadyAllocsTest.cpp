@@ -8,7 +8,9 @@
 namespace splurge::testing {
 namespace {
 
-constexpr int kWarmUpFrames = 120, kCountedFrames = 240;
+// Five seconds: a bullet goes back to its pool two seconds after its hit, so the shooter's pools
+// hold every bullet in flight only once the first ones have come back.
+constexpr int kWarmUpFrames = 300, kCountedFrames = 240;
 
 template <class Play>
 std::size_t AllocationsOfSteadyFrames(Play& play) {
@@ -31,11 +33,11 @@ TEST(SteadyAllocs, ShooterWithTheShootButtonHeld) {
     SteadyShoot shoot(SPLURGE_SOURCE_ASSETS_DIR, 60);
     ASSERT_TRUE(shoot.ready());
     const float magazine = shoot.mode().bulletCount;
-    // Still allocating, each time a bullet hits: the enemy's flash (its tween sequence and tweens),
-    // the physics' registration of the bullet's collider as it leaves and rejoins the pool, and the
-    // pool's delayed recycling (about 30 allocations a hit, 1.4 a frame). The bound catches any
-    // allocation per frame coming back, as the time counter's text did with 6 a frame.
-    EXPECT_LE(AllocationsOfSteadyFrames(shoot), 2u * kCountedFrames);
+    // A hit reuses an earlier flash's tweens and an earlier bullet's physics state, and the pool's
+    // delayed recycling keeps its call in place; enemies walking into new crowds take broadphase
+    // storage that others gave back. What still allocates is a first peak (more bullets in flight,
+    // or flashes at once, than ever before), which these frames do not reach.
+    EXPECT_EQ(AllocationsOfSteadyFrames(shoot), 0u);
     EXPECT_TRUE(shoot.ready());
     EXPECT_LT(shoot.mode().bulletCount, magazine - 10) << "the held button fires about three shots a second";
 }
