@@ -21,8 +21,9 @@ using Decoded = std::unique_ptr<stbi_uc, void (*)(void*)>;
 
 Decoded DecodeRgba(std::span<const std::uint8_t> bytes, int& w, int& h) {
     int components = 0;
-    return Decoded(stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &components, 4),
-                   stbi_image_free);
+    return Decoded(
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &components, 4),
+        stbi_image_free);
 }
 
 std::vector<std::uint8_t> Copy(const Decoded& data, int w, int h) {
@@ -73,8 +74,8 @@ void Texture2D::DecodePending() const {
     if (data && w == width_ && h == height_) {
         pixels_ = Copy(data, w, h);
     } else {
-        Log::Error("cannot decode the texture \"" + name() + "\": " +
-                   (data ? std::string("its size differs from its header's") : FailureReason()) +
+        Log::Error("cannot decode the texture \"" + name() +
+                   "\": " + (data ? std::string("its size differs from its header's") : FailureReason()) +
                    "; it shows transparent");
         pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
     }
