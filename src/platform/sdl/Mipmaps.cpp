@@ -16,9 +16,11 @@ void HalveRgba(const std::uint8_t* pixels, int width, int height, std::vector<st
         const std::uint8_t* top = pixels + static_cast<std::size_t>(y * (dy + 1)) * stride;
         const std::uint8_t* bottom = top + static_cast<std::size_t>(dy) * stride;
         for (int x = 0; x < w; ++x) {
-            const std::size_t a = static_cast<std::size_t>(x * (dx + 1)) * 4, b = a + static_cast<std::size_t>(dx) * 4;
+            const std::size_t a = static_cast<std::size_t>(x * (dx + 1)) * 4,
+                              b = a + static_cast<std::size_t>(dx) * 4;
             for (int c = 0; c < 4; ++c)
-                *o++ = static_cast<std::uint8_t>((top[a + c] + top[b + c] + bottom[a + c] + bottom[b + c] + 2) / 4);
+                *o++ = static_cast<std::uint8_t>(
+                    (top[a + c] + top[b + c] + bottom[a + c] + bottom[b + c] + 2) / 4);
         }
     }
 }
