@@ -17,9 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts the game headless on `dataDir` with `script`; returns its exit status, and in `firstFrame`
-// the time from the spawn to the first byte on its standard output (when not null).
-int RunGame(const fs::path& dataDir, const fs::path& script, double* firstFrame) {
+// Starts the game (headless unless `window`) on `dataDir` with `script`; returns its exit status, and
+// in `firstFrame` the time from the spawn to the first byte on its standard output (when not null).
+int RunGame(const fs::path& dataDir, const fs::path& script, double* firstFrame, bool window = false) {
     int out[2];
     if (::pipe(out) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -27,8 +27,12 @@ int RunGame(const fs::path& dataDir, const fs::path& script, double* firstFrame)
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args = {SPLURGE_BINARY, "--headless", "--data-dir", dataDir.string(),
-                                     "--clock",      "1767225600", "--script",   script.string()};
+    std::vector<std::string> args = {SPLURGE_BINARY, "--data-dir", dataDir.string(), "--clock",
+                                     "1767225600",   "--script",   script.string()};
+    if (window)
+        args.insert(args.end(), {"--size", "1280x720"});
+    else
+        args.push_back("--headless");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -97,5 +101,33 @@ BENCHMARK(BM_StartupToFirstFrame)
     ->UseManualTime()
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
+
+// The same in the window, with an empty data directory; it needs a display (run the benchmark under
+// scripts/with-xvfb.sh).
+void BM_WindowStartupToFirstFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display: run under scripts/with-xvfb.sh");
+        return;
+    }
+    std::string root = (fs::temp_directory_path() / "splurge-window-startup-bench-XXXXXX").string();
+    if (!::mkdtemp(root.data())) {
+        state.SkipWithError("cannot create a temporary directory");
+        return;
+    }
+    const fs::path dir = root;
+    std::ofstream(dir / "first-frame.txt") << "frames 1\ndump\nquit\n";
+    for (auto _ : state) {
+        std::error_code ec;
+        fs::remove_all(dir / "data", ec);
+        double seconds = 0;
+        if (RunGame(dir / "data", dir / "first-frame.txt", &seconds, true) != 0) {
+            state.SkipWithError("the game's window did not open");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_WindowStartupToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

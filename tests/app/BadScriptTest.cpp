@@ -7,8 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessRun.h"
+#include "HeadlessGame.h"
 #include "app/Script.h"
 #include "engine/core/Excerpt.h"
 #include "support/FifoReleaser.h"
@@ -23,22 +22,9 @@ namespace fs = std::filesystem;
 // data directory that was never made.
 class BadScriptTest : public ::testing::Test {
 protected:
-    struct Outcome {
-        int status;
-        std::string err;
-    };
-
     // Runs `splurge --headless --data-dir DIR --script SCRIPT`, with `input` as standard input.
-    Outcome Run(const std::string& script, const std::string& input = "") {
-        auto cl = ParseCommandLine(
-            {"--headless", "--data-dir", data(), "--clock", "1767225600", "--script", script});
-        EXPECT_TRUE(cl) << cl.error();
-        std::istringstream in(input);
-        std::streambuf* previous = std::cin.rdbuf(in.rdbuf());
-        ::testing::internal::CaptureStderr();
-        const int status = RunHeadless(*cl);
-        std::cin.rdbuf(previous);
-        return {status, ::testing::internal::GetCapturedStderr()};
+    HeadlessOutcome Run(const std::string& script, const std::string& input = "") {
+        return RunHeadlessGame(data(), script, input);
     }
     std::string Write(const std::string& name, const std::string& text) const {
         const std::string path = (dir.path() / name).string();
@@ -79,7 +65,7 @@ TEST_F(BadScriptTest, BadLinesExitBeforeTheGameStarts) {
     };
     for (const Case& c : cases) {
         const std::string file = Write("script.txt", c.script);
-        Outcome run = Run(file);
+        HeadlessOutcome run = Run(file);
         EXPECT_EQ(run.status, 2) << c.error;
         EXPECT_EQ(run.err, file + ":" + c.error + "\n");
         EXPECT_FALSE(fs::exists(data())) << c.error << ": the data directory was touched";
@@ -87,10 +73,10 @@ TEST_F(BadScriptTest, BadLinesExitBeforeTheGameStarts) {
 }
 
 TEST_F(BadScriptTest, ScriptsFromStandardInputAreCheckedWholeFirst) {
-    Outcome bad = Run("-", "frames 1\nframes -1\n");
+    HeadlessOutcome bad = Run("-", "frames 1\nframes -1\n");
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.err, "-:2: N must be a whole number from 0 to 5184000, got '-1'\n");
-    Outcome large = Run("-", std::string(kMaxScriptBytes + 1, '\n'));
+    HeadlessOutcome large = Run("-", std::string(kMaxScriptBytes + 1, '\n'));
     EXPECT_EQ(large.status, 2);
     EXPECT_EQ(large.err, "splurge: cannot read the script: standard input is larger than 1048576 bytes\n");
     EXPECT_FALSE(fs::exists(data()));
@@ -117,7 +103,7 @@ TEST_F(BadScriptTest, ScriptsThatAreNotRegularFilesOrTooLargeAreRefused) {
                    "...' (524295 bytes)\n"},
     };
     for (const Case& c : cases) {
-        Outcome run = Run(c.script);
+        HeadlessOutcome run = Run(c.script);
         EXPECT_EQ(run.status, 2) << c.script;
         EXPECT_EQ(run.err, c.error);
         EXPECT_EQ(engine::Excerpt(run.err, 4 * run.err.size()),
@@ -129,7 +115,7 @@ TEST_F(BadScriptTest, ScriptsThatAreNotRegularFilesOrTooLargeAreRefused) {
 
 TEST_F(BadScriptTest, ADataDirectoryThatIsNoDirectoryIsRefused) {
     Write("data", "a file");
-    Outcome run = Run(Write("script.txt", "frames 1\n"));
+    HeadlessOutcome run = Run(Write("script.txt", "frames 1\n"));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
               "splurge: the data directory '" + data() + "' is not a directory and cannot be made one\n");

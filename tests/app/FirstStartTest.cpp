@@ -5,10 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessRun.h"
+#include "HeadlessGame.h"
 #include "engine/json/JsonReader.h"
-#include "game/flow/ProcessState.h"
 
 namespace splurge {
 namespace {
@@ -17,14 +15,10 @@ namespace fs = std::filesystem;
 
 // Runs the game headless on `dataDir` with a script, as `splurge --headless --script FILE` does.
 int RunGame(const fs::path& dataDir, const std::string& script) {
-    ResetProcessState();  // each run is a new process
     fs::create_directories(dataDir.parent_path());
     fs::path file = dataDir.parent_path() / "script.txt";
     std::ofstream(file) << script;
-    auto cl = ParseCommandLine(
-        {"--headless", "--data-dir", dataDir.string(), "--clock", "1767225600", "--script", file.string()});
-    EXPECT_TRUE(cl) << cl.error();
-    return RunHeadless(*cl);
+    return RunHeadlessGame(dataDir, file).status;
 }
 
 engine::JsonValue ReadPrefs(const fs::path& dataDir) {

@@ -5,13 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessRun.h"
+#include "HeadlessGame.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "engine/core/Log.h"
-#include "game/flow/ProcessState.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sdk/desktop/DesktopServices.h"
 #include "support/TempDir.h"
@@ -72,15 +70,10 @@ TEST(ServiceVerbs, TheLogIsCountedNotKept) {
 class ServiceVerbsRun : public ::testing::Test {
 protected:
     int Run(const std::string& script) {
-        ResetProcessState();
         std::ofstream(dir.path() / "script.txt") << script;
-        auto cl = ParseCommandLine({"--headless", "--data-dir", (dir.path() / "data").string(), "--clock",
-                                    "1767225600", "--script", (dir.path() / "script.txt").string()});
-        EXPECT_TRUE(cl) << cl.error();
-        ::testing::internal::CaptureStderr();
-        int status = RunHeadless(*cl);
-        err = ::testing::internal::GetCapturedStderr();
-        return status;
+        HeadlessOutcome outcome = RunHeadlessGame(dir.path() / "data", dir.path() / "script.txt");
+        err = std::move(outcome.err);
+        return outcome.status;
     }
     testsupport::TempDir dir{"splurge-service-verbs"};
     std::string err;

@@ -4,10 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessRun.h"
+#include "HeadlessGame.h"
 #include "app/SavingMethodSetting.h"
-#include "game/flow/ProcessState.h"
 #include "game/save/SaveManager.h"
 #include "support/TempDir.h"
 
@@ -17,15 +15,10 @@ namespace {
 class SettingVerbsRun : public ::testing::Test {
 protected:
     int Run(const std::string& script) {
-        ResetProcessState();
         std::ofstream(dir.path() / "script.txt") << script;
-        auto cl = ParseCommandLine({"--headless", "--data-dir", (dir.path() / "data").string(), "--clock",
-                                    "1767225600", "--script", (dir.path() / "script.txt").string()});
-        EXPECT_TRUE(cl) << cl.error();
-        ::testing::internal::CaptureStderr();
-        int status = RunHeadless(*cl);
-        err = ::testing::internal::GetCapturedStderr();
-        return status;
+        HeadlessOutcome outcome = RunHeadlessGame(dir.path() / "data", dir.path() / "script.txt");
+        err = std::move(outcome.err);
+        return outcome.status;
     }
     std::string Prefs() const {
         std::stringstream text;

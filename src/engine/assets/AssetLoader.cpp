@@ -80,7 +80,7 @@ Result<std::shared_ptr<TextAsset>> AssetLoader::LoadText(const std::string& addr
 Result<std::shared_ptr<Texture2D>> AssetLoader::LoadTexture(const std::string& address,
                                                             std::size_t maxBytes) {
     return LoadFile<Texture2D>(address, maxBytes, "texture", [](auto& bytes, std::string name) {
-        return Texture2D::FromImage(bytes, std::move(name));
+        return Texture2D::FromImage(bytes, std::move(name), Texture2D::Decode::OnFirstUse);
     });
 }
 

@@ -19,10 +19,6 @@ const char* HttpResultName(HttpResult result) {
     return "?";
 }
 
-HttpClient::HttpClient() {
-    internal::CurlGlobalInit();
-}
-
 HttpClient::~HttpClient() {
     stopping_ = true;
     Reap(true);
@@ -40,8 +36,17 @@ std::shared_ptr<const HttpRequest> HttpClient::Get(std::string url, const HttpOp
         request->Finish(std::move(refused));
         return request;
     }
-    std::thread thread(
-        [this, request, options] { request->Finish(internal::CurlGet(request->url(), options, stopping_)); });
+    std::string error;
+    const internal::CurlLibrary* curl = internal::CurlLibrary::Load(error);
+    if (!curl) {
+        HttpResponse failed;
+        failed.error = "HTTP is not available: " + error;
+        request->Finish(std::move(failed));
+        return request;
+    }
+    std::thread thread([this, curl, request, options] {
+        request->Finish(internal::CurlGet(*curl, request->url(), options, stopping_));
+    });
     workers_.push_back({std::move(thread), request});
     return request;
 }

@@ -23,7 +23,7 @@ namespace engine {
 //   const HttpResponse& r = request->response();
 class HttpClient : public CurrentInstance<HttpClient> {
 public:
-    HttpClient();
+    HttpClient() = default;
     // Aborts the requests still running and waits for their threads.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/render/Mesh.h"
+#include "platform/sdl/Mipmaps.h"
 
 namespace platform::sdl {
 
@@ -16,7 +17,14 @@ GLuint UploadTexture(int width, int height, const std::uint8_t* pixels) {
     // Rows go up as they come, top row first, so v = 0 is the picture's top; the shaders flip v
     // where texture coordinates count from the bottom.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    std::vector<std::uint8_t> level, next;
+    for (GLint l = 1; width > 1 || height > 1; ++l) {
+        HalveRgba(l == 1 ? pixels : level.data(), width, height, next);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        level.swap(next);
+        glTexImage2D(GL_TEXTURE_2D, l, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     GL_LINEAR_MIPMAP_NEAREST);  // bilinear: half the reads of trilinear
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

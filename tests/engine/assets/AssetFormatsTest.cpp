@@ -3,6 +3,7 @@
 #include "AssetTestSupport.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -47,4 +48,26 @@ TEST(AssetTexture, RefusesBadImages) {
     truncated.resize(truncated.size() / 2);
     EXPECT_FALSE(Texture2D::FromImage(truncated));
     EXPECT_FALSE(Texture2D::FromImage(Png(Texture2D::kMaxSize + 1, 1, 1, Bytes(Texture2D::kMaxSize + 1, 0))));
+}
+
+TEST(AssetTexture, DecodesOnFirstUse) {
+    Bytes rgba = {1, 2, 3, 4, 5, 6, 7, 8};
+    auto lazy = Texture2D::FromImage(Png(2, 1, 4, rgba), "lazy", Texture2D::Decode::OnFirstUse);
+    ASSERT_TRUE(lazy) << lazy.error();
+    EXPECT_EQ(lazy->width(), 2);
+    EXPECT_EQ(lazy->height(), 1);
+    EXPECT_EQ(lazy->pixels(), rgba);
+
+    // A sound header over damaged data loads; drawing it shows transparent pixels and says why.
+    Bytes truncated = Png(4, 4, 3, Bytes(48, 9));
+    truncated.resize(truncated.size() / 2);
+    auto damaged = Texture2D::FromImage(truncated, "damaged", Texture2D::Decode::OnFirstUse);
+    ASSERT_TRUE(damaged) << damaged.error();
+    testsupport::LogCapture logs;
+    EXPECT_EQ(damaged->pixels(), Bytes(4 * 4 * 4, 0));
+    EXPECT_EQ(damaged->pixels().size(), 64u);
+    EXPECT_EQ(logs.Errors(), 1);
+    EXPECT_TRUE(logs.Contains(LogType::Error, "\"damaged\""));
+
+    EXPECT_FALSE(Texture2D::FromImage(Bytes{'n', 'o', 't'}, "", Texture2D::Decode::OnFirstUse));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/sdl/FingerIds.h"
 #include "platform/sdl/FrameStats.h"
+#include "platform/sdl/Mipmaps.h"
 #include "platform/sdl/SampleRing.h"
 #include "platform/sdl/UIRenderer.h"
 
@@ -32,6 +33,36 @@ TEST(FrameStats, PercentilesAreNearestRankAndTheLineHasTheAgreedForm) {
     EXPECT_EQ(s.Percentile(99), 99);
     EXPECT_EQ(s.Percentile(0), 1);
     EXPECT_EQ(s.Line(), "frame-stats n=100 p50=50.00ms p95=95.00ms p99=99.00ms max=100.00ms");
+}
+
+TEST(Mipmaps, EachLevelIsTheRoundedMeanOfTheBlocksAboveIt) {
+    using Bytes = std::vector<std::uint8_t>;
+    struct Case {
+        int width, height;
+        Bytes pixels, half;
+    };
+    const Bytes red = {255, 0, 0, 255}, clear = {0, 0, 0, 0};
+    auto join = [](std::initializer_list<Bytes> parts) {
+        Bytes all;
+        for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const Case cases[] = {
+        {2, 2, join({red, clear, clear, red}), {128, 0, 0, 128}},
+        {2,
+         2,
+         join({{1, 2, 3, 4}, {2, 2, 3, 4}, {2, 2, 3, 4}, {2, 2, 3, 4}}),
+         {2, 2, 3, 4}},                                // 1.75 rounds up
+        {2, 1, join({red, clear}), {128, 0, 0, 128}},  // a row
+        {1, 2, join({red, clear}), {128, 0, 0, 128}},  // a column
+        {3, 1, join({red, red, clear}), red},          // the odd last column is left out
+        {4, 2, join({red, red, clear, clear, red, red, clear, clear}), join({red, clear})},
+    };
+    for (const Case& c : cases) {
+        Bytes half;
+        HalveRgba(c.pixels.data(), c.width, c.height, half);
+        EXPECT_EQ(half, c.half) << c.width << "x" << c.height;
+    }
 }
 
 TEST(SampleRing, WritesWhatFitsAndReadsInOrderAcrossTheWrap) {

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "engine/net/HttpResponse.h"
+#include "engine/net/internal/CurlLibrary.h"
 
 namespace engine::internal {
 
 // One blocking GET with libcurl, within the limits of `options`; `stop` aborts it early.
 // Called on a worker thread; the address has already been checked to be http or https.
-HttpResponse CurlGet(const std::string& url, const HttpOptions& options, const std::atomic<bool>& stop);
-
-// Makes libcurl ready for use from several threads; called on the main thread before any request.
-void CurlGlobalInit();
+HttpResponse CurlGet(const CurlLibrary& lib, const std::string& url, const HttpOptions& options,
+                     const std::atomic<bool>& stop);
 
 }  // namespace engine::internal

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace splurge {
+
+struct HeadlessOutcome {
+    int status;
+    std::string err;  // what the run wrote on standard error
+};
+
+// Runs the game in this process as `splurge --headless --data-dir DATA --clock 1767225600 --script
+// SCRIPT` does in a new one (the game's process-wide state is reset first), with `input` as its
+// standard input.
+HeadlessOutcome RunHeadlessGame(const std::filesystem::path& dataDir, const std::filesystem::path& script,
+                                const std::string& input = "");
+
+}  // namespace splurge
