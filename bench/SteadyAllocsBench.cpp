@@ -4,10 +4,11 @@
 #include "support/SteadyPlay.h"
 
 // Heap allocations of the main thread per frame of steady play, counted by this program's own
-// operator new (support/CountingAllocator.cpp). Warm-up frames first fill the pools and buffers
-// (five seconds: the shooter's first bullets come back to their pool two seconds after their hit);
-// the counter `allocs_per_frame` is the mean over the timed frames, whose goal is 0, and
-// `allocating_frames` the share of them that allocated at all.
+// operator new and C allocator (support/CountingAllocator.cpp). Warm-up frames first fill the pools
+// and buffers (five seconds: the shooter's first bullets come back to their pool two seconds after
+// their hit); the counter `allocs_per_frame` is the mean over the timed frames, whose goal is 0,
+// `c_allocs_per_frame` the part of it made through the C allocator (Bullet's), and
+// `allocating_frames` the share of frames that allocated at all.
 namespace {
 
 constexpr int kWarmUpFrames = 300;
@@ -17,6 +18,7 @@ template <class Play>
 void CountFrames(benchmark::State& state, Play& play) {
     for (int i = 0; i < kWarmUpFrames; ++i) play.Frame();
     const std::size_t before = testsupport::ThreadAllocations();
+    const std::size_t cBefore = testsupport::ThreadCAllocations();
     std::size_t last = before;
     int frames = 0, allocating = 0;
     for (auto _ : state) {
@@ -27,7 +29,9 @@ void CountFrames(benchmark::State& state, Play& play) {
         last = now;
     }
     const auto allocations = static_cast<double>(last - before);
+    const auto cAllocations = static_cast<double>(testsupport::ThreadCAllocations() - cBefore);
     state.counters["allocs_per_frame"] = frames ? allocations / frames : 0;
+    state.counters["c_allocs_per_frame"] = frames ? cAllocations / frames : 0;
     state.counters["allocating_frames"] = frames ? static_cast<double>(allocating) / frames : 0;
 }
 

@@ -13,15 +13,19 @@
 
 namespace testsupport {
 
-// Whether the program's operator new counts (CountingAllocator.cpp linked in, no sanitizer).
+// Whether the program's allocators count (CountingAllocator.cpp linked in, no sanitizer).
 #if defined(SPLURGE_SANITIZER_ALLOCATOR)
 inline constexpr bool kAllocationsCounted = false;
 #else
 inline constexpr bool kAllocationsCounted = true;
 #endif
 
-// Heap allocations through operator new made by the calling thread so far; other threads (the
-// outside services' workers) are not counted, so a frame's count does not depend on their timing.
+// Heap allocations made by the calling thread so far, through operator new and through the C
+// library's allocator (malloc, calloc, realloc and the aligned forms, from any library: Bullet
+// allocates that way); other threads (the outside services' workers) are not counted, so a frame's
+// count does not depend on their timing.
 std::size_t ThreadAllocations();
+// The share of those made through the C library's allocator directly.
+std::size_t ThreadCAllocations();
 
 }  // namespace testsupport
