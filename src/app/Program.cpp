@@ -6,7 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/SaveCommand.h"
 #include "app/SavingMethodSetting.h"
-#include "app/WindowRun.h"
+#include "app/WindowModule.h"
 #include "engine/core/Application.h"
 
 namespace splurge {
@@ -30,7 +30,7 @@ int RunProgram(const std::vector<std::string>& args) {
         return 2;
     }
     if (!cl->command.empty()) return RunSaveCommand(cl->command, cl->dataDir, cl->clock);
-    if (!cl->headless) return RunWindow(*cl);
+    if (!cl->headless) return RunWindowModule(*cl);
     return RunHeadless(*cl);
 }
 

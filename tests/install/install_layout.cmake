@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and plays the game from there: bin/splurge finds
 # lib/liblogger.so and share/splurge/assets by itself. Then, with the library taken away, the game
-# still plays, logging the missing library once.
+# still plays, logging the missing library once; without lib/libsplurge-window.so, asking for a
+# window fails with a message while headless play goes on.
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/prefix
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
@@ -34,3 +35,12 @@ list(LENGTH missing count)
 if(NOT count EQUAL 1 OR analytics MATCHES "logger_")
   message(FATAL_ERROR "without the library: ${count} error lines, analytics:\n${analytics}\n${err}")
 endif()
+
+file(REMOVE ${WORK}/prefix/lib/libsplurge-window.so)
+execute_process(COMMAND ${WORK}/prefix/bin/splurge --data-dir ${WORK}/data-without-window --clock 1767225600
+                        --script ${WORK}/script.txt
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT status EQUAL 1 OR NOT err MATCHES "cannot open the game's window module")
+  message(FATAL_ERROR "without the window module the window run exited with ${status}\n${err}")
+endif()
+play(${WORK}/data-without-window)

@@ -8,7 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
-#include "app/WindowRun.h"
+#include "app/window/WindowRun.h"
 #include "game/flow/ProcessState.h"
 #include "platform/sdl/WindowTestSupport.h"
 

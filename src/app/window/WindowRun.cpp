@@ -1,4 +1,4 @@
-#include "app/WindowRun.h"
+#include "app/window/WindowRun.h"
 
 #include <unistd.h>
 
@@ -7,11 +7,11 @@
 #include <iostream>
 #include <optional>
 
-#include "app/DialogPermissions.h"
 #include "app/RunSetUp.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
+#include "app/window/DialogPermissions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"

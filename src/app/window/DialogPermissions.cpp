@@ -1,4 +1,4 @@
-#include "app/DialogPermissions.h"
+#include "app/window/DialogPermissions.h"
 
 #include "engine/core/Log.h"
 #include "game/lang/MutilangManager.h"
