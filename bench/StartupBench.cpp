@@ -58,18 +58,25 @@ int RunGame(const fs::path& dataDir, const fs::path& script, double* firstFrame,
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A new temporary directory holding first-frame.txt, the script that plays one frame, dumps it and
+// quits; empty (the benchmark skipped) when it cannot be made.
+fs::path BenchDirectory(benchmark::State& state, const std::string& prefix) {
+    std::string root = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!::mkdtemp(root.data())) {
+        state.SkipWithError("cannot create a temporary directory");
+        return {};
+    }
+    std::ofstream(fs::path(root) / "first-frame.txt") << "frames 1\ndump\nquit\n";
+    return root;
+}
+
 // From the start of the game's process to the end of its first frame, headless: the script's first
 // line ends that frame with a dump line, whose first byte stops the clock. Argument 0: an empty data
 // directory (the first start, which writes the default records); 1: one that a played session
 // filled (every record, the preference flags, the analytics file).
 void BM_StartupToFirstFrame(benchmark::State& state) {
-    std::string root = (fs::temp_directory_path() / "splurge-startup-bench-XXXXXX").string();
-    if (!::mkdtemp(root.data())) {
-        state.SkipWithError("cannot create a temporary directory");
-        return;
-    }
-    const fs::path dir = root;
-    std::ofstream(dir / "first-frame.txt") << "frames 1\ndump\nquit\n";
+    const fs::path dir = BenchDirectory(state, "splurge-startup-bench");
+    if (dir.empty()) return;
     std::ofstream play(dir / "play.txt");
     play << "wait 3\nclick ModeScatter\nwait 0.6\nclick TitleStart\nwait 0.5\n";
     for (int i = 0; i < 20; ++i)
@@ -109,13 +116,8 @@ void BM_WindowStartupToFirstFrame(benchmark::State& state) {
         state.SkipWithError("no display: run under scripts/with-xvfb.sh");
         return;
     }
-    std::string root = (fs::temp_directory_path() / "splurge-window-startup-bench-XXXXXX").string();
-    if (!::mkdtemp(root.data())) {
-        state.SkipWithError("cannot create a temporary directory");
-        return;
-    }
-    const fs::path dir = root;
-    std::ofstream(dir / "first-frame.txt") << "frames 1\ndump\nquit\n";
+    const fs::path dir = BenchDirectory(state, "splurge-window-startup-bench");
+    if (dir.empty()) return;
     for (auto _ : state) {
         std::error_code ec;
         fs::remove_all(dir / "data", ec);

@@ -4,25 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "TweenFixture.h"
 #include "engine/tween/TweenManager.h"
 
 using namespace engine;
+using engine::testing::kFrameSeconds;
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60;
-
-class TweenManagerTest : public ::testing::Test {
-protected:
-    void Frames(int n, float dt = kFrameSeconds, float realDt = kFrameSeconds) {
-        for (int i = 0; i < n; ++i) tweens.Update(dt, realDt);
-    }
-    Tween FloatTo(float& v, float end, float duration) {
-        return tweens.To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, duration);
-    }
-
-    TweenManager tweens;
-};
+class TweenManagerTest : public engine::testing::TweenFixture {};
 
 }  // namespace
 

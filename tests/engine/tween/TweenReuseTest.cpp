@@ -4,29 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "TweenFixture.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
+using engine::testing::kFrameSeconds;
 
 // The manager reuses the nodes of finished tweens and sequences: a reused node starts as a new one,
 // and handles of its earlier use no longer reach it.
 namespace {
 
-constexpr float kReuseFrameSeconds = 1.0f / 60;
-
-class TweenReuseTest : public ::testing::Test {
-protected:
-    void Frames(int n, float dt = kReuseFrameSeconds, float realDt = kReuseFrameSeconds) {
-        for (int i = 0; i < n; ++i) tweens.Update(dt, realDt);
-    }
-    Tween FloatTo(float& v, float end, float duration) {
-        return tweens.To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, duration);
-    }
-
-    TweenManager tweens;
-};
+class TweenReuseTest : public engine::testing::TweenFixture {};
 
 }  // namespace
 
