@@ -5,19 +5,32 @@
 #   - every stored copy and the preference store can still be read (save-audit),
 #   - every record still holds its last save that was complete ("saved NAME (saveCount N)" in the
 #     log of the killed run) or a newer one,
+#   - no two names of the store (prefs.json, prefs.json.prev, the copies in File/) share one file,
 #   - the game starts again on that directory and reads its data without an error.
-# Prints per back-end: crash-loop: N kills, L lost, U unreadable (BACKEND)
-# where L counts the kills after which a completed save was gone and U those after which something
-# could not be read or the game did not start cleanly. The data directory of the first failure is
-# kept in build/crash-loop/. Exits 1 when something was lost or unreadable.
-#   usage: scripts/crash-loop.sh N [PlayerPrefs|FileSaving...]
+# With --power-loss each kill is followed by damage to the newest file of the store (cut to half its
+# length), as a power cut in the middle of its write could leave it; then the game must still start
+# and find every record whole, having lost at most the save held by the damaged file (each record
+# keeps its last complete save but one, or a newer one); errors that report the damaged file are
+# expected.
+# Prints per back-end: crash-loop: N kills, L lost, U unreadable, S shared (BACKEND[, power loss])
+# where L counts the kills after which a completed save was gone, U those after which something
+# could not be read or the game did not start cleanly, and S those after which two names shared a
+# file. The data directory of the first failure is kept in build/crash-loop/. Exits 1 when any count
+# is not 0.
+#   usage: scripts/crash-loop.sh [--power-loss] N [PlayerPrefs|FileSaving...]
 # The game is SPLURGE_BIN when set (save-audit then SAVE_AUDIT, or the one beside the game's build),
 # else the release build, built when needed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+usage="usage: scripts/crash-loop.sh [--power-loss] N [PlayerPrefs|FileSaving...]"
+power=
+if [ "${1:-}" = --power-loss ]; then
+    power=1
+    shift
+fi
 kills=${1:-}
 case $kills in '' | *[!0-9]*)
-    echo "usage: scripts/crash-loop.sh N [PlayerPrefs|FileSaving...]" >&2
+    echo "$usage" >&2
     exit 2
     ;;
 esac
@@ -75,38 +88,94 @@ game() {
         --script "$2" >/dev/null 2>"$3"
 }
 
-# Raises the last completed save of each record (file name "saved") by the lines of LOG.
+# Raises the last completed save of each record (file name "saved") by the lines of LOG, keeping
+# the one before it too.
 note_saves() {
     local name count
     while read -r name count; do
-        if [ "${saved[$name]:--1}" -lt "$count" ]; then saved[$name]=$count; fi
+        if [ "${saved[$name]:--1}" -lt "$count" ]; then
+            before[$name]=${saved[$name]:--1}
+            saved[$name]=$count
+        fi
     done < <(sed -n 's/^INFO saved \(.*\)_\(First\|Second\|Third\|Forth\) (saveCount \(-\?[0-9]*\))$/\1 \3/p' "$1")
 }
 
-# Prints what is wrong with storage after a kill: "lost ..." or "unreadable ..." lines.
+# Cuts the newest file of the store in DIR to half its length; prints its name. On a tie the main
+# store counts as newer than the previous one, which is written just before it.
+damage_newest() {
+    local newest size
+    newest=$(
+        {
+            for f in "$1/prefs.json" "$1/prefs.json.prev"; do [ -f "$f" ] && printf '%s\n' "$f"; done
+            [ -d "$1/File" ] && find "$1/File" -maxdepth 1 -type f ! -name '*.tmp-*'
+        } | xargs -r -d '\n' stat -c '%.9Y %n' | sort -s -k1,1nr | head -n 1 | cut -d' ' -f2-
+    )
+    [ -n "$newest" ] || return 0
+    size=$(stat -c %s "$newest")
+    truncate -s $((size / 2)) "$newest"
+    printf '%s\n' "${newest#"$1"/}"
+}
+
+# Prints what is wrong with storage in DIR after a kill ("kill") or after damage that followed it
+# ("damage"): "lost ...", "unreadable ..." or "shared ..." lines.
 audit_storage() {
-    local line what name readable unreadable newest
+    local line what name readable unreadable newest next store=missing previous=missing
     declare -A newest_of=()
     while read -r line; do
-        read -r what name readable unreadable newest <<<"$line"
+        read -r what name readable unreadable newest next <<<"$line"
         case $what in
-            store) [ "$name" = ok ] || [ "$name" = missing ] || echo "unreadable the preference store: $line" ;;
+            store) store=$name ;;
+            previous) previous=$name ;;
             copies)
-                [ "$unreadable" -eq 0 ] || echo "unreadable $unreadable copies of $name"
+                if [ "$2" = damage ]; then
+                    [ "$readable" -gt 0 ] || echo "unreadable every copy of $name"
+                else
+                    [ "$unreadable" -eq 0 ] || echo "unreadable $unreadable copies of $name"
+                fi
                 newest_of[$name]=$newest
                 ;;
+            linked) echo "shared one file: ${line#linked }" ;;
         esac
     done < <("$audit" "$1" "$backend")
+    if [ "$store" = unreadable ] && { [ "$2" = kill ] || [ "$previous" != ok ]; }; then
+        echo "unreadable the preference store (the previous one: $previous)"
+    fi
     for name in "${!saved[@]}"; do
-        if [ "${newest_of[$name]:--1}" -lt "${saved[$name]}" ]; then
+        local kept=${saved[$name]}
+        [ "$2" = kill ] || kept=${before[$name]}
+        if [ "${newest_of[$name]:--1}" -lt "$kept" ]; then
             echo "lost $name: its newest copy holds saveCount ${newest_of[$name]:-none}, the last completed save ${saved[$name]}"
         fi
     done
 }
 
+# After damage, what storage holds is what the next saves build on: a record that lost its newest
+# save counts from the copy it fell back to.
+rebase_saves() {
+    local what name readable unreadable newest next
+    while read -r what name readable unreadable newest next; do
+        [ "$what" = copies ] || continue
+        if [ "${saved[$name]:--1}" -gt "$newest" ]; then
+            saved[$name]=$newest
+            before[$name]=$next
+        fi
+    done < <("$audit" "$1" "$backend")
+}
+
+# Prints what the start's LOG shows to be wrong. Without damage every line but INFO ones is; after
+# damage the reports of the damaged file are expected, and only a record or a store found with no
+# whole copy counts.
+audit_start() {
+    if [ -n "$power" ]; then
+        grep -E '数据已经崩溃|存档正文不存在|starting with empty preferences' "$1" | sed 's/^/unreadable at the start: /' || true
+    else
+        grep -v '^INFO' "$1" | sed 's/^/unreadable at the start: /' || true
+    fi
+}
+
 for backend in "${backends[@]}"; do
     data=$work/$backend
-    declare -A saved=()
+    declare -A saved=() before=()
     # A whole run sets the span in which the kills fall.
     start=$(now_ms)
     (game "$work/measure-$backend" "$play" "$work/run.log") || {
@@ -117,6 +186,7 @@ for backend in "${backends[@]}"; do
     span=$(($(now_ms) - start))
     lost=0
     unreadable=0
+    shared=0
     for k in $(seq 1 "$kills"); do
         game "$data" "$play" "$work/run.log" &
         pid=$!
@@ -127,18 +197,25 @@ for backend in "${backends[@]}"; do
         wait "$pid" 2>/dev/null || true
         note_saves "$work/run.log"
 
-        problems=$(audit_storage "$data")
+        problems=$(audit_storage "$data" kill)
+        damaged=
+        if [ -n "$power" ]; then
+            damaged=$(damage_newest "$data")
+            problems+=$'\n'$(audit_storage "$data" damage)
+            rebase_saves "$data"
+        fi
         if (game "$data" "$work/start.txt" "$work/start.log"); then
-            problems+=$'\n'$(grep -v '^INFO' "$work/start.log" | sed 's/^/unreadable at the start: /' || true)
+            problems+=$'\n'$(audit_start "$work/start.log")
         else
             problems+=$'\n'"unreadable: the game did not start: $(grep -v '^INFO' "$work/start.log" | head -3)"
         fi
         note_saves "$work/start.log"
-        problems=$(sed '/^$/d' <<<"$problems")
+        problems=$(sed '/^$/d' <<<"$problems" | sort -u)
         [ -z "$problems" ] && continue
         grep -q '^lost' <<<"$problems" && lost=$((lost + 1))
         grep -q '^unreadable' <<<"$problems" && unreadable=$((unreadable + 1))
-        echo "crash-loop: $backend kill $k after $delay ms:" >&2
+        grep -q '^shared' <<<"$problems" && shared=$((shared + 1))
+        echo "crash-loop: $backend kill $k after $delay ms${damaged:+, $damaged damaged}:" >&2
         sed 's/^/  /' <<<"$problems" >&2
         if [ ! -d "$kept/$backend" ]; then
             mkdir -p "$kept"
@@ -147,8 +224,8 @@ for backend in "${backends[@]}"; do
             echo "  data directory kept in $kept/$backend" >&2
         fi
     done
-    echo "crash-loop: $kills kills, $lost lost, $unreadable unreadable ($backend)"
-    [ $((lost + unreadable)) -eq 0 ] || failed=1
-    unset saved
+    echo "crash-loop: $kills kills, $lost lost, $unreadable unreadable, $shared shared ($backend${power:+, power loss})"
+    [ $((lost + unreadable + shared)) -eq 0 ] || failed=1
+    unset saved before
 done
 exit ${failed:-0}

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +13,10 @@
 #include "engine/net/HttpResponse.h"
 
 namespace engine {
+
+namespace internal {
+class CurlCancel;
+}
 
 // HTTP GET on worker threads. Only http and https addresses are fetched; TLS certificates and host
 // names are verified; redirects are followed only to http and https addresses. Each request is
@@ -24,7 +30,7 @@ namespace engine {
 class HttpClient : public CurrentInstance<HttpClient> {
 public:
     HttpClient() = default;
-    // Aborts the requests still running and waits for their threads.
+    // Cancels the requests still running and waits for their threads.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -41,6 +47,11 @@ public:
     // always arrives in the frame after its request started (deterministic windowless runs).
     void SetFrameWaitsForRequests(bool on) { frameWaits_ = on; }
     bool frameWaitsForRequests() const { return frameWaits_; }
+    // While a frame waits for requests, they are cancelled as soon as `stop` answers true (a stop
+    // asked for meanwhile), so that the wait ends at once rather than at their time-outs.
+    void SetWaitStop(std::function<bool()> stop) { waitStop_ = std::move(stop); }
+    // Ends every request still running at once, as a connection error "the request was cancelled".
+    void CancelAll();
     // Called by the engine at the start of every frame.
     void BeginFrame();
 
@@ -51,13 +62,18 @@ private:
     struct Worker {
         std::thread thread;
         std::shared_ptr<HttpRequest> request;
+        std::shared_ptr<internal::CurlCancel> cancel;
     };
-    // Joins the workers whose request has ended (all of them with `all`).
-    void Reap(bool all);
+    // Waits until every request has ended, cancelling them when `stop` says so.
+    void WaitForAll(const std::function<bool()>& stop);
+    // Joins the workers whose request has ended.
+    void Reap();
 
     HttpOptions defaults_;
     std::vector<Worker> workers_;
-    std::atomic<bool> stopping_ = false;
+    std::mutex mutex_;  // with ended_: a worker tells that its request has ended
+    std::condition_variable ended_;
+    std::function<bool()> waitStop_;
     bool frameWaits_ = false;
 };
 

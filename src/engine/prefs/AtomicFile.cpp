@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <vector>
+
+#include "engine/core/PrivateDirectories.h"
 
 namespace engine {
 namespace {
@@ -38,55 +40,65 @@ std::string ParentDirectory(const std::string& path) {
     return target.has_parent_path() ? target.parent_path().string() : ".";
 }
 
-// `path` + ".tmp-" + six random letters, as mkstemp names its files.
-std::string TemporaryName(const std::string& path) {
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::string name = path + std::string(kTemporaryMark);
-    for (std::size_t i = 0; i < kTemporaryLetters; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-    return name;
+// Writes `bytes` to a new temporary file beside `path` and flushes it; gives its name.
+Result<std::string> WriteTemporary(const std::string& path, std::string_view bytes) {
+    using R = Result<std::string>;
+    if (Status made = MakePrivateDirectories(ParentDirectory(path)); !made) return R::Failure(made.error());
+    std::string tmpName = path + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X');
+    std::vector<char> name(tmpName.begin(), tmpName.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return R::Failure(Failed("cannot create a temporary file beside", path, errno).error());
+    tmpName = name.data();
+    Status status = WriteAll(fd, bytes, tmpName);
+    if (status && ::fsync(fd) != 0) status = Failed("cannot flush", tmpName, errno);
+    if (::close(fd) != 0 && status) status = Failed("cannot close", tmpName, errno);
+    if (!status) {
+        ::unlink(tmpName.c_str());
+        return R::Failure(status.error());
+    }
+    return tmpName;
+}
+
+// Gives `from` the name `to` unless `to` is taken: false then. Filesystems without an exclusive
+// rename take a hard link, which cannot replace anything either.
+Result<bool> RenameIfFree(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS)
+        return Result<bool>::Failure(Failed("cannot create", to, errno).error());
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        return Result<bool>::Failure(Failed("cannot create", to, errno).error());
+    }
+    ::unlink(from.c_str());
+    return true;
 }
 
 }  // namespace
 
 Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string dir = ParentDirectory(path);
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return Status::Failure("cannot create directory " + dir + ": " + ec.message());
-
-    std::string tmpName = path + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X');
-    std::vector<char> name(tmpName.begin(), tmpName.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) return Failed("cannot create a temporary file beside", path, errno);
-    tmpName = name.data();
-
-    Status status = WriteAll(fd, bytes, tmpName);
-    if (status && ::fsync(fd) != 0) status = Failed("cannot flush", tmpName, errno);
-    if (::close(fd) != 0 && status) status = Failed("cannot close", tmpName, errno);
-    if (status && ::rename(tmpName.c_str(), path.c_str()) != 0)
-        status = Failed("cannot replace", path, errno);
-    if (!status) {
-        ::unlink(tmpName.c_str());
-        return status;
+    Result<std::string> tmpName = WriteTemporary(path, bytes);
+    if (!tmpName) return Status::Failure(tmpName.error());
+    if (::rename(tmpName->c_str(), path.c_str()) != 0) {
+        const Status failed = Failed("cannot replace", path, errno);
+        ::unlink(tmpName->c_str());
+        return failed;
     }
-    return SyncDirectory(dir);
+    return SyncDirectory(ParentDirectory(path));
 }
 
-Status LinkAtomically(const std::string& existing, const std::string& path) {
-    std::string tmpName;
-    for (int attempt = 0;; ++attempt) {
-        tmpName = TemporaryName(path);
-        if (::link(existing.c_str(), tmpName.c_str()) == 0) break;
-        if (errno != EEXIST || attempt == 100) return Failed("cannot link " + existing + " as", path, errno);
+Result<bool> CreateFileAtomically(const std::string& path, std::string_view bytes) {
+    Result<std::string> tmpName = WriteTemporary(path, bytes);
+    if (!tmpName) return Result<bool>::Failure(tmpName.error());
+    Result<bool> created = RenameIfFree(*tmpName, path);
+    if (!created || !*created) {
+        ::unlink(tmpName->c_str());
+        return created;
     }
-    if (::rename(tmpName.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(tmpName.c_str());
-        return Failed("cannot replace", path, error);
-    }
-    return Status();
+    if (Status synced = SyncDirectory(ParentDirectory(path)); !synced)
+        return Result<bool>::Failure(synced.error());
+    return true;
 }
 
 Status SyncDirectory(const std::string& dir) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrivateDirectories.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/prefs/AtomicFile.h"
 
@@ -20,13 +21,6 @@ engine::Status CheckPlainName(const std::string& file) {
     if (file.empty() || file == "." || file == ".." ||
         file.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
         return engine::Status::Failure("\"" + file + "\" is not a plain file name");
-    return {};
-}
-
-engine::Status CreateFolder(const std::string& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return engine::Status::Failure("cannot create " + dir + ": " + ec.message());
     return {};
 }
 
@@ -110,7 +104,8 @@ engine::Result<std::optional<std::string>> FileSavingMethod::LoadFromDisk(const 
     using Answer = engine::Result<std::optional<std::string>>;
     Flush();
     if (engine::Status name = CheckPlainName(file); !name) return Answer::Failure(name.error());
-    if (engine::Status folder = CreateFolder(filePath); !folder) return Answer::Failure(folder.error());
+    if (engine::Status folder = engine::MakePrivateDirectories(filePath); !folder)
+        return Answer::Failure(folder.error());
     const std::string path = filePath + file;
     if (!Exists(path)) return std::optional<std::string>();
     engine::Result<std::string> text = engine::ReadWholeFile(path);
@@ -128,7 +123,7 @@ engine::Status FileSavingMethod::Delete(const std::string& file) {
     }
     Flush();
     if (engine::Status name = CheckPlainName(file); !name) return name;
-    if (engine::Status folder = CreateFolder(filePath); !folder) return folder;
+    if (engine::Status folder = engine::MakePrivateDirectories(filePath); !folder) return folder;
     const std::string path = filePath + file;
     if (!Exists(path)) {
         engine::Log::Info(path + "文件不存在");
@@ -209,7 +204,7 @@ engine::Status FileSavingMethod::CommitBatch() {
     batch_.reset();
 
     engine::Status built = DeepCleanupFile(staging_);
-    if (built) built = CreateFolder(staging_);
+    if (built) built = engine::MakePrivateDirectories(staging_);
     for (std::size_t i = 0; built && i < files.size(); ++i)
         built = write_(staging_ + "/" + files[i].first, files[i].second);
     if (built) built = engine::SyncDirectory(staging_);

@@ -66,7 +66,7 @@ public:
 
     // Waits until every queued write is done, starting a new writer when a failed write ended the
     // last one with writes still queued.
-    void Flush();
+    void Flush() override;
     // Waits until no writer runs; after a failed write, writes may stay queued.
     void WaitForWriter();
     bool writing() const;
