@@ -40,7 +40,8 @@ int RunOnData(const std::string& dataDir, std::optional<double> clock, Access ac
     config.prefsReadOnly = access == Access::ReadOnly;
     if (clock) config.clock = std::make_unique<engine::SimulatedClock>(*clock, [] { return 0.0; });
     engine::Engine engine(std::move(config));
-    SaveManager::Init();
+    // Each operation reads storage itself: the export and the import begin with an Init, the wipe
+    // makes back-ends of its own.
     auto [status, line] = operation(engine);
     return Report(status, line);
 }

@@ -10,6 +10,9 @@ namespace engine {
 
 Status MakePrivateDirectories(const std::string& path) {
     namespace fs = std::filesystem;
+    // Most calls find the directory there: one look, rather than one per part of the path.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {};
     fs::path made;
     for (const fs::path& part : fs::path(path).lexically_normal()) {
         made /= part;
@@ -22,7 +25,6 @@ Status MakePrivateDirectories(const std::string& path) {
             continue;
         }
         const int error = errno;
-        struct stat info {};
         if (error == EEXIST && ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
         return Status::Failure("cannot create directory " + name + ": " +
                                std::strerror(error == EEXIST ? ENOTDIR : error));

@@ -110,6 +110,15 @@ Status SyncDirectory(const std::string& dir) {
     return rc == 0 ? Status() : Failed("cannot flush directory", dir, error);
 }
 
+Status SyncFileSystem(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return Failed("cannot open", path, errno);
+    const int rc = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    return rc == 0 ? Status() : Failed("cannot flush the filesystem of", path, error);
+}
+
 std::optional<std::string_view> TemporaryTarget(std::string_view fileName) {
     const std::size_t mark = kTemporaryMark.size() + kTemporaryLetters;
     if (fileName.size() <= mark ||

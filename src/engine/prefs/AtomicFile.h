@@ -23,6 +23,10 @@ Result<bool> CreateFileAtomically(const std::string& path, std::string_view byte
 // Flushes a directory's entries (names created, renamed or removed in it) to disk.
 Status SyncDirectory(const std::string& dir);
 
+// Flushes every write to the filesystem that holds `path`: one flush for many files written
+// without one of their own.
+Status SyncFileSystem(const std::string& path);
+
 // The target of a temporary file name of WriteFileAtomically or CreateFileAtomically ("prefs.json" for
 // "prefs.json.tmp-a1B2c3"); nothing for any other name.
 std::optional<std::string_view> TemporaryTarget(std::string_view fileName);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/OpenForWriting.h"
 #include "engine/core/PrivateDirectories.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/prefs/AtomicFile.h"
@@ -49,7 +50,8 @@ FileSavingMethod::FileSavingMethod() : FileSavingMethod(engine::Application::Cur
 // Without a data directory the folder is relative to the working directory rather than "/File/".
 FileSavingMethod::FileSavingMethod(const std::string& dataDir, WriteFunction write)
     : filePath((dataDir.empty() ? std::string() : dataDir + "/") + "File/"),
-      write_(write ? std::move(write) : WriteFunction(engine::WriteFileAtomically)),
+      write_(write ? write : WriteFunction(engine::WriteFileAtomically)),
+      stage_(write ? std::move(write) : WriteFunction(engine::WriteWholeFile)),
       folder_(filePath.substr(0, filePath.size() - 1)),
       staging_(folder_ + ".new"),
       retired_(folder_ + ".old"),
@@ -206,7 +208,8 @@ engine::Status FileSavingMethod::CommitBatch() {
     engine::Status built = DeepCleanupFile(staging_);
     if (built) built = engine::MakePrivateDirectories(staging_);
     for (std::size_t i = 0; built && i < files.size(); ++i)
-        built = write_(staging_ + "/" + files[i].first, files[i].second);
+        built = stage_(staging_ + "/" + files[i].first, files[i].second);
+    if (built) built = engine::SyncFileSystem(staging_);
     if (built) built = engine::SyncDirectory(staging_);
     if (built) built = SwapInStaging();
     if (!built) {

@@ -42,7 +42,8 @@ public:
 
     // Stores under the engine's data directory.
     FileSavingMethod();
-    // Stores under `dataDir`; `write` replaces how one file is written (tests inject failures).
+    // Stores under `dataDir`; `write` replaces how one file is written, by the writer and into a
+    // batch's new folder (tests inject failures).
     explicit FileSavingMethod(const std::string& dataDir, WriteFunction write = {});
     ~FileSavingMethod() override;
     FileSavingMethod(const FileSavingMethod&) = delete;
@@ -92,6 +93,9 @@ private:
     void WaitForWriter(std::unique_lock<std::mutex>& lock);
 
     const WriteFunction write_;
+    // A batch's new folder is written whole and then flushed at once: a flush per file made an
+    // import of thousands of files take minutes.
+    const WriteFunction stage_;
     // The folder without its trailing '/', its batch siblings, and the directory that holds them.
     const std::string folder_, staging_, retired_, parent_;
     std::optional<Batch> batch_;
