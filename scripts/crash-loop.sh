@@ -117,7 +117,9 @@ damage_newest() {
 }
 
 # Prints what is wrong with storage in DIR after a kill ("kill") or after damage that followed it
-# ("damage"): "lost ...", "unreadable ..." or "shared ..." lines.
+# ("damage"): "lost ...", "unreadable ..." or "shared ..." lines. With --power-loss, copies that
+# earlier damage left unreadable stay so until they are written again: only a record with no
+# readable copy at all, or a store with no readable previous one, is unreadable.
 audit_storage() {
     local line what name readable unreadable newest next store=missing previous=missing
     declare -A newest_of=()
@@ -127,7 +129,7 @@ audit_storage() {
             store) store=$name ;;
             previous) previous=$name ;;
             copies)
-                if [ "$2" = damage ]; then
+                if [ -n "$power" ]; then
                     [ "$readable" -gt 0 ] || echo "unreadable every copy of $name"
                 else
                     [ "$unreadable" -eq 0 ] || echo "unreadable $unreadable copies of $name"
@@ -137,7 +139,7 @@ audit_storage() {
             linked) echo "shared one file: ${line#linked }" ;;
         esac
     done < <("$audit" "$1" "$backend")
-    if [ "$store" = unreadable ] && { [ "$2" = kill ] || [ "$previous" != ok ]; }; then
+    if [ "$store" = unreadable ] && { [ -z "$power" ] || [ "$previous" != ok ]; }; then
         echo "unreadable the preference store (the previous one: $previous)"
     fi
     for name in "${!saved[@]}"; do
