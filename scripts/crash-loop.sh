@@ -9,9 +9,8 @@
 #   - the game starts again on that directory and reads its data without an error.
 # With --power-loss each kill is followed by damage to the newest file of the store (cut to half its
 # length), as a power cut in the middle of its write could leave it; then the game must still start
-# and find every record whole, having lost at most the save held by the damaged file (each record
-# keeps its last complete save but one, or a newer one); errors that report the damaged file are
-# expected.
+# and read every record, having lost no more than the damaged file held: each record still has the
+# newest copy that the other files hold. Errors that report the damaged file are expected.
 # Prints per back-end: crash-loop: N kills, L lost, U unreadable, S shared (BACKEND[, power loss])
 # where L counts the kills after which a completed save was gone, U those after which something
 # could not be read or the game did not start cleanly, and S those after which two names shared a
@@ -88,43 +87,37 @@ game() {
         --script "$2" >/dev/null 2>"$3"
 }
 
-# Raises the last completed save of each record (file name "saved") by the lines of LOG, keeping
-# the one before it too.
+# Raises the last completed save of each record (file name "saved") by the lines of LOG.
 note_saves() {
     local name count
     while read -r name count; do
-        if [ "${saved[$name]:--1}" -lt "$count" ]; then
-            before[$name]=${saved[$name]:--1}
-            saved[$name]=$count
-        fi
+        if [ "${saved[$name]:--1}" -lt "$count" ]; then saved[$name]=$count; fi
     done < <(sed -n 's/^INFO saved \(.*\)_\(First\|Second\|Third\|Forth\) (saveCount \(-\?[0-9]*\))$/\1 \3/p' "$1")
 }
 
-# Cuts the newest file of the store in DIR to half its length; prints its name. On a tie the main
-# store counts as newer than the previous one, which is written just before it.
-damage_newest() {
-    local newest size
-    newest=$(
-        {
-            for f in "$1/prefs.json" "$1/prefs.json.prev"; do [ -f "$f" ] && printf '%s\n' "$f"; done
-            [ -d "$1/File" ] && find "$1/File" -maxdepth 1 -type f ! -name '*.tmp-*'
-        } | xargs -r -d '\n' stat -c '%.9Y %n' | sort -s -k1,1nr | head -n 1 | cut -d' ' -f2-
-    )
-    [ -n "$newest" ] || return 0
-    size=$(stat -c %s "$newest")
-    truncate -s $((size / 2)) "$newest"
-    printf '%s\n' "${newest#"$1"/}"
+# Prints the newest file of the store in DIR, relative to DIR. On a tie the main store counts as
+# newer than the previous one, which is written just before it.
+newest_file() {
+    {
+        for f in "$1/prefs.json" "$1/prefs.json.prev"; do [ -f "$f" ] && printf '%s\n' "$f"; done
+        [ -d "$1/File" ] && find "$1/File" -maxdepth 1 -type f ! -name '*.tmp-*'
+    } | xargs -r -d '\n' stat -c '%.9Y %n' | sort -s -k1,1nr | head -n 1 | cut -d' ' -f2- | sed "s|^$1/||"
 }
 
-# Prints what is wrong with storage in DIR after a kill ("kill") or after damage that followed it
-# ("damage"): "lost ...", "unreadable ..." or "shared ..." lines. With --power-loss, copies that
-# earlier damage left unreadable stay so until they are written again: only a record with no
-# readable copy at all, or a store with no readable previous one, is unreadable.
+# The newest readable copy of each record in DIR: "NAME NEWEST" lines.
+newest_copies() {
+    "$audit" "$1" "$backend" | awk '$1 == "copies" { print $2, $5 }'
+}
+
+# Prints what is wrong with storage in DIR after a kill: "lost ...", "unreadable ..." or "shared ..."
+# lines. With --power-loss, copies that earlier damage left unreadable stay so until they are
+# written again: only a record with no readable copy at all, or a store with no readable previous
+# one, is unreadable.
 audit_storage() {
-    local line what name readable unreadable newest next store=missing previous=missing
+    local line what name readable unreadable newest store=missing previous=missing
     declare -A newest_of=()
     while read -r line; do
-        read -r what name readable unreadable newest next <<<"$line"
+        read -r what name readable unreadable newest _ <<<"$line"
         case $what in
             store) store=$name ;;
             previous) previous=$name ;;
@@ -143,10 +136,35 @@ audit_storage() {
         echo "unreadable the preference store (the previous one: $previous)"
     fi
     for name in "${!saved[@]}"; do
-        local kept=${saved[$name]}
-        [ "$2" = kill ] || kept=${before[$name]}
-        if [ "${newest_of[$name]:--1}" -lt "$kept" ]; then
+        if [ "${newest_of[$name]:--1}" -lt "${saved[$name]}" ]; then
             echo "lost $name: its newest copy holds saveCount ${newest_of[$name]:-none}, the last completed save ${saved[$name]}"
+        fi
+    done
+}
+
+# Damages the newest file of DIR (cut to half its length, as a power cut in the middle of its write
+# could leave it) and prints what was lost beyond that one file: every record must still hold, in
+# what the game reads, the newest copy that the other files of the store hold. A second name of the
+# damaged file, say, would take more. The first line printed is the damaged file's name.
+damage_newest() {
+    local file undamaged name newest
+    file=$(newest_file "$1")
+    [ -n "$file" ] || return 0
+    printf '%s\n' "$file"
+    # What the other files hold: a copy without the damaged file (cp -r copies every name as a file
+    # of its own).
+    undamaged=$work/undamaged
+    rm -rf "$undamaged"
+    cp -r "$1" "$undamaged"
+    rm -f "$undamaged/$file"
+    declare -A expected=()
+    while read -r name newest; do expected[$name]=$newest; done < <(newest_copies "$undamaged")
+    truncate -s $(($(stat -c %s "$1/$file") / 2)) "$1/$file"
+    declare -A found=()
+    while read -r name newest; do found[$name]=$newest; done < <(newest_copies "$1")
+    for name in "${!expected[@]}"; do
+        if [ "${found[$name]:--1}" -lt "${expected[$name]}" ]; then
+            echo "lost $name: its newest readable copy holds saveCount ${found[$name]:-none}, the undamaged files ${expected[$name]}"
         fi
     done
 }
@@ -154,14 +172,10 @@ audit_storage() {
 # After damage, what storage holds is what the next saves build on: a record that lost its newest
 # save counts from the copy it fell back to.
 rebase_saves() {
-    local what name readable unreadable newest next
-    while read -r what name readable unreadable newest next; do
-        [ "$what" = copies ] || continue
-        if [ "${saved[$name]:--1}" -gt "$newest" ]; then
-            saved[$name]=$newest
-            before[$name]=$next
-        fi
-    done < <("$audit" "$1" "$backend")
+    local name newest
+    while read -r name newest; do
+        if [ "${saved[$name]:--1}" -gt "$newest" ]; then saved[$name]=$newest; fi
+    done < <(newest_copies "$1")
 }
 
 # Prints what the start's LOG shows to be wrong. Without damage every line but INFO ones is; after
@@ -177,7 +191,7 @@ audit_start() {
 
 for backend in "${backends[@]}"; do
     data=$work/$backend
-    declare -A saved=() before=()
+    declare -A saved=()
     # A whole run sets the span in which the kills fall.
     start=$(now_ms)
     (game "$work/measure-$backend" "$play" "$work/run.log") || {
@@ -199,12 +213,13 @@ for backend in "${backends[@]}"; do
         wait "$pid" 2>/dev/null || true
         note_saves "$work/run.log"
 
-        problems=$(audit_storage "$data" kill)
+        problems=$(audit_storage "$data")
         damaged=
         if [ -n "$power" ]; then
-            damaged=$(damage_newest "$data")
-            problems+=$'\n'$(audit_storage "$data" damage)
+            report=$(damage_newest "$data")
+            damaged=$(head -n 1 <<<"$report")
             rebase_saves "$data"
+            problems+=$'\n'$(tail -n +2 <<<"$report")$'\n'$(audit_storage "$data")
         fi
         if (game "$data" "$work/start.txt" "$work/start.log"); then
             problems+=$'\n'$(audit_start "$work/start.log")
@@ -228,6 +243,6 @@ for backend in "${backends[@]}"; do
     done
     echo "crash-loop: $kills kills, $lost lost, $unreadable unreadable, $shared shared ($backend${power:+, power loss})"
     [ $((lost + unreadable + shared)) -eq 0 ] || failed=1
-    unset saved before
+    unset saved
 done
 exit ${failed:-0}

@@ -16,7 +16,7 @@ Status Refused(const std::string& path) {
 
 }  // namespace
 
-Result<int> OpenForWriting(const std::string& path, WriteMode mode) {
+Result<int> OpenForWriting(const std::string& path, WriteMode mode, unsigned permissions) {
     using R = Result<int>;
     // A look before opening, so that a device is never opened; the descriptor is checked again.
     struct stat info {};
@@ -24,7 +24,7 @@ Result<int> OpenForWriting(const std::string& path, WriteMode mode) {
     // Non-blocking, so that a FIFO put in place meanwhile cannot hold the open up.
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
                       (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
-    const int fd = ::open(path.c_str(), flags, 0666);
+    const int fd = ::open(path.c_str(), flags, static_cast<mode_t>(permissions));
     if (fd < 0) {
         if (errno == EISDIR || errno == ENXIO) return R::Failure(Refused(path).error());
         return R::Failure("cannot open " + path + " for writing: " + std::strerror(errno));
@@ -36,8 +36,8 @@ Result<int> OpenForWriting(const std::string& path, WriteMode mode) {
     return fd;
 }
 
-Status WriteWholeFile(const std::string& path, std::string_view bytes) {
-    Result<int> fd = OpenForWriting(path, WriteMode::Replace);
+Status WriteWholeFile(const std::string& path, std::string_view bytes, unsigned permissions) {
+    Result<int> fd = OpenForWriting(path, WriteMode::Replace, permissions);
     if (!fd) return Status::Failure(fd.error());
     Status status;
     while (!bytes.empty() && status) {

@@ -51,7 +51,9 @@ FileSavingMethod::FileSavingMethod() : FileSavingMethod(engine::Application::Cur
 FileSavingMethod::FileSavingMethod(const std::string& dataDir, WriteFunction write)
     : filePath((dataDir.empty() ? std::string() : dataDir + "/") + "File/"),
       write_(write ? write : WriteFunction(engine::WriteFileAtomically)),
-      stage_(write ? std::move(write) : WriteFunction(engine::WriteWholeFile)),
+      stage_(write ? std::move(write) : WriteFunction([](const std::string& path, std::string_view text) {
+          return engine::WriteWholeFile(path, text, 0600);  // as private as the copies written one by one
+      })),
       folder_(filePath.substr(0, filePath.size() - 1)),
       staging_(folder_ + ".new"),
       retired_(folder_ + ".old"),

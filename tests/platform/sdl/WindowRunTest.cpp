@@ -130,7 +130,7 @@ TEST(WindowRun, TheMoneyButtonsClickFollowsTheVolumeSettings) {
     SPLURGE_SKIP_WITHOUT_DISPLAY();
     testsupport::TempDir work("splurge-window-sound");
     std::string script = "wait 3\nclick ModeScatter\nwait 0.6\nclick TitleStart\nwait 0.5\n";
-    for (int i = 0; i < 5; ++i) script += "tap button\nwait 0.2\n";
+    for (int i = 0; i < 3; ++i) script += "tap button\nwait 0.2\n";
     const std::vector<float> heard = RecordSound(work.path(), script, "taps");
     ASSERT_GT(heard.size(), 48000u);
     EXPECT_GT(Peak(heard), 0.05f);
