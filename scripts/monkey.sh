@@ -28,20 +28,14 @@ case $width$height in '' | *[!0-9]*)
     ;;
 esac
 round=${SPLURGE_MONKEY_ROUND:-50}
-# Controls whose click would end the run rather than play on; Escape is left out of the keys for
-# the same reason (it asks whether to quit, and a click on the confirmation's right button would).
-except="PauseQuit"
+# Controls whose click would end the run rather than play on: the pause menu's quit, which asks
+# whether to quit, and the question's yes. Escape is left out of the keys for the same reason (it
+# asks too). Presses where a touch or the pointer happens to be, and the Return key on the selected
+# control, can still reach the quit button: each such step is followed by a click on the question's
+# no (WrongButton) whenever a question is up, so that no step after it can answer yes.
+except="PauseQuit RightButton"
 keys=(Space Return Backspace Tab LeftArrow RightArrow UpArrow DownArrow A S F)
 ads=(reward fail notready noclose play)
-
-# No raw touch, and so no later press of the pointer where it left off, lands on the pause menu's
-# quit button, which would end the run rather than play on: 560 × 110 canvas units 270 below the
-# centre (PausePanelTemplate), the canvas 1080 units high; with a margin. A point there moves above it.
-quit_left=$((width / 2 - 300 * height / 1080)) quit_right=$((width / 2 + 300 * height / 1080))
-quit_bottom=$((height / 2 - 345 * height / 1080)) quit_top=$((height / 2 - 195 * height / 1080))
-off_quit() {
-    if ((fx >= quit_left && fx <= quit_right && fy >= quit_bottom && fy <= quit_top)); then fy=$((quit_top + 1)); fi
-}
 
 RANDOM=$seed
 frames=0  # of the script's frames lines
@@ -54,16 +48,13 @@ for ((i = 1; i <= steps; i++)); do
         printf 'click-any %d %s\n' $RANDOM "$except"
     elif ((r < 50)); then
         fx=$((RANDOM % width)) fy=$((RANDOM % height))
-        off_quit
         n=$((RANDOM % 4 + 1)) frames=$((frames + n))
         printf 'touch down 0 %d %d\nframes %d\ntouch up 0 %d %d\n' "$fx" "$fy" "$n" "$fx" "$fy"
     elif ((r < 62)); then
         fx=$((RANDOM % width)) fy=$((RANDOM % height))
-        off_quit
         printf 'touch down 0 %d %d\n' "$fx" "$fy"
         for ((m = RANDOM % 8 + 1; m > 0; m--)); do
             fx=$(((fx + RANDOM % 301 - 150 + width) % width)) fy=$(((fy + RANDOM % 301 - 150 + height) % height))
-            off_quit
             printf 'touch move 0 %d %d\n' "$fx" "$fy"
         done
         printf 'touch up 0 %d %d\n' "$fx" "$fy"
@@ -84,6 +75,7 @@ for ((i = 1; i <= steps; i++)); do
         n=$((RANDOM % 60 + 1)) frames=$((frames + n))
         printf 'frames %d\n' "$n"
     fi
+    if ((r >= 30 && r < 76)); then printf 'click-if WrongButton\n'; fi
     if ((idle > 0 && RANDOM % 4 == 0)); then
         n=$(((RANDOM * 32768 + RANDOM) % idle + 1)) frames=$((frames + n))
         printf 'frames %d\n' "$n"

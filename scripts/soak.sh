@@ -45,13 +45,19 @@ export SDL_AUDIODRIVER=dummy TZ=UTC
 # until the memory is reused). Options given in ASAN_OPTIONS come after, so they win.
 export ASAN_OPTIONS="quarantine_size_mb=0:thread_local_quarantine_size_kb=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
-# A script fits in 1 MB, about 18,000 steps, with the game's own frames between them (up to 180 a
-# second of the soak). The game's speed is capped at 1000 times real time (a sanitized build plays
-# far slower, a release build about twice as fast), and the script holds at least twice the frames
-# the game can play at that speed, idle ones at its end when its random steps hold fewer.
+# A script fits in 1 MiB, about 16,000 steps (fewer for a seed whose steps come out longer), with the
+# game's own frames between them (up to 180 a second of the soak). The game's speed is capped at 1000
+# times real time (a sanitized build plays far slower, a release build about twice as fast), and the
+# script holds at least twice the frames the game can play at that speed, idle ones at its end when
+# its random steps hold fewer.
 max_speed=1000
 echo "soak: seed $seed (SPLURGE_SOAK_SEED=$seed plays the same script)"
-"$root/scripts/monkey.sh" "$seed" 18000 1920x1080 $((seconds * 180)) $((seconds * 60 * max_speed * 2)) >"$work/play.txt"
+steps=16000
+until
+    "$root/scripts/monkey.sh" "$seed" "$steps" 1920x1080 $((seconds * 180)) $((seconds * 60 * max_speed * 2)) \
+        >"$work/play.txt"
+    [ "$(wc -c <"$work/play.txt")" -le 1048576 ]
+do steps=$((steps * 9 / 10)); done
 
 rss_kb() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$1/status" 2>/dev/null || true; }
 

@@ -179,16 +179,20 @@ Status Queue(const Args& a, bool apply) {
     return {};
 }
 
+// Pointer down on the control's centre and, the next frame, up.
+Status Click(ScenarioRunner& runner, const std::string& name) {
+    if (Status s = PointerOn(name, true); !s) return s;
+    runner.RunFrames(1);
+    engine::Input::Current().QueuePointerButton(0, false);
+    runner.RunFrames(1);
+    return Status();
+}
+
 }  // namespace
 
 void AddInputVerbs(ScenarioRunner& runner) {
-    runner.AddVerb("click", {1, 1, "click NAME", {}, [&runner](const Args& a) {
-                                 if (Status s = PointerOn(a[0], true); !s) return s;
-                                 runner.RunFrames(1);
-                                 engine::Input::Current().QueuePointerButton(0, false);
-                                 runner.RunFrames(1);
-                                 return Status();
-                             }});
+    runner.AddVerb("click",
+                   {1, 1, "click NAME", {}, [&runner](const Args& a) { return Click(runner, a[0]); }});
     // The random play of a soak: a click on one of the controls a player could use now, chosen by
     // N (modulo their count, in hierarchy order) among those not named; with none, a frame passes.
     runner.AddVerb("click-any",
@@ -209,12 +213,14 @@ void AddInputVerbs(ScenarioRunner& runner) {
                             return Status();
                         }
                         const auto pick = static_cast<std::size_t>(*engine::ParseInt(a[0]));
-                        if (Status s = PointerOn(names[pick % names.size()], true); !s) return s;
-                        runner.RunFrames(1);
-                        engine::Input::Current().QueuePointerButton(0, false);
-                        runner.RunFrames(1);
-                        return Status();
+                        return Click(runner, names[pick % names.size()]);
                     }});
+    // The soak's way out of a question it must not answer yes: a click on NAME when a player could
+    // use it now; otherwise nothing, not even a frame.
+    runner.AddVerb("click-if", {1, 1, "click-if NAME", {}, [&runner](const Args& a) {
+                                    if (!engine::UISystem::Current().FindControl(a[0])) return Status();
+                                    return Click(runner, a[0]);
+                                }});
     runner.AddVerb("hold", {1, 1, "hold NAME", {}, [&runner](const Args& a) {
                                 if (Status s = PointerOn(a[0], true); !s) return s;
                                 runner.RunFrames(1);

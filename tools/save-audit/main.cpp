@@ -6,7 +6,8 @@
 //                                                           highest "saveCount" of a readable copy,
 //                                                           NEXT the highest below it (-1 for none)
 //   pref KEY JSON                                           every other key of the preference store
-//   linked NAME NAME...                                     names of the store that share one file
+//   linked NAME NAME...                                     names of the store (prefs.json, its previous
+//                                                           store, the copies in File/) that are one file
 // The preference store read is the one the game reads: prefs.json, else prefs.json.prev when
 // prefs.json is missing or unreadable. A copy is readable when it is a JSON object holding
 // "saveCount"; an empty text or a JSON null counts as no copy. Exits 0, or 2 on a usage error.
@@ -128,12 +129,15 @@ int main(int argc, char** argv) {
     for (const auto& [name, c] : copies)
         std::printf("copies %s %d %d %lld %lld\n", name.c_str(), c.readable, c.unreadable, c.newest, c.next);
 
-    // Two names of one file: damage to either would take both.
+    // Two names of the store that are one file: damage to either would take both.
+    std::vector<fs::path> storeNames = {dir / "prefs.json", dir / "prefs.json.prev"};
+    for (fs::directory_iterator it(dir / "File", ec), end; !ec && it != end; it.increment(ec))
+        if (!engine::TemporaryTarget(it->path().filename().string())) storeNames.push_back(it->path());
     std::map<std::pair<dev_t, ino_t>, std::vector<std::string>> names;
-    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    for (const fs::path& name : storeNames) {
         struct stat info {};
-        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode))
-            names[{info.st_dev, info.st_ino}].push_back(fs::relative(it->path(), dir).string());
+        if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            names[{info.st_dev, info.st_ino}].push_back(fs::relative(name, dir).string());
     }
     for (auto& [file, list] : names) {
         if (list.size() < 2) continue;
