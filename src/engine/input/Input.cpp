@@ -72,6 +72,30 @@ void Input::QueueAcceleration(Vector3 accelerationInG) {
     pendingAccelerationValue_ = accelerationInG;
 }
 
+void Input::AgeMouseTouch() {
+    if (!mouseTouchDown_) return;
+    if (mouseTouch_.phase == TouchPhase::Ended || mouseTouch_.phase == TouchPhase::Canceled) {
+        mouseTouchDown_ = false;
+        return;
+    }
+    mouseTouch_.deltaPosition = pointerPosition_ - mouseTouch_.position;
+    mouseTouch_.position = pointerPosition_;
+    const bool moved = mouseTouch_.deltaPosition.x != 0 || mouseTouch_.deltaPosition.y != 0;
+    if (!touches_.empty())
+        mouseTouch_.phase = TouchPhase::Canceled;
+    else if (!buttons_[0])
+        mouseTouch_.phase = TouchPhase::Ended;
+    else
+        mouseTouch_.phase = moved ? TouchPhase::Moved : TouchPhase::Stationary;
+}
+
+void Input::PassMousePressToScene() {
+    if (mouseTouchDown_ || !touches_.empty() || !buttonsDown_[0]) return;
+    mouseTouchDown_ = true;
+    mouseTouch_ = {kMouseFinger, pointerPosition_, {}, TouchPhase::Began};
+    sceneTouches_.insert(sceneTouches_.begin(), mouseTouch_);
+}
+
 const Touch* Input::FindTouch(int fingerId) const {
     for (auto& t : touches_)
         if (t.fingerId == fingerId) return &t;
@@ -143,8 +167,11 @@ void Input::Update() {
     deferred.clear();
     for (auto& e : touchEvents_) {
         const Touch* t = FindTouch(e.fingerId);
-        bool begunThisFrame = t && t->phase == TouchPhase::Began;
-        if (begunThisFrame && (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)) {
+        const bool begunThisFrame = t && t->phase == TouchPhase::Began;
+        const bool endedThisFrame = t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
+        const bool ends = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
+        // Nor does a finger that lifts and comes down again between two frames lose its second touch.
+        if ((begunThisFrame && ends) || (endedThisFrame && e.phase == TouchPhase::Began)) {
             deferred.push_back(e);
             continue;
         }
@@ -157,13 +184,14 @@ void Input::Update() {
     }
     touchEvents_.swap(deferred);  // the two buffers keep their room from frame to frame
 
-    // Likewise a press and release within one frame shows as down now and up next frame.
+    // Likewise a button changes at most once a frame: a press and release within one frame shows as
+    // down now and up next frame, and quick clicks are one press each.
     std::vector<ButtonEvent>& deferredButtons = deferredButtons_;
     deferredButtons.clear();
     for (auto& e : buttonEvents_) {
         bool blocked = std::any_of(deferredButtons.begin(), deferredButtons.end(),
                                    [&](const ButtonEvent& d) { return d.button == e.button; });
-        if (blocked || (!e.down && buttonsDown_[e.button])) {
+        if (blocked || buttonsDown_[e.button] || buttonsUp_[e.button]) {
             deferredButtons.push_back(e);
             continue;
         }
@@ -191,6 +219,10 @@ void Input::Update() {
         pointerPosition_ = pendingPointer_;
         pendingPointerMove_ = false;
     }
+    AgeMouseTouch();
+    sceneTouches_.clear();
+    if (mouseTouchDown_) sceneTouches_.push_back(mouseTouch_);
+    sceneTouches_.insert(sceneTouches_.end(), touches_.begin(), touches_.end());
     if (pendingAcceleration_) {
         acceleration_ = pendingAccelerationValue_;
         pendingAcceleration_ = false;
