@@ -76,7 +76,8 @@ R ObjectScreenPoint(const std::string& name) {
 R MouseTarget(const std::string& name) {
     engine::UISystem& ui = engine::UISystem::Current();
     if (engine::Selectable* c = ReachableControl(name)) return engine::UISystem::ScreenCenter(*c);
-    if (engine::Selectable* c = ui.FindControl(name)) return R::Failure(ui.WhyUnreachable(*c));
+    if (engine::Selectable* c = ui.FindControl(name))
+        return R::Failure("a pointer cannot press " + Quoted(name) + ": " + ui.WhyUnreachable(*c));
     return ReachedObjectPoint(name);
 }
 

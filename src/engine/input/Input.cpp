@@ -19,15 +19,14 @@ void Input::QueuePointerButton(int button, bool down) {
     e.id = button;
     e.down = down;
     Observe(e);
-    if (button >= 0 && button < kPointerButtons) buttonEvents_.push_back({button, down});
+    if (button >= 0 && button < kPointerButtons) pointerEvents_.push_back({button, down, {}});
 }
 void Input::QueuePointerPosition(Vector2 position) {
     InputEvent e;
     e.kind = InputEvent::Kind::PointerPosition;
     e.position = position;
     Observe(e);
-    pendingPointerMove_ = true;
-    pendingPointer_ = position;
+    pointerEvents_.push_back({-1, false, position});
 }
 void Input::QueueKey(KeyCode key, bool down) {
     InputEvent e;
@@ -184,20 +183,28 @@ void Input::Update() {
     }
     touchEvents_.swap(deferred);  // the two buffers keep their room from frame to frame
 
-    // Likewise a button changes at most once a frame: a press and release within one frame shows as
-    // down now and up next frame, and quick clicks are one press each.
-    std::vector<ButtonEvent>& deferredButtons = deferredButtons_;
-    deferredButtons.clear();
-    for (auto& e : buttonEvents_) {
-        bool blocked = std::any_of(deferredButtons.begin(), deferredButtons.end(),
-                                   [&](const ButtonEvent& d) { return d.button == e.button; });
-        if (blocked || buttonsDown_[e.button] || buttonsUp_[e.button]) {
-            deferredButtons.push_back(e);
+    // Likewise a button changes at most once a frame, where the pointer was when it changed: a press
+    // and release within one frame shows as down now and up next frame, quick clicks are one press
+    // each, and a move after a press waits for the next frame, so that the press lands where it
+    // was made. What waits keeps its order.
+    std::vector<PointerEvent>& deferredPointer = deferredPointer_;
+    deferredPointer.clear();
+    bool changed = false;
+    for (auto& e : pointerEvents_) {
+        const bool move = e.button < 0;
+        if (!deferredPointer.empty() || (move && changed) ||
+            (!move && (buttonsDown_[e.button] || buttonsUp_[e.button]))) {
+            deferredPointer.push_back(e);
             continue;
         }
-        ApplyButton(e.button, e.down);
+        if (move) {
+            pointerPosition_ = e.position;
+        } else if (buttons_[e.button] != e.down) {
+            ApplyButton(e.button, e.down);
+            changed = true;
+        }
     }
-    buttonEvents_.swap(deferredButtons);
+    pointerEvents_.swap(deferredPointer);
 
     std::vector<KeyEvent>& deferredKeys = deferredKeys_;
     deferredKeys.clear();
@@ -215,10 +222,6 @@ void Input::Update() {
     }
     keyEvents_.swap(deferredKeys);
 
-    if (pendingPointerMove_) {
-        pointerPosition_ = pendingPointer_;
-        pendingPointerMove_ = false;
-    }
     AgeMouseTouch();
     sceneTouches_.clear();
     if (mouseTouchDown_) sceneTouches_.push_back(mouseTouch_);

@@ -118,9 +118,11 @@ private:
         TouchPhase phase;
         Vector2 position;
     };
-    struct ButtonEvent {
+    // A move of the pointer (button -1) or a button going down or up, in the order queued.
+    struct PointerEvent {
         int button;
         bool down;
+        Vector2 position;
     };
     struct KeyEvent {
         KeyCode key;
@@ -131,15 +133,13 @@ private:
     void ApplyButton(int button, bool down);
 
     std::vector<TouchEvent> touchEvents_, deferredTouches_;
-    std::vector<ButtonEvent> buttonEvents_, deferredButtons_;
+    std::vector<PointerEvent> pointerEvents_, deferredPointer_;
     std::vector<KeyEvent> keyEvents_, deferredKeys_;
     std::vector<KeyCode> pendingPresses_, keyPresses_;
     std::string pendingText_, inputString_;
     bool pendingComposition_ = false;
     std::string pendingCompositionText_, composition_;
     int pendingCompositionCursor_ = 0, compositionCursor_ = 0;
-    bool pendingPointerMove_ = false;
-    Vector2 pendingPointer_;
     bool pendingAcceleration_ = false;
     Vector3 pendingAccelerationValue_;
 

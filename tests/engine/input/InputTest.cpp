@@ -38,6 +38,20 @@ TEST(InputTest, QuickClicksBetweenTwoFramesAreOnePressAFrameEach) {
     EXPECT_EQ(f.seen, (std::vector<std::string>{"down ", "up ", "down ", "up ", ""}));
 }
 
+TEST(InputTest, APressLandsWhereItWasMadeAndTheMovesAfterItComeNextFrame) {
+    Input input;
+    QueueMouseButton(input, 0, true, {100, 100}, 1000);
+    QueueMouseMove(input, {150, 100}, 1000);
+    QueueMouseMove(input, {200, 100}, 1000);
+    QueueMouseButton(input, 0, false, {200, 100}, 1000);
+    input.Update();
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_EQ(input.mousePosition(), Vector2(100, 900));
+    input.Update();
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    EXPECT_EQ(input.mousePosition(), Vector2(200, 900));
+}
+
 TEST(InputTest, AFingerLiftedAndPutDownAgainBetweenTwoFramesTapsTwice) {
     Frames f;
     for (int i = 0; i < 2; ++i) {
