@@ -144,21 +144,15 @@ TEST_F(UISystemTest, ExplicitNavigationComesFirstAndReturnOrSpaceSubmitsTheFocus
 
     int clicks = 0;
     far.onClick().AddListener([&] { ++clicks; });
-    auto press = [&](KeyCode key) {
-        input.QueueKey(key, true);
-        Frames();
-        input.QueueKey(key, false);
-        Frames();
-    };
     middle.Select();
-    press(KeyCode::RightArrow);
+    PressKey(KeyCode::RightArrow);
     EXPECT_EQ(ui.currentSelectedGameObject(), &far.gameObject()) << "the explicit neighbour, past 'right'";
-    press(KeyCode::Return);
-    press(KeyCode::Space);
+    PressKey(KeyCode::Return);
+    PressKey(KeyCode::Space);
     EXPECT_EQ(clicks, 2);
     middle.Select();
     far.SetInteractable(false);
-    press(KeyCode::RightArrow);  // a disabled neighbour gives way to the reading order
+    PressKey(KeyCode::RightArrow);  // a disabled neighbour gives way to the reading order
     EXPECT_EQ(ui.currentSelectedGameObject(), &right.gameObject());
 
     scene.Destroy(left.gameObject());
@@ -214,14 +208,6 @@ protected:
         none.mode = Navigation::Mode::None;
         noFocus.SetNavigation(none);
     }
-    void Key(KeyCode key, bool shift = false) {
-        if (shift) input.QueueKey(KeyCode::LeftShift, true);
-        input.QueueKey(key, true);
-        Frames();
-        input.QueueKey(key, false);
-        if (shift) input.QueueKey(KeyCode::LeftShift, false);
-        Frames();
-    }
     std::string Focused() const {
         const Selectable* s = ui.focusedControl();
         return s ? s->gameObject().name() : "none";
@@ -255,29 +241,29 @@ TEST_F(UIFocusTest, OnlyWhatAPointerReachesIsAControlForScriptsAndKeys) {
 TEST_F(UIFocusTest, TabAndArrowsMoveTheFocusInReadingOrderAndReturnPressesIt) {
     int pressed = 0;
     below.onClick().AddListener([&] { ++pressed; });
-    Key(KeyCode::Return);
+    PressKey(KeyCode::Return);
     EXPECT_EQ(Focused(), "none");
-    Key(KeyCode::Tab);
+    PressKey(KeyCode::Tab);
     EXPECT_EQ(Focused(), "topLeft");
-    Key(KeyCode::Tab);
+    PressKey(KeyCode::Tab);
     EXPECT_EQ(Focused(), "topRight") << "the same row, read from the left";
-    Key(KeyCode::DownArrow);
+    PressKey(KeyCode::DownArrow);
     EXPECT_EQ(Focused(), "below") << "the covered, outside and unfocusable controls are passed over";
-    Key(KeyCode::Tab);
+    PressKey(KeyCode::Tab);
     EXPECT_EQ(Focused(), "topLeft") << "round again";
-    Key(KeyCode::Tab, true);
+    PressKey(KeyCode::Tab, true);
     EXPECT_EQ(Focused(), "below");
-    Key(KeyCode::Space);
+    PressKey(KeyCode::Space);
     EXPECT_EQ(pressed, 1);
-    Key(KeyCode::UpArrow);
+    PressKey(KeyCode::UpArrow);
     EXPECT_EQ(Focused(), "topRight");
-    Key(KeyCode::LeftArrow);
+    PressKey(KeyCode::LeftArrow);
     EXPECT_EQ(Focused(), "topLeft");
 
     // A control that gets covered loses the focus; the keys then start again from the first.
     ImageBox("sheet", {0, 0}, {1920, 1080});
     EXPECT_EQ(Focused(), "none");
-    Key(KeyCode::Return);
+    PressKey(KeyCode::Return);
     EXPECT_EQ(pressed, 1);
 }
 
@@ -288,12 +274,12 @@ TEST_F(UIFocusTest, LeftAndRightStepAFocusedSlider) {
     std::vector<float> released;
     slider.onRelease().AddListener([&](float v) { released.push_back(v); });
     slider.Select();
-    Key(KeyCode::RightArrow);
-    Key(KeyCode::RightArrow);
-    Key(KeyCode::LeftArrow);
+    PressKey(KeyCode::RightArrow);
+    PressKey(KeyCode::RightArrow);
+    PressKey(KeyCode::LeftArrow);
     EXPECT_FLOAT_EQ(slider.value(), 0.1f);
     EXPECT_EQ(released.size(), 3u) << "each step is a whole change";
-    Key(KeyCode::DownArrow);
+    PressKey(KeyCode::DownArrow);
     EXPECT_EQ(Focused(), "topLeft") << "up and down still move the focus";
 }
 
