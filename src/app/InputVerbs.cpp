@@ -42,10 +42,6 @@ engine::Result<engine::Selectable*> Control(const std::string& name) {
                       "; the controls are: " + (names.empty() ? "none" : names));
 }
 
-int ScreenHeight() {
-    return engine::Engine::Current().screen().height();
-}
-
 // The primary button pressed or let go with the mouse at a screen point, as the window's mouse
 // events do it.
 void MouseButton(bool down, engine::Vector2 screenPoint) {

@@ -22,10 +22,6 @@ const char* const kSceneTargets[] = {"button", "桌子", "GunLoad"};
 
 using R = engine::Result<engine::Vector2>;
 
-int ScreenHeight() {
-    return engine::Screen::Current().height();
-}
-
 bool OnScreen(engine::Vector2 p) {
     const engine::Screen& s = engine::Screen::Current();
     return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(s.width()) &&
@@ -52,6 +48,10 @@ R ReachedObjectPoint(const std::string& name) {
 }
 
 }  // namespace
+
+int ScreenHeight() {
+    return engine::Screen::Current().height();
+}
 
 engine::Selectable* ReachableControl(const std::string& name) {
     engine::Selectable* found = nullptr;

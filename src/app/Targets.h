@@ -16,6 +16,9 @@ namespace splurge {
 // engine's pixels from the bottom left; the dump gives window pixels from the top left, as the
 // mouse reports them.
 
+// The screen's height in pixels, which turns screen points into window pixels and back.
+int ScreenHeight();
+
 // The topmost control named NAME that a pointer reaches now, if any.
 engine::Selectable* ReachableControl(const std::string& name);
 

@@ -110,7 +110,7 @@ private:
     std::optional<int> status_;
 };
 
-std::string ReadAll(const fs::path& file) {
+std::string FileText(const fs::path& file) {
     std::ifstream in(file);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -141,7 +141,7 @@ protected:
         std::string out;
         const auto until = Clock::now() + kCeiling;
         while (auto line = tool.ReadLine(until)) out += *line + "\n";
-        EXPECT_EQ(tool.Wait(until), 0) << ReadAll(work.path() / "xdotool.err");
+        EXPECT_EQ(tool.Wait(until), 0) << FileText(work.path() / "xdotool.err");
         return out;
     }
     // Moves the pointer over the game's window to window pixels (x, y), then runs `then`. The X
@@ -207,7 +207,7 @@ protected:
     void WaitForLog(const std::string& text) {
         const auto until = Clock::now() + kCeiling;
         while (Clock::now() < until) {
-            if (ReadAll(work.path() / "game.err").find(text) != std::string::npos) return;
+            if (FileText(work.path() / "game.err").find(text) != std::string::npos) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         ADD_FAILURE() << "the game never logged " << text;
@@ -288,7 +288,7 @@ TEST_F(RealInput, TheMouseThrowsDragsAndBlastsNotesAndItsRecordingReplaysHeadles
     d = Settled(WaitFor("controls", "RightButton", true));
     ASSERT_FALSE(HasFailure());
     Click(d, "RightButton");
-    ASSERT_EQ(game->Wait(Clock::now() + kCeiling), 0) << ReadAll(work.path() / "game.err");
+    ASSERT_EQ(game->Wait(Clock::now() + kCeiling), 0) << FileText(work.path() / "game.err");
     std::string rest;
     while (auto line = game->ReadLine(Clock::now() + std::chrono::seconds(5))) rest += *line + "\n";
     EXPECT_EQ(rest, "") << "a dump nobody asked for";
@@ -302,7 +302,7 @@ TEST_F(RealInput, TheMouseThrowsDragsAndBlastsNotesAndItsRecordingReplaysHeadles
     ASSERT_TRUE(played.started());
     std::vector<std::string> replayed;
     while (auto line = played.ReadLine(Clock::now() + kCeiling)) replayed.push_back(*line);
-    ASSERT_EQ(played.Wait(Clock::now() + kCeiling), 0) << ReadAll(work.path() / "replayed.err");
+    ASSERT_EQ(played.Wait(Clock::now() + kCeiling), 0) << FileText(work.path() / "replayed.err");
     EXPECT_EQ(replayed, dumps);
 }
 
