@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -164,18 +165,27 @@ protected:
         EXPECT_TRUE(parsed && parsed->objectPtr()) << *line;
         return parsed && parsed->objectPtr() ? *parsed->objectPtr() : engine::JsonObject();
     }
-    // The first dump in which the member at `path` matches `value` (or, with `has`, holds it).
-    engine::JsonObject WaitFor(const std::string& path, const std::string& value, bool has = false) {
+    // The first dump for which `holds` is true; `what` says what the test waited for.
+    engine::JsonObject WaitUntil(const std::function<bool(const engine::JsonObject&)>& holds,
+                                 const std::string& what) {
         const auto until = Clock::now() + kCeiling;
         engine::JsonObject d;
         while (Clock::now() < until) {
             d = Dump();
-            const engine::JsonValue* v = FindInDump(d, path);
-            if (has ? HasExpectation(v, value) : MatchesExpectation(v, value)) return d;
+            if (holds(d)) return d;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        ADD_FAILURE() << "the game never had " << path << (has ? " holding " : " = ") << value;
+        ADD_FAILURE() << "the game never had " << what;
         return d;
+    }
+    // The first dump in which the member at `path` matches `value` (or, with `has`, holds it).
+    engine::JsonObject WaitFor(const std::string& path, const std::string& value, bool has = false) {
+        return WaitUntil(
+            [&](const engine::JsonObject& d) {
+                const engine::JsonValue* v = FindInDump(d, path);
+                return has ? HasExpectation(v, value) : MatchesExpectation(v, value);
+            },
+            path + (has ? " holding " : " = ") + value);
     }
     // The first dump at least `frames` frames after `since`.
     engine::JsonObject WaitFrames(const engine::JsonObject& since, int frames) {
@@ -272,9 +282,18 @@ TEST_F(RealInput, TheMouseThrowsDragsAndBlastsNotesAndItsRecordingReplaysHeadles
     d = WaitFor("desk.hands.0.note", "Money");
     ASSERT_FALSE(HasFailure());
     for (int step = 1; step <= 8; ++step) MouseAt(deskX + 30 * step, deskY - 2 * step);
-    d = WaitFrames(d, 60);
+    const int toX = deskX + 240, toY = deskY - 16;
+    const std::string there = "[" + std::to_string(toX) + "," + std::to_string(toY) + "]";
+    d = WaitUntil(
+        [&](const engine::JsonObject& dump) {
+            const engine::JsonValue* at = FindInDump(dump, "desk.hands.0.at");
+            const engine::JsonValue* near = FindInDump(dump, "desk.hands.0.near");
+            return at && near && near->isBool() && near->asBool() && at->arrayPtr() &&
+                   at->arrayPtr()->size() == 2 && std::abs(at->arrayPtr()->at(0).asInt32() - toX) <= 3 &&
+                   std::abs(at->arrayPtr()->at(1).asInt32() - toY) <= 3;
+        },
+        "the hand at " + there + " under the mouse with its note");
     ASSERT_FALSE(HasFailure());
-    EXPECT_TRUE(MatchesExpectation(FindInDump(d, "desk.hands.0.near"), "true")) << "the note does not follow";
     Xdotool({"mouseup", "1"});
     d = WaitFor("desk.hands", "[]");
     ASSERT_FALSE(HasFailure());
