@@ -175,10 +175,7 @@ const std::vector<UISystem::DrawItem>& UISystem::DrawList() const {
 }
 
 GameObject* UISystem::Raycast(Vector2 screenPoint) const {
-    return RaycastIn(DrawList(), screenPoint);
-}
-
-GameObject* UISystem::RaycastIn(const std::vector<DrawItem>& items, Vector2 screenPoint) {
+    const std::vector<DrawItem>& items = DrawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if (it->blocksRaycasts && it->graphic->raycastTarget() && it->screenRect.Contains(screenPoint) &&
             (!it->clipped || it->clipRect.Contains(screenPoint)))

@@ -122,8 +122,6 @@ private:
 
     template <class F>
     void ForEachControl(F&& f) const;
-    // The object of the topmost graphic of `items` that takes the pointer at the point.
-    static GameObject* RaycastIn(const std::vector<DrawItem>& items, Vector2 screenPoint);
     // The controls that take the keyboard's focus, in reading order.
     std::vector<Selectable*> FocusOrder() const;
     void Step(PointerEventData& p, Vector2 position, bool pressed, bool released, bool mayClick,
