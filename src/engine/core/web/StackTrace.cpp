@@ -7,10 +7,10 @@
 
 namespace engine {
 
-// The browser's own stack of the WebAssembly functions (named when the program keeps its function
-// names), one frame a line; its first lines are this function and the browser's own.
+// The browser's stack, one frame a line: the WebAssembly functions (named when the program keeps
+// its function names) among the script's own, less the lines of this function and its helpers.
 std::string Log::StackTrace(int skip) {
-    constexpr int kFlags = EM_LOG_C_STACK;
+    constexpr int kFlags = EM_LOG_JS_STACK;
     const int size = emscripten_get_callstack(kFlags, nullptr, 0);
     if (size <= 0) return {};
     std::vector<char> text(static_cast<std::size_t>(size));
