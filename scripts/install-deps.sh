@@ -14,8 +14,8 @@ packages=(
 )
 if [ "${1:-}" = web ]; then
   # emscripten compiles to WebAssembly; dpkg-dev unpacks the source packages of the libraries it
-  # builds for the browser.
-  packages+=(emscripten dpkg-dev)
+  # builds for the browser; headless Chromium runs the browser tests.
+  packages+=(emscripten dpkg-dev chromium)
 fi
 
 missing=()

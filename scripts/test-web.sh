@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser build's test: builds it (scripts/build-web.sh), checks its HTTP client (the browser's
-# fetch) against a server on the loopback address, and plays every scenario script of
+# fetch) against a server on the loopback address and the page's data directory in headless
+# Chromium (tests/web), and plays every scenario script of
 # tests/scenarios with the WebAssembly game under Node.js (build/wasm/src/app/splurge-node.js) on
 # each save back-end, as ctest plays them with the native program, SPLURGE_JOBS at a time. Not part
 # of CI: see the README.
@@ -19,11 +20,22 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 port=$(sed -n 's/^listening //p' "$work/server")
-http_status=0
-node "$root/build/wasm/tests/web/http-fetch-test.js" "http://127.0.0.1:$port" >"$work/http" 2>&1 || http_status=$?
+# Each check prints "passed NAME" or "FAILED NAME: why" a line; one that ends without its verdicts
+# (a crash) counts as one failure.
+check() {
+  local name=$1 status=0
+  shift
+  "$@" >"$work/$name" 2>&1 || status=$?
+  sed -n "s/^\\(passed\\|FAILED\\) /\\1 $name: /p" "$work/$name"
+  if [ "$status" -ne 0 ]; then
+    grep -q '^FAILED' "$work/$name" || echo "FAILED $name: ended with status $status"
+    cat "$work/$name" >&2
+  fi
+}
+check http node "$root/build/wasm/tests/web/http-fetch-test.js" "http://127.0.0.1:$port" >"$work/checks"
 exec {server}>&-
-sed -n 's/^\(passed\|FAILED\) /\1 http: /p' "$work/http"
-[ "$http_status" -eq 0 ] || cat "$work/http" >&2
+check data-directory node "$root/tests/web/data-directory-test.js" "$root/build/wasm/tests/web" >>"$work/checks"
+cat "$work/checks"
 
 play() {
   local script=$1 method=$2 name
@@ -47,10 +59,7 @@ for name in $(sed -n 's/^failed //p' "$work/results"); do
   echo "--- $name" >&2
   tail -n 40 "$work/$name.log" >&2
 done
-http_failed=$(grep -c '^FAILED' "$work/http" || true)
-# A check that ended without its verdicts (a crash) counts as one failure.
-[ "$http_status" -ne 0 ] && [ "$http_failed" -eq 0 ] && http_failed=1
-passed=$((passed + $(grep -c '^passed' "$work/http" || true)))
-failed=$((failed + http_failed))
+passed=$((passed + $(grep -c '^passed' "$work/checks" || true)))
+failed=$((failed + $(grep -c '^FAILED' "$work/checks" || true)))
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
