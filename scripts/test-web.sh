@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser build's test: builds it (scripts/build-web.sh), checks its HTTP client (the browser's
-# fetch) against a server on the loopback address and the page's data directory in headless
-# Chromium (tests/web), and plays every scenario script of
+# fetch) against a server on the loopback address, and the page's data directory and the window's
+# drawing code on WebGL 2 in headless Chromium (tests/web), and plays every scenario script of
 # tests/scenarios with the WebAssembly game under Node.js (build/wasm/src/app/splurge-node.js) on
 # each save back-end, as ctest plays them with the native program, SPLURGE_JOBS at a time. Not part
 # of CI: see the README.
@@ -35,6 +35,7 @@ check() {
 check http node "$root/build/wasm/tests/web/http-fetch-test.js" "http://127.0.0.1:$port" >"$work/checks"
 exec {server}>&-
 check data-directory node "$root/tests/web/data-directory-test.js" "$root/build/wasm/tests/web" >>"$work/checks"
+check renderer node "$root/tests/web/page-check.js" "$root/build/wasm/tests/web" renderer-check.html >>"$work/checks"
 cat "$work/checks"
 
 play() {
