@@ -35,7 +35,7 @@ check() {
 check http node "$root/build/wasm/tests/web/http-fetch-test.js" "http://127.0.0.1:$port" >"$work/checks"
 exec {server}>&-
 check data-directory node "$root/tests/web/data-directory-test.js" "$root/build/wasm/tests/web" >>"$work/checks"
-check renderer node "$root/tests/web/page-check.js" "$root/build/wasm/tests/web" renderer-check.html >>"$work/checks"
+check renderer node "$root/tests/web/page-check.js" "$root/build/wasm/tests/web" renderer-check >>"$work/checks"
 cat "$work/checks"
 
 play() {

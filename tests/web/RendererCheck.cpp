@@ -1,6 +1,6 @@
-// The window's drawing code on WebGL 2 (renderer-check.html, in headless Chromium): the scene
-// renderer's programs and shadow map and the interface's program, made as the window makes them,
-// without a GL error. Prints one line a check and "N passed, N failed".
+// The window's drawing code on WebGL 2 (check.html?program=renderer-check, in headless Chromium):
+// the scene renderer's programs and shadow map and the interface's program, made as the window
+// makes them, without a GL error. Prints one line a check and "N passed, N failed".
 #include <emscripten/html5.h>
 
 #include <cstdio>

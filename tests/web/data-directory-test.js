@@ -1,7 +1,7 @@
 // The page's data directory in headless Chromium: what one visit stores, the next visit of the
 // same browser profile finds (after a reload, and in a new tab once the first has closed), the
 // replaced file's previous content kept beside it; a second tab of the page while one is open is
-// refused. Argument: the folder holding data-directory.html and its program. Prints one line a
+// refused. Argument: the folder holding check.html and data-directory-check.js. Prints one line a
 // check and "N passed, N failed".
 'use strict';
 const {Chromium} = require('./Chromium.js');
@@ -11,7 +11,7 @@ const output = "document.getElementById('out').textContent";
 
 (async () => {
   const server = await serve(process.argv[2]);
-  const url = 'http://127.0.0.1:' + server.address().port + '/data-directory.html';
+  const url = 'http://127.0.0.1:' + server.address().port + '/check.html?program=data-directory-check';
   const browser = await Chromium.start();
   let passed = 0, failed = 0;
   const check = (name, ok, detail) => {

@@ -36,36 +36,23 @@ var SplurgeData = {
     SplurgeData.dirty = true;
   },
 
-  // Every file-system call that changes a path reports it (the program's writes all pass here).
+  // Every file-system call that changes a path reports it (the program's writes all pass here):
+  // each call with the places of its path arguments, or of the stream (or descriptor) it writes.
   watch: function() {
-    var byPath = ['mkdir', 'mknod', 'unlink', 'rmdir', 'truncate', 'chmod', 'utime'];
-    byPath.forEach(function(name) {
+    var paths = {mkdir: [0], mknod: [0], unlink: [0], rmdir: [0], truncate: [0], chmod: [0], utime: [0],
+      rename: [0, 1], symlink: [1]};
+    var streams = ['write', 'ftruncate', 'fchmod'];
+    Object.keys(paths).concat(streams).forEach(function(name) {
       var call = FS[name];
-      FS[name] = function(path) {
+      FS[name] = function() {
         var result = call.apply(this, arguments);
-        SplurgeData.changed(path);
-        return result;
-      };
-    });
-    var rename = FS.rename;
-    FS.rename = function(from, to) {
-      var result = rename.apply(this, arguments);
-      SplurgeData.changed(from);
-      SplurgeData.changed(to);
-      return result;
-    };
-    var symlink = FS.symlink;
-    FS.symlink = function(target, path) {
-      var result = symlink.apply(this, arguments);
-      SplurgeData.changed(path);
-      return result;
-    };
-    ['write', 'ftruncate', 'fchmod'].forEach(function(name) {
-      var call = FS[name];
-      FS[name] = function(stream) {
-        var result = call.apply(this, arguments);
-        if (typeof stream === 'number') stream = FS.getStream(stream);
-        if (stream) SplurgeData.changed(stream.path);
+        var args = arguments;
+        if (streams.indexOf(name) >= 0) {
+          var stream = typeof args[0] === 'number' ? FS.getStream(args[0]) : args[0];
+          if (stream) SplurgeData.changed(stream.path);
+        } else {
+          paths[name].forEach(function(at) { SplurgeData.changed(args[at]); });
+        }
         return result;
       };
     });
