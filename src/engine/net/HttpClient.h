@@ -35,26 +35,19 @@ public:
     std::shared_ptr<const HttpRequest> Get(std::string url);
     std::shared_ptr<const HttpRequest> Get(std::string url, const HttpOptions& options);
 
-#ifndef __EMSCRIPTEN__
-    // Blocks until every request started so far has ended; each ends within its own time-out.
+    // Blocks until every request started so far has ended; each ends within its own time-out. Not
+    // in the browser, which cannot wait.
     void WaitForStarted();
-#endif
     // With this on, every frame first waits for the requests started before it, so that a result
     // always arrives in the frame after its request started (deterministic windowless runs). The
     // browser cannot wait within a frame: there its loop starts no frame while runningCount() > 0.
-    void SetFrameWaitsForRequests(bool on) {
-        frameWaits_ = on;
-    }
-    bool frameWaitsForRequests() const {
-        return frameWaits_;
-    }
+    void SetFrameWaitsForRequests(bool on) { frameWaits_ = on; }
+    bool frameWaitsForRequests() const { return frameWaits_; }
     // Called by the engine at the start of every frame.
     void BeginFrame();
 
     // Requests started and not yet cleared away by a frame (or not yet ended, in the browser).
-    std::size_t runningCount() const {
-        return transfers_.size();
-    }
+    std::size_t runningCount() const { return transfers_.size(); }
 
 private:
     struct Transfer;  // one request in flight, as the platform's transport keeps it
