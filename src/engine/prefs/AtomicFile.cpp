@@ -63,6 +63,14 @@ Result<std::string> WriteTemporary(const std::string& path, std::string_view byt
 // Gives `from` the name `to` unless `to` is taken: false then. Filesystems without an exclusive
 // rename take a hard link, which cannot replace anything either.
 Result<bool> RenameIfFree(const std::string& from, const std::string& to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system has neither; its one thread looks and renames with nothing between.
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) return false;
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return Result<bool>::Failure(Failed("cannot create", to, errno).error());
+    return true;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno == EEXIST) return false;
     if (errno != EINVAL && errno != ENOSYS)
@@ -73,6 +81,7 @@ Result<bool> RenameIfFree(const std::string& from, const std::string& to) {
     }
     ::unlink(from.c_str());
     return true;
+#endif
 }
 
 }  // namespace
@@ -110,13 +119,18 @@ Status SyncDirectory(const std::string& dir) {
     return rc == 0 ? Status() : Failed("cannot flush directory", dir, error);
 }
 
-Status SyncFileSystem(const std::string& path) {
+Status SyncFileSystem([[maybe_unused]] const std::string& path) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system is in memory; the page copies it to IndexedDB as a whole.
+    return Status();
+#else
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return Failed("cannot open", path, errno);
     const int rc = ::syncfs(fd);
     const int error = errno;
     ::close(fd);
     return rc == 0 ? Status() : Failed("cannot flush the filesystem of", path, error);
+#endif
 }
 
 std::optional<std::string_view> TemporaryTarget(std::string_view fileName) {
