@@ -4,8 +4,11 @@
 #   - it did not crash and shut down cleanly (exit status 0 after the stop),
 #   - no line of the script failed, no `expect` of the invariants included,
 #   - its resident memory at the end is less than 5 % above what it was after the warm-up (the first
-#     fifth of the time, at least 10 seconds).
-# The game plays at most MAX_SPEED times as fast as real time (--max-speed), and its script holds
+#     half of the time, at least 10 seconds): the game's memory grows towards a plateau as the random
+#     play reaches new states, which takes a while (one seed's game grew 4.2 % from 12 s to 60 s and
+#     2.2 % from 30 s to 60 s), so an earlier warm-up let the seed decide a short soak; a leak keeps
+#     growing.
+# The game plays at most 1000 times as fast as real time (--max-speed), and its script holds
 # more frames than it can play in SECONDS at that speed, so the stop always comes before the script's
 # end, however fast the machine. Prints the seed first, then
 #   soak: S s, F frames, resident memory A kB after warm-up, B kB at the end (+P %), seed N
@@ -64,7 +67,7 @@ rss_kb() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$1/status" 2
 "$bin" --headless --data-dir "$work/data" --clock 1767225600 --max-speed "$max_speed" --script "$work/play.txt" \
     >"$work/dumps.jsonl" 2>"$work/log.txt" &
 pid=$!
-warm=$((seconds / 5 > 10 ? seconds / 5 : 10))
+warm=$((seconds / 2 > 10 ? seconds / 2 : 10))
 ((warm < seconds)) || warm=$((seconds / 2))
 start=$(date +%s)
 warm_rss=
