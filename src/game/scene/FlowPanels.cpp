@@ -23,8 +23,9 @@ using engine::TextAnchor;
 using namespace uiparts;
 using namespace panelparts;
 
+// `columns`: how much the field holds, a Chinese character taking two (so English words fit).
 engine::InputField& AddField(GameObject& parent, const char* name, const char* label, float y,
-                             std::size_t limit) {
+                             std::size_t columns) {
     GameObject& caption = Child(parent, std::string(name) + "Label");
     Centered(caption, {-330, y}, {200, 90});
     Translated(caption, label, 40, TextAnchor::MiddleRight, kPaleText);
@@ -33,7 +34,7 @@ engine::InputField& AddField(GameObject& parent, const char* name, const char* l
     Centered(object, {110, y}, {620, 90});
     Fill(object, {0.95f, 0.95f, 0.97f}, true).SetCornerRadius(12);
     auto& field = object.AddComponent<engine::InputField>();
-    field.SetCharacterLimit(limit);
+    field.SetCharacterLimit(columns, engine::InputField::LimitCount::Columns);
     GameObject& text = Child(object, "Text");
     Centered(text, {0, 0}, {580, 80});
     engine::Text& shown = Label(text, "", 40, TextAnchor::MiddleLeft);
@@ -69,9 +70,9 @@ void BuildCustomEditor(GameObject& panelObject, TitlePanel& title) {
     Centered(heading, {0, 300}, {900, 100});
     Translated(heading, "自定义代价", 60, TextAnchor::MiddleCenter, kGold);
 
-    title.message = AddField(editor, "CustomMessage", "代价", 170, 12);
+    title.message = AddField(editor, "CustomMessage", "代价", 170, 24);
     title.price = AddField(editor, "CustomPrice", "数量", 60, 12);
-    title.unit = AddField(editor, "CustomUnit", "单位", -50, 6);
+    title.unit = AddField(editor, "CustomUnit", "单位", -50, 12);
     for (auto* field : {title.message.get(), title.price.get(), title.unit.get()})
         field->onValueChanged().AddListener(
             title, [](TitlePanel& t, const std::string&) { t.RefreshCustomPreview(); });
