@@ -28,7 +28,8 @@ TEST(WordJoinTest, ChineseRunsTogetherOtherLanguagesTakeOneSpaceBetweenWords) {
         game.gm.settingData.language = language;
         const bool cn = std::string(language) == "cn";
         for (const auto& c : cases)
-            EXPECT_EQ(JoinWords({c.message, c.amount, c.unit}), cn ? c.cn : c.en) << language << ": " << c.message;
+            EXPECT_EQ(JoinWords({c.message, c.amount, c.unit}), cn ? c.cn : c.en)
+                << language << ": " << c.message;
     }
 }
 

@@ -34,7 +34,8 @@ TEST(ValueChangeTextTest, OffersReadInThePlayersUnits) {
         {"jingzun*0.5", "6° → 3°", "6° → 3°"},
         {"beatBackDiatance+0.5", "0.5米 → 1米", "0.5 m → 1 m"},
         {"expMulti+0.5", "×1 → ×1.5", "×1 → ×1.5"},
-        {"bulletSpeed+10\nbulletDistance+15", "30米/秒 → 40米/秒, 50米 → 65米", "30 m/s → 40 m/s, 50 m → 65 m"},
+        {"bulletSpeed+10\nbulletDistance+15", "30米/秒 → 40米/秒, 50米 → 65米",
+         "30 m/s → 40 m/s, 50 m → 65 m"},
         {"autoLoad=true\nautoLoadTime*0.5", "关 → 开, 12秒 → 6秒", "Off → On, 12 s → 6 s"},
         {"damage+1", "1 → 2", "1 → 2"},
     };
