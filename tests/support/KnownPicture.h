@@ -11,7 +11,8 @@ namespace testsupport {
 // A 2 × 2 picture with a known pixel in each corner: red, green on the top row; blue and
 // half-transparent white below.
 inline engine::Texture2D KnownPicture() {
-    return engine::Texture2D(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128}, "known");
+    return engine::Texture2D(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128},
+                             "known");
 }
 
 // The pixel (x, y) of a rescaled picture, row 0 on top.

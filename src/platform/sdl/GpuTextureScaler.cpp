@@ -100,7 +100,8 @@ engine::Status GpuTextureScaler::Init() {
     return program_.Build(kVertex, kFragment);
 }
 
-engine::Result<engine::Texture2D> GpuTextureScaler::Draw(const engine::Texture2D& source, int width, int height) {
+engine::Result<engine::Texture2D> GpuTextureScaler::Draw(const engine::Texture2D& source, int width,
+                                                         int height) {
     using R = engine::Result<engine::Texture2D>;
     SavedState saved;
     while (glGetError() != GL_NO_ERROR) {
