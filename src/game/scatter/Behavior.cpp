@@ -192,7 +192,9 @@ void Behavior::ThrowMoney(int taps) {
             gm.gameMode == 1 ? creatMoneyPoint : creatMoneyPointForShoot;
         if (money && point) thrown = &scene.Instantiate(*money, point->position(), RandomRotation());
     }
-    if (thrown) moneys.emplace_back(*thrown);
+    if (!thrown) return;
+    moneys.emplace_back(*thrown);
+    throwAudio.Play();
 }
 
 void Behavior::ButtonUp() {
@@ -267,6 +269,7 @@ void Behavior::OnCloned(const engine::CloneMap& map) {
     map.Remap(handPrefab);
     map.Remap(handChecker);
     map.Remap(clickAudio);
+    throwAudio.OnCloned(map);
     map.Remap(cameraAnim);
 }
 

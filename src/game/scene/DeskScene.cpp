@@ -252,6 +252,11 @@ DeskScene BuildDeskScene(engine::Engine& engine, const DeskData& d) {
     auto& behavior = controller.AddComponent<Behavior>();
     behavior.anim = button.anim;
     behavior.clickAudio = button.click;
+    if (auto clip = engine.assets().LoadNow<engine::AudioClip>("Assets/Audio/note_throw.wav"))
+        behavior.throwAudio.audioClip = *clip;
+    else
+        engine::Log::Error(clip.error());
+    behavior.throwAudio.volume = 0.7f;
     behavior.cameraAnim = cameraAnim;
     behavior.money = BuildNote(scene, "Money", d.money, d.moneyLayer, out.moneyMats);
     behavior.money100 = BuildNote(scene, "Money100", d.money100, d.moneyLayer, out.moneyMats);

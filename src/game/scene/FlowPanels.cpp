@@ -51,8 +51,11 @@ engine::RectTransform& ModeCard(GameObject& panel, SelectMode& select, const cha
     GameObject& card = Child(panel, name);
     engine::RectTransform& rect = Centered(card, {x, 0}, {720, 620});
     Fill(card, color, true).SetCornerRadius(40);
-    card.AddComponent<engine::Button>().onClick().AddListener(select,
-                                                              [index](SelectMode& s) { s.Select(index); });
+    auto& button = card.AddComponent<engine::Button>();
+    auto& sound = card.AddComponent<ButtonSetting>();
+    sound.button = button;
+    button.onClick().AddListener(sound, &ButtonSetting::OnClick);
+    button.onClick().AddListener(select, [index](SelectMode& s) { s.Select(index); });
     GameObject& heading = Child(card, "Title");
     Centered(heading, {0, 120}, {660, 140});
     Translated(heading, title, 84, TextAnchor::MiddleCenter);

@@ -6,7 +6,8 @@ namespace platform::sdl {
 namespace {
 
 // ALSA's error handler type (alsa/error.h), declared here so that the build needs no ALSA headers.
-using ErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+using ErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt,
+                              ...);
 using SetErrorHandler = int (*)(ErrorHandler);
 
 extern "C" void DropAlsaError(const char*, int, const char*, int, const char*, ...) {}

@@ -68,8 +68,19 @@ TEST_F(BehaviorTest, TapsOutsideAGameOnlyAnimate) {
     EXPECT_TRUE(behavior().isButtonDown());
     EXPECT_EQ(gm().clickCount, 0);
     EXPECT_TRUE(behavior().moneys.empty());
+    EXPECT_FALSE(behavior().throwAudio.IsPlaying()) << "nothing thrown, nothing heard";
     behavior().ButtonUp();
     EXPECT_EQ(behavior().anim->currentStateName(), "ClickUp");
+}
+
+TEST_F(BehaviorTest, EveryThrowIsHeard) {
+    ASSERT_TRUE(behavior().throwAudio.HaveClip());
+    behavior().ClickButton();
+    EXPECT_TRUE(behavior().throwAudio.IsPlaying());
+    Seconds(0.5);
+    EXPECT_FALSE(behavior().throwAudio.IsPlaying()) << "the swoosh is over";
+    behavior().ClickButton();
+    EXPECT_TRUE(behavior().throwAudio.IsPlaying());
 }
 
 TEST_F(BehaviorTest, TheHundredthTapThrowsTheBundleUpright) {
