@@ -17,6 +17,7 @@ void ReadNote(const DataReader& r, NoteData& note) {
     r.Number("angularDrag", note.angularDrag, 0, 100);
     r.Number("friction", note.friction, 0, 10);
     r.Integer("material", note.material, 0, 15);
+    r.Integer("bands", note.bands, 0, 2);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ GameObject& BuildDesk(engine::Engine& engine, const DeskData& d) {
                    sz * (d.deskSize.z / 2 - 0.2f)},
                   legMesh, legWood);
     Solid(scene, "Floor", nullptr, {0, -d.floorDepth - 0.05f, 0},
-          Stretched(engine::PrimitiveType::Box, {60, 0.1f, 60}), Paint("Floor", {0.17f, 0.18f, 0.22f}));
+          Stretched(engine::PrimitiveType::Box, {60, 0.1f, 60}), GroundPaint("Floor", {0.17f, 0.18f, 0.22f}));
 
     GameObject& kill = scene.CreateGameObject("KillZone");
     kill.transform().SetPosition(d.killZoneCentre);
@@ -183,6 +183,15 @@ Money& BuildNote(engine::Scene& scene, const char* name, const NoteData& note, i
         std::min<std::size_t>(static_cast<std::size_t>(note.material), mats.size() - 1);
     object.AddComponent<engine::MeshRenderer>(Stretched(engine::PrimitiveType::Box, note.size),
                                               mats[material]);
+    // Bands of paper, a little proud of the notes: one across a bundle, two crossing on a brick.
+    const auto band = Paint("MoneyBand", {0.96f, 0.93f, 0.82f});
+    const engine::Vector3 s = note.size;
+    if (note.bands >= 1)
+        Solid(scene, "Band", &object, {},
+              Stretched(engine::PrimitiveType::Box, {s.x * 0.18f, s.y * 1.04f, s.z * 1.04f}), band);
+    if (note.bands >= 2)
+        Solid(scene, "Band", &object, {},
+              Stretched(engine::PrimitiveType::Box, {s.x * 1.04f, s.y * 1.04f, s.z * 0.22f}), band);
     auto& collider = object.AddComponent<engine::BoxCollider>();
     collider.SetSize(note.size);
     collider.SetFriction(note.friction);

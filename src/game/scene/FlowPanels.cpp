@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "game/flow/IconPanel.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
@@ -94,7 +97,39 @@ void BuildCustomEditor(GameObject& panelObject, TitlePanel& title) {
     editor.SetActive(false);
 }
 
+std::shared_ptr<engine::AnimatorController> SplashAnimation() {
+    engine::AnimationClip grow;
+    grow.name = "IconShow";
+    grow.length = 0.8f;
+    grow.tracks.push_back(
+        {"Logo", {}, {}, {{0, {0.8f, 0.8f, 1}}, {0.5f, {1.04f, 1.04f, 1}}, {0.8f, {1, 1, 1}}}});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddClip(grow);
+    controller->AddState("IconShow", "IconShow");
+    return controller;
+}
+
 }  // namespace
+
+IconPanel& BuildSplash(GameObject& parent) {
+    GameObject& splash = Child(parent, "IconPanel");
+    Stretch(splash);
+    Fill(splash, {0.06f, 0.07f, 0.1f}, true);
+    GameObject& logo = Child(splash, "Logo");
+    Centered(logo, {0, 40}, {1000, 420});
+    GameObject& name = Child(logo, "GameName");
+    Centered(name, {0, 40}, {1000, 220});
+    Translated(name, "挥金如土", 170, TextAnchor::MiddleCenter, kGold);
+    GameObject& line = Child(logo, "Line");
+    Centered(line, {0, -110}, {520, 8});
+    Fill(line, kGold).SetCornerRadius(4);
+    auto& animator = splash.AddComponent<engine::Animator>(SplashAnimation());
+    animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    auto& panel = splash.AddComponent<IconPanel>();
+    panel.anim = animator;
+    splash.SetActive(false);
+    return panel;
+}
 
 SelectMode& BuildSelectMode(GameObject& parent) {
     GameObject& panel = Child(parent, "SelectMode");

@@ -100,15 +100,12 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     AddMasks(canvas, fixer, engine.screen());
     uiManager.CanvasFixer = fixer;
 
-    engine::GameObject& splash = scene.CreateGameObject("IconPanel", &interfaceRoot.transform());
-    splash.SetActive(false);
-    auto& iconPanel = splash.AddComponent<IconPanel>();
-
     const DeskData deskData = LoadDeskData(assetsDir);
     DeskScene desk = BuildDeskScene(engine, deskData);
     auto& selectMode = BuildSelectMode(interfaceRoot);
     auto& titlePanel = BuildTitlePanel(interfaceRoot);
     auto& mainUI = BuildMainUI(interfaceRoot, *desk.behavior);
+    auto& iconPanel = BuildSplash(interfaceRoot);
 
     ShootMode& shootMode = BuildShootScene(engine, LoadShootData(assetsDir), desk.behavior->cameraAnim.get(),
                                            deskData.moneyLayer);
