@@ -48,6 +48,7 @@ DeskData LoadDeskData(const std::string& assetsDir) {
     camera.Vector("position", d.cameraPosition, kFar);
     camera.Vector("lookAt", d.cameraLookAt, kFar);
     camera.Number("fieldOfView", d.fieldOfView, 1, 179);
+    camera.Number("fitWidth", d.cameraFitWidth, 0.1f, 1000);
 
     const DataReader desk = r.Child("desk");
     desk.Size("size", d.deskSize, 100);

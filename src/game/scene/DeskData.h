@@ -32,6 +32,7 @@ struct DeskData {
     engine::Vector3 cameraPosition{0, 3.1f, -2.9f};
     engine::Vector3 cameraLookAt{0, 0, 0.35f};
     float fieldOfView = 60;
+    float cameraFitWidth = 6.4f;  // metres across lookAt kept in view on narrow screens
 
     engine::Vector3 deskSize{5.2f, 0.16f, 3.4f};  // its top lies at y = 0
     float deskFriction = 0.5f;

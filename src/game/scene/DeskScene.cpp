@@ -23,6 +23,7 @@
 #include "game/scatter/Hand.h"
 #include "game/scatter/Money.h"
 #include "game/scene/Primitives.h"
+#include "game/ui/CameraFitter.h"
 
 namespace splurge {
 namespace {
@@ -64,6 +65,11 @@ engine::Animator& BuildCamera(engine::Scene& scene, const DeskData& d) {
     cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = d.fieldOfView;
+    auto& fitter = rig.AddComponent<CameraFitter>();
+    fitter.camera = camera;
+    fitter.lookAt = d.cameraLookAt;
+    fitter.fitWidth = d.cameraFitWidth;
+    fitter.Init();
     camera.backgroundColor = {0.09f, 0.1f, 0.13f, 1};
 
     engine::AnimationClip shake;
