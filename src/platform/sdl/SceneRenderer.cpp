@@ -258,20 +258,25 @@ bool SceneRenderer::ShadowCastersChanged(const Matrix4& light) {
     return true;
 }
 
+const GpuMesh& SceneRenderer::BindInstances(const Batch& b) {
+    const GpuMesh& mesh = cache_->Mesh(b.mesh, instanceBuffer_);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t offset = b.first * 16 * sizeof(float);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
+                              reinterpret_cast<void*>(offset + c * 4 * sizeof(float)));
+    return mesh;
+}
+
 void SceneRenderer::DrawBatches(const std::vector<Batch*>& batches, bool textured, bool cull) {
     for (Batch* b : batches) {
         if (b->count == 0) continue;
-        const GpuMesh& mesh = cache_->Mesh(b->mesh, instanceBuffer_);
         if (cull && b->twoSided)
             glDisable(GL_CULL_FACE);
         else if (cull)
             glEnable(GL_CULL_FACE);
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const std::size_t offset = b->first * 16 * sizeof(float);
-        for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
-                                  reinterpret_cast<void*>(offset + c * 4 * sizeof(float)));
+        const GpuMesh& mesh = BindInstances(*b);
         if (textured) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, cache_->Texture(b->texture));
@@ -300,13 +305,7 @@ void SceneRenderer::DrawOutlines(const std::vector<Batch*>& batches, const Matri
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
     for (Batch* b : outlined) {
-        const GpuMesh& mesh = cache_->Mesh(b->mesh, instanceBuffer_);
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const std::size_t offset = b->first * 16 * sizeof(float);
-        for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
-                                  reinterpret_cast<void*>(offset + c * 4 * sizeof(float)));
+        const GpuMesh& mesh = BindInstances(*b);
         glUniform1f(widthUniform, b->look.outlineWidth);
         const Color& c = b->look.outlineColor;
         glUniform3f(colorUniform, c.r, c.g, c.b);

@@ -77,6 +77,8 @@ private:
     engine::Matrix4 LightMatrix(engine::Vector3 direction);
     // Whether the shadow map needs drawing: what casts shadows, or the light, moved since it was drawn.
     bool ShadowCastersChanged(const engine::Matrix4& light);
+    // Binds the batch's mesh with its instances' matrices as attributes 3 to 6.
+    const GpuMesh& BindInstances(const Batch& b);
     // `cull`: one-sided meshes lose their back faces (the shadow pass keeps every face).
     void DrawBatches(const std::vector<Batch*>& batches, bool textured, bool cull);
     // The outlined batches' silhouettes: their back faces pushed out by the outline's width in pixels.

@@ -6,13 +6,23 @@
 
 using namespace engine;
 
-TEST(Camera, ScreenPointRayAndProjectionAgree) {
-    Engine e;
+namespace {
+
+// The main camera, 10 m up and 5 back, looking down at 60 degrees.
+Camera& MakeCamera(Engine& e) {
     GameObject& go = e.scene().CreateGameObject("cam");
     go.SetTag("MainCamera");
     go.transform().SetPosition({0, 10, -5});
     go.transform().SetRotation(Quaternion::Euler(60, 0, 0));
-    Camera& cam = go.AddComponent<Camera>();
+    return go.AddComponent<Camera>();
+}
+
+}  // namespace
+
+TEST(Camera, ScreenPointRayAndProjectionAgree) {
+    Engine e;
+    Camera& cam = MakeCamera(e);
+    GameObject& go = cam.gameObject();
     ASSERT_EQ(Camera::main(), &cam);
 
     // The screen centre looks straight ahead.
@@ -36,11 +46,7 @@ TEST(Camera, ScreenPointRayAndProjectionAgree) {
 // rays still pass through the points they come from.
 TEST(Camera, LensShiftMovesThePictureAndRaysFollow) {
     Engine e;
-    GameObject& go = e.scene().CreateGameObject("cam");
-    go.SetTag("MainCamera");
-    go.transform().SetPosition({0, 10, -5});
-    go.transform().SetRotation(Quaternion::Euler(60, 0, 0));
-    Camera& cam = go.AddComponent<Camera>();
+    Camera& cam = MakeCamera(e);
     const Vector3 near{0, 0, 3}, far{2, 1, 14};
     const Vector3 before = cam.WorldToScreenPoint(near), beforeFar = cam.WorldToScreenPoint(far);
     cam.lensShift = {0, 0.2f};

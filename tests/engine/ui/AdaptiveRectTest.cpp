@@ -32,8 +32,8 @@ TEST_F(AdaptiveRectTest, ThePlacementFollowsTheScreensShape) {
     const struct {
         int width, height;
         bool tall;
-    } cases[] = {{800, 1280, true}, {1000, 1400, false}, {720, 1600, true}, {699, 1000, true},
-                 {700, 1000, false}, {2560, 1080, false}};
+    } cases[] = {{800, 1280, true}, {1000, 1400, false}, {720, 1600, true},
+                 {699, 1000, true}, {700, 1000, false},  {2560, 1080, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         engine.screen().SetSize(c.width, c.height);

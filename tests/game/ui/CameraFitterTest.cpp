@@ -15,7 +15,8 @@ namespace {
 struct Rig {
     engine::Engine engine;
     engine::GameObject& rig = engine.scene().CreateGameObject("CameraRig");
-    engine::Camera& camera = engine.scene().CreateGameObject("Main Camera", &rig.transform()).AddComponent<engine::Camera>();
+    engine::Camera& camera =
+        engine.scene().CreateGameObject("Main Camera", &rig.transform()).AddComponent<engine::Camera>();
     CameraFitter& fitter = rig.AddComponent<CameraFitter>();
     const engine::Vector3 lookAt{0, 0, 0.35f}, start{0, 3.1f, -2.9f};
 
@@ -30,7 +31,8 @@ struct Rig {
     float Distance() const { return (lookAt - rig.transform().position()).Magnitude(); }
     // The width in metres that the screen shows across the point looked at.
     float ShownWidth() {
-        const float aspect = static_cast<float>(engine.screen().width()) / static_cast<float>(engine.screen().height());
+        const float aspect =
+            static_cast<float>(engine.screen().width()) / static_cast<float>(engine.screen().height());
         return 2 * Distance() * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180) * aspect;
     }
 };
@@ -43,7 +45,7 @@ TEST(CameraFitter, NarrowScreensBackTheCameraAwayAndShiftThePictureUp) {
         int width, height;
         bool moved;
         float shift;
-    } cases[] = {{1920, 1080, false, 0}, {2560, 1080, false, 0}, {1280, 960, false, 0.0833f},
+    } cases[] = {{1920, 1080, false, 0},    {2560, 1080, false, 0},   {1280, 960, false, 0.0833f},
                  {1080, 1080, true, 0.25f}, {800, 1280, true, 0.35f}, {720, 1600, true, 0.35f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -20,11 +20,7 @@ TEST(WindowTextureScaler, TheGraphicsCardGivesTheKnownPicturesPixels) {
     testsupport::TempDir dir("splurge-rescale");
     auto platform = OpenPlatformOrNull();
     ASSERT_TRUE(platform);
-    engine::EngineConfig config;
-    config.dataDir = dir.str();
-    config.screenWidth = platform->width();
-    config.screenHeight = platform->height();
-    engine::Engine engine(std::move(config));
+    engine::Engine engine(WindowEngineConfig(*platform, dir.str()));
     platform->Attach(engine);
     ASSERT_TRUE(engine.textureScaler().drawsOnGpu());
 
