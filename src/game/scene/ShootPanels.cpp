@@ -186,9 +186,9 @@ void BuildTeach(GameObject& ui, ShootMode& mode) {
     GameObject& picture = Child(*card, "TeachImage");
     Centered(picture, {0, 60}, {960, 540});
     mode.teachImage = Fill(picture, Color::white());
-    AddButton(*card, "TeachClose", "知道了", kGreen, {0, -300}, {340, 100})
-        .onClick()
-        .AddListener(mode, &ShootMode::CloseTeachPanel);
+    engine::Button& gotIt = AddButton(*card, "TeachClose", "知道了", kGreen, {0, -300}, {340, 100});
+    gotIt.onClick().AddListener(mode, &ShootMode::CloseTeachPanel);
+    gotIt.SetCancel(true);
     mode.teachPanel = panel;
 }
 

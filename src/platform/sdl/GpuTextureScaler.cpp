@@ -8,7 +8,7 @@ namespace {
 
 // One quad over the whole target from four vertices made in the shader; texture corner (0,0) on
 // the target's corner (0,0), and so on round.
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kVertex = R"(
 out vec2 vUv;
 void main() {
     vec2 corner = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1);
@@ -17,7 +17,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(#version 330 core
+constexpr const char* kFragment = R"(
 in vec2 vUv;
 uniform sampler2D uTexture;
 out vec4 fragColor;

@@ -5,7 +5,7 @@ namespace platform::sdl::shaders {
 // Lit, textured meshes drawn instanced: attributes 3 to 6 are the instance's model matrix. The
 // normal goes through the model's rotation with the scale divided out twice (the inverse transpose
 // of rotation × scale), which holds for the translate-rotate-scale matrices of the scene.
-inline constexpr const char* kLitVertex = R"(#version 330 core
+inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -29,7 +29,7 @@ void main() {
 // highlight and the material's emission. The shadow is looked up a texel and a half along the
 // normal (so that a surface does not shadow itself: no acne, also on thin banknotes) and filtered
 // over 3 × 3 hardware-compared taps, for soft edges instead of blocky ones.
-inline constexpr const char* kLitFragment = R"(#version 330 core
+inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -72,7 +72,7 @@ void main() {
 
 // A silhouette outline: the mesh's vertices pushed out along the normal as seen on screen, by the
 // same number of pixels at any distance.
-inline constexpr const char* kOutlineVertex = R"(#version 330 core
+inline constexpr const char* kOutlineVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 3) in mat4 aModel;
@@ -90,26 +90,26 @@ void main() {
 }
 )";
 
-inline constexpr const char* kOutlineFragment = R"(#version 330 core
+inline constexpr const char* kOutlineFragment = R"(
 uniform vec3 uColor;
 out vec4 fragColor;
 void main() { fragColor = vec4(uColor, 1.0); }
 )";
 
-inline constexpr const char* kDepthVertex = R"(#version 330 core
+inline constexpr const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0); }
 )";
 
-inline constexpr const char* kDepthFragment = R"(#version 330 core
+inline constexpr const char* kDepthFragment = R"(
 void main() {}
 )";
 
 // The backdrop: a vertical gradient from one triangle made in the shader, at the far plane, drawn
 // after the scene so that only the pixels nothing covers are shaded.
-inline constexpr const char* kSkyVertex = R"(#version 330 core
+inline constexpr const char* kSkyVertex = R"(
 out float vHeight;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
@@ -118,7 +118,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(#version 330 core
+inline constexpr const char* kSkyFragment = R"(
 in float vHeight;
 uniform vec3 uTop;
 uniform vec3 uBottom;
