@@ -22,9 +22,17 @@ std::vector<std::string> Dumps(const std::string& tour, Shape shape, const std::
                                const std::vector<std::string>& more = {}) {
     testsupport::TempDir dir("splurge-layout");
     ResetProcessState();
-    std::vector<std::string> args{"--headless", "--data-dir", dir.str() + "/data", "--clock", "1767225600", "--size",
-                                  std::to_string(shape.width) + "x" + std::to_string(shape.height), "--lang",
-                                  language, "--script", testsupport::ScreensDir() + "/" + tour};
+    std::vector<std::string> args{"--headless",
+                                  "--data-dir",
+                                  dir.str() + "/data",
+                                  "--clock",
+                                  "1767225600",
+                                  "--size",
+                                  std::to_string(shape.width) + "x" + std::to_string(shape.height),
+                                  "--lang",
+                                  language,
+                                  "--script",
+                                  testsupport::ScreensDir() + "/" + tour};
     args.insert(args.end(), more.begin(), more.end());
     auto cl = ParseCommandLine(args);
     EXPECT_TRUE(cl) << cl.error();
@@ -44,7 +52,8 @@ std::vector<std::string> Dumps(const std::string& tour, Shape shape, const std::
 
 void ExpectSoundLayouts(const std::string& tour, Shape shape, const std::string& language,
                         const std::vector<std::string>& more = {}) {
-    SCOPED_TRACE(tour + " " + language + " " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    SCOPED_TRACE(tour + " " + language + " " + std::to_string(shape.width) + "x" +
+                 std::to_string(shape.height));
     const auto stops = ReadTour(testsupport::ReadFile(testsupport::ScreensDir() + "/" + tour));
     const auto dumps = Dumps(tour, shape, language, more);
     ASSERT_EQ(dumps.size(), stops.size());

@@ -68,8 +68,9 @@ inline std::vector<std::string> LayoutFaults(const std::string& dumpLine, const 
     }
     const std::string where = " at " + std::to_string(width) + "x" + std::to_string(height);
     auto text = [](const Box& b) {
-        return b.name + " [" + std::to_string(static_cast<int>(b.x)) + ", " + std::to_string(static_cast<int>(b.y)) +
-               ", " + std::to_string(static_cast<int>(b.w)) + ", " + std::to_string(static_cast<int>(b.h)) + "]";
+        return b.name + " [" + std::to_string(static_cast<int>(b.x)) + ", " +
+               std::to_string(static_cast<int>(b.y)) + ", " + std::to_string(static_cast<int>(b.w)) + ", " +
+               std::to_string(static_cast<int>(b.h)) + "]";
     };
     for (const Box& b : boxes)
         if (b.x < -1 || b.y < -1 || b.x + b.w > width + 1 || b.y + b.h > height + 1)
@@ -79,7 +80,8 @@ inline std::vector<std::string> LayoutFaults(const std::string& dumpLine, const 
             const Box &a = boxes[i], &b = boxes[j];
             const double across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
             const double down = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-            if (across > 1 && down > 1) faults.push_back(stop.name + where + ": " + text(a) + " overlaps " + text(b));
+            if (across > 1 && down > 1)
+                faults.push_back(stop.name + where + ": " + text(a) + " overlaps " + text(b));
         }
     for (const std::string& needed : stop.needs)
         if (!targets->asObject().Contains(needed))
@@ -93,6 +95,7 @@ struct Shape {
     int width, height;
 };
 inline constexpr Shape kShapes[] = {{800, 1280}, {720, 1600}, {1280, 720}, {2560, 1080}};
-inline constexpr Shape kShapesBetween[] = {{1080, 1080}, {1024, 768}, {960, 1400}, {1000, 1400}, {2000, 1000}};
+inline constexpr Shape kShapesBetween[] = {
+    {1080, 1080}, {1024, 768}, {960, 1400}, {1000, 1400}, {2000, 1000}};
 
 }  // namespace testsupport

@@ -38,21 +38,26 @@ void Start(WindowRun& run, const std::string& tour, const std::vector<testsuppor
     std::istringstream lines(tour);
     for (std::string line; std::getline(lines, line);) {
         script += line + "\n";
-        if (line == "dump" && next < stops.size()) script += "screenshot " + run.shot(stops[next++].name).string() + "\n";
+        if (line == "dump" && next < stops.size())
+            script += "screenshot " + run.shot(stops[next++].name).string() + "\n";
     }
     std::ofstream(run.dir / "tour.txt") << script;
     const std::string display = std::string(SPLURGE_SOURCE_ASSETS_DIR) + "/../scripts/with-xvfb.sh";
     const std::string screen = run.size() + "x24", data = (run.dir / "data").string(),
                       file = (run.dir / "tour.txt").string(), out = (run.dir / "out.txt").string(),
                       err = (run.dir / "err.txt").string(), size = run.size();
-    const char* argv[] = {display.c_str(), "-s", screen.c_str(), SPLURGE_BINARY, "--data-dir", data.c_str(),
-                          "--clock", "1767225600", "--size", size.c_str(), "--fps", "10", "--lang", language,
-                          "--script", file.c_str(), nullptr};
+    const char* argv[] = {display.c_str(), "-s",      screen.c_str(), SPLURGE_BINARY, "--data-dir",
+                          data.c_str(),    "--clock", "1767225600",   "--size",       size.c_str(),
+                          "--fps",         "10",      "--lang",       language,       "--script",
+                          file.c_str(),    nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    EXPECT_EQ(posix_spawn(&run.pid, display.c_str(), &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    EXPECT_EQ(posix_spawn(&run.pid, display.c_str(), &actions, nullptr, const_cast<char**>(argv), environ),
+              0);
     posix_spawn_file_actions_destroy(&actions);
 }
 
