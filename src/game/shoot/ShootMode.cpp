@@ -15,6 +15,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SelectMode.h"
 #include "game/lang/MutilangManager.h"
@@ -174,7 +175,9 @@ void ShootMode::Update() {
     SetText(timeText, Expand::GetTime(static_cast<int>(time), false));
 
     const engine::Input& input = engine::Input::Current();
-    if (input.GetKeyDown(engine::KeyCode::Space)) AutoLoad();
+    // Space that pressed a control the keys focused was for that control.
+    if (input.GetKeyDown(engine::KeyCode::Space) && !engine::UISystem::Current().submittedThisFrame())
+        AutoLoad();
     if (input.GetKeyDown(engine::KeyCode::A)) PressMoneyButton();
     if (input.GetKeyDown(engine::KeyCode::S)) AddExp(10);
 
