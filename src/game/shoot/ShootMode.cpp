@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PauseMenu.h"
 #include "game/flow/SelectMode.h"
 #include "game/lang/MutilangManager.h"
 #include "game/pool/AssetsManager.h"
@@ -119,8 +120,11 @@ void ShootMode::StartIntro() {
     engine::Handle<ShootMode> self(this);
     intro.SetRealtime().SetTarget(gameObject()).OnComplete([self] {
         if (!self) return;
-        engine::Time::Current().SetTimeScale(1);
-        if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
+        // A game paused during the opening stays paused under its menu, which resumes it.
+        if (!(PauseMenu::instance && PauseMenu::instance->paused())) {
+            engine::Time::Current().SetTimeScale(1);
+            if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
+        }
         self->ShowTeachPanel();
     });
 }
