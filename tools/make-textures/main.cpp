@@ -1,10 +1,10 @@
 // Draws the game's textures as PNG files:
 //   make-textures [OUTPUT_DIR] [FONT]   (defaults: assets/textures, the installed WQY Micro Hei)
 // wood.png (the desk), note_100.png, note_50.png, note_10.png (banknotes), button.png (the money
-// button's top), frame.png (a rounded frame for nine-slice panels, borders of 32 pixels) and 教学.png
+// button's top), frame.png (a rounded frame for nine-slice panels, borders of 32 pixels), 教学.png
 // and 教学_en.png (the shooting mode's teaching picture: four steps of play, captioned in Chinese
-// and in English). Every
-// pixel comes from code, so the committed files can be made again byte for byte.
+// and in English). Every pixel comes from code, so the committed files can be made again byte for
+// byte.
 
 #include <stb/stb_image_write.h>
 #include <stb/stb_truetype.h>
