@@ -31,6 +31,8 @@ struct CommandLine {
 engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args);
 std::string DefaultDataDir();
 extern const char* const kUsage;
+// What --help prints after the usage: each option and what it does.
+extern const char* const kOptionHelp;
 
 // Bounds of --max-speed, in multiples of real time.
 inline constexpr double kMinSpeed = 1;
