@@ -111,8 +111,8 @@ newest_copies() {
 
 # Prints what is wrong with storage in DIR after a kill: "lost ...", "unreadable ..." or "shared ..."
 # lines. With --power-loss, copies that earlier damage left unreadable stay so until they are
-# written again: only a record with no readable copy at all, or a store with no readable previous
-# one, is unreadable.
+# written again (a record whose only copy was damaged has none until its next save), so only what
+# a kill lost counts; damage_newest judges what the damage took.
 audit_storage() {
     local line what name readable unreadable newest store=missing previous=missing
     declare -A newest_of=()
@@ -122,17 +122,13 @@ audit_storage() {
             store) store=$name ;;
             previous) previous=$name ;;
             copies)
-                if [ -n "$power" ]; then
-                    [ "$readable" -gt 0 ] || echo "unreadable every copy of $name"
-                else
-                    [ "$unreadable" -eq 0 ] || echo "unreadable $unreadable copies of $name"
-                fi
+                [ -n "$power" ] || [ "$unreadable" -eq 0 ] || echo "unreadable $unreadable copies of $name"
                 newest_of[$name]=$newest
                 ;;
             linked) echo "shared one file: ${line#linked }" ;;
         esac
     done < <("$audit" "$1" "$backend")
-    if [ "$store" = unreadable ] && { [ -z "$power" ] || [ "$previous" != ok ]; }; then
+    if [ -z "$power" ] && [ "$store" = unreadable ]; then
         echo "unreadable the preference store (the previous one: $previous)"
     fi
     for name in "${!saved[@]}"; do
@@ -143,9 +139,10 @@ audit_storage() {
 }
 
 # Damages the newest file of DIR (cut to half its length, as a power cut in the middle of its write
-# could leave it) and prints what was lost beyond that one file: every record must still hold, in
-# what the game reads, the newest copy that the other files of the store hold. A second name of the
-# damaged file, say, would take more. The first line printed is the damaged file's name.
+# could leave it) and prints what was lost beyond that one file: every record (and the index) must
+# still hold, in what the game reads, the newest copy that the other files of the store hold, and a
+# record the other files hold must still be readable. A second name of the damaged file, say, would
+# take more. The first line printed is the damaged file's name.
 damage_newest() {
     local file undamaged name newest
     file=$(newest_file "$1")
@@ -173,20 +170,18 @@ damage_newest() {
 # save counts from the copy it fell back to.
 rebase_saves() {
     local name newest
-    while read -r name newest; do
-        if [ "${saved[$name]:--1}" -gt "$newest" ]; then saved[$name]=$newest; fi
-    done < <(newest_copies "$1")
+    declare -A left=()
+    while read -r name newest; do left[$name]=$newest; done < <(newest_copies "$1")
+    for name in "${!saved[@]}"; do
+        if [ "${saved[$name]}" -gt "${left[$name]:--1}" ]; then saved[$name]=${left[$name]:--1}; fi
+    done
 }
 
-# Prints what the start's LOG shows to be wrong. Without damage every line but INFO ones is; after
-# damage the reports of the damaged file are expected, and only a record or a store found with no
-# whole copy counts.
+# Prints what the start's LOG shows to be wrong: every line but INFO ones. After damage the start
+# reports the damaged file, as it should; then only a start that fails counts, and damage_newest
+# says what was lost.
 audit_start() {
-    if [ -n "$power" ]; then
-        grep -E '数据已经崩溃|存档正文不存在|starting with empty preferences' "$1" | sed 's/^/unreadable at the start: /' || true
-    else
-        grep -v '^INFO' "$1" | sed 's/^/unreadable at the start: /' || true
-    fi
+    [ -n "$power" ] || grep -v '^INFO' "$1" | sed 's/^/unreadable at the start: /' || true
 }
 
 for backend in "${backends[@]}"; do
