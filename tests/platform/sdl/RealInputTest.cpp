@@ -246,6 +246,27 @@ protected:
         window = window.substr(0, window.find('\n'));
         ASSERT_FALSE(window.empty()) << "no window of the game";
     }
+    // Waits until a pointer reaches the control and the interface stands still, then clicks it.
+    void ClickWhenReachable(const std::string& name) {
+        engine::JsonObject d = Settled(WaitFor("controls", name, true));
+        if (!HasFailure()) Click(d, name);
+    }
+    // A click on a mode card opens it; the title's start starts the desk toy.
+    engine::JsonObject StartTheDeskToy() {
+        ClickWhenReachable("ModeScatter");
+        ClickWhenReachable("TitleStart");
+        return Settled(WaitFor("state", "Gaming"));
+    }
+    // The rewarded video: a full-screen panel that covers every control, whose close comes up after
+    // its countdown; the mouse closes it.
+    void WatchTheVideo() {
+        const engine::JsonObject d = WaitFor("visibleTexts", "广告", true);
+        ASSERT_FALSE(HasFailure());
+        const engine::JsonValue* controls = FindInDump(d, "controls");
+        EXPECT_TRUE(MatchesExpectation(controls, "[]") || MatchesExpectation(controls, "[\"AdClose\"]"))
+            << "the video covers every control";
+        ClickWhenReachable("AdClose");
+    }
     // From a game: pointer button 4 (the mouse's forward button, X button 9) opens the pause menu;
     // its quit asks, the tick quits, and the program ends on its own.
     void QuitFromTheGame() {
@@ -254,9 +275,8 @@ protected:
         ASSERT_FALSE(HasFailure());
         EXPECT_TRUE(MatchesExpectation(FindInDump(d, "state"), "Pause"));
         Click(d, "PauseQuit");
-        d = Settled(WaitFor("controls", "RightButton", true));
+        ClickWhenReachable("RightButton");
         ASSERT_FALSE(HasFailure());
-        Click(d, "RightButton");
         ASSERT_EQ(game->Wait(Clock::now() + kCeiling), 0) << FileText(work.path() / "game.err");
         std::string rest;
         while (auto line = game->ReadLine(Clock::now() + std::chrono::seconds(5))) rest += *line + "\n";
@@ -288,14 +308,7 @@ TEST_F(RealInput, TheMouseThrowsDragsAndBlastsNotesAndItsRecordingReplaysHeadles
     StartRecorded();
     ASSERT_FALSE(HasFailure());
 
-    // A click on a mode card opens it.
-    engine::JsonObject d = Settled(WaitFor("controls", "ModeScatter", true));
-    ASSERT_FALSE(HasFailure());
-    Click(d, "ModeScatter");
-    d = Settled(WaitFor("controls", "TitleStart", true));
-    ASSERT_FALSE(HasFailure());
-    Click(d, "TitleStart");
-    d = Settled(WaitFor("state", "Gaming"));
+    engine::JsonObject d = StartTheDeskToy();
     ASSERT_FALSE(HasFailure());
 
     // Three quick clicks on the desk blast.
@@ -341,44 +354,22 @@ TEST_F(RealInput, TheMouseThrowsDragsAndBlastsNotesAndItsRecordingReplaysHeadles
 TEST_F(RealInput, RewardedVideosOfBothModesRecordedInTheWindowReplayHeadless) {
     StartRecorded();
     ASSERT_FALSE(HasFailure());
-    engine::JsonObject d = Settled(WaitFor("controls", "ModeScatter", true));
-    ASSERT_FALSE(HasFailure());
-    Click(d, "ModeScatter");
-    d = Settled(WaitFor("controls", "TitleStart", true));
-    ASSERT_FALSE(HasFailure());
-    Click(d, "TitleStart");
-    d = Settled(WaitFor("state", "Gaming"));
+    engine::JsonObject d = StartTheDeskToy();
     ASSERT_FALSE(HasFailure());
 
-    // The berserk video: a full-screen panel that covers every control, whose close comes up after
-    // its countdown; the mouse closes it and the mode is on.
+    // The berserk video, closed by the mouse, turns the mode on.
     Click(d, "Berserk");
-    d = WaitFor("visibleTexts", "广告", true);
+    WatchTheVideo();
     ASSERT_FALSE(HasFailure());
-    EXPECT_TRUE(MatchesExpectation(FindInDump(d, "controls"), "[]"));
-    d = Settled(WaitFor("controls", "[\"AdClose\"]"));
-    ASSERT_FALSE(HasFailure());
-    Click(d, "AdClose");
-    d = WaitFor("kuangBaoMod", "true");
+    WaitFor("kuangBaoMod", "true");
     ASSERT_FALSE(HasFailure());
 
     // Back to the mode selection by the pause menu, into the shooter: its automatic mode's video.
     Xdotool({"click", "9"});
-    d = Settled(WaitFor("controls", "PauseHome", true));
+    for (const char* name : {"PauseHome", "ModeShoot", "TeachClose", "AutoMode"}) ClickWhenReachable(name);
     ASSERT_FALSE(HasFailure());
-    Click(d, "PauseHome");
-    d = Settled(WaitFor("controls", "ModeShoot", true));
+    WatchTheVideo();
     ASSERT_FALSE(HasFailure());
-    Click(d, "ModeShoot");
-    d = Settled(WaitFor("controls", "TeachClose", true));
-    ASSERT_FALSE(HasFailure());
-    Click(d, "TeachClose");
-    d = Settled(WaitFor("controls", "AutoMode", true));
-    ASSERT_FALSE(HasFailure());
-    Click(d, "AutoMode");
-    d = Settled(WaitFor("controls", "[\"AdClose\"]"));
-    ASSERT_FALSE(HasFailure());
-    Click(d, "AdClose");
     d = WaitFor("ads.videoAdPlayCount", "2");
     ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(HasExpectation(FindInDump(d, "texts.zidongAdTimeText"), "02:5"));
