@@ -36,21 +36,6 @@ engine::Result<engine::Selectable*> Control(const std::string& name) {
         "; the controls are: " + (names.empty() ? "none" : names));
 }
 
-// Where the 3D object's collider centre (or its position, without a collider) is on the screen.
-engine::Result<engine::Vector2> ScreenPointOf(const std::string& name) {
-    using R = engine::Result<engine::Vector2>;
-    engine::GameObject* object = engine::Engine::Current().scene().Find(name);
-    if (!object) return R::Failure("no active object " + Quoted(name));
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return R::Failure("no main camera to tap through");
-    engine::Vector3 centre = object->transform().position();
-    if (auto* collider = object->GetComponent<engine::Collider>())
-        centre = object->transform().TransformPoint(collider->center());
-    engine::Vector3 s = camera->WorldToScreenPoint(centre);
-    if (s.z <= 0) return R::Failure(Quoted(name) + " is behind the camera");
-    return engine::Vector2{s.x, s.y};
-}
-
 Status WantSeconds(const std::string& s) {
     auto v = engine::ParseDouble(s);
     if (!v || !std::isfinite(*v) || *v < 0 || *v > ScenarioRunner::kMaxSeconds)
@@ -180,6 +165,20 @@ Status Queue(const Args& a, bool apply) {
 }
 
 }  // namespace
+
+engine::Result<engine::Vector2> ScreenPointOf(const std::string& name) {
+    using R = engine::Result<engine::Vector2>;
+    engine::GameObject* object = engine::Engine::Current().scene().Find(name);
+    if (!object) return R::Failure("no active object " + Quoted(name));
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return R::Failure("no main camera to tap through");
+    engine::Vector3 centre = object->transform().position();
+    if (auto* collider = object->GetComponent<engine::Collider>())
+        centre = object->transform().TransformPoint(collider->center());
+    engine::Vector3 s = camera->WorldToScreenPoint(centre);
+    if (s.z <= 0) return R::Failure(Quoted(name) + " is behind the camera");
+    return engine::Vector2{s.x, s.y};
+}
 
 void AddInputVerbs(ScenarioRunner& runner) {
     runner.AddVerb("click", {1, 1, "click NAME", {}, [&runner](const Args& a) {
