@@ -13,13 +13,16 @@ constexpr double kMaxMinutes = 24 * 60;
 }  // namespace
 
 const char* const kBalanceUsage =
-    "usage: splurge-balance [--bot NAME[,NAME...]] [--seeds N | --seed S] [--minutes M] [--fps N] [--json]\n"
+    "usage: splurge-balance [--bot NAME[,NAME...]] [--seeds N | --seed S] [--minutes M] [--fps N]\n"
+    "                       [--jobs N] [--json] [--trace]\n"
     "Plays whole shooting games headless through the player's controls and reports how each ended.\n"
     "  --bot      idle, strong, phone, toprow, sweeper or all (the default)\n"
     "  --seeds N  seeds 1 to N (default 5); --seed S plays seed S alone, as the runs of N did\n"
     "  --minutes  of survival time after which a run stops alive (default 40)\n"
     "  --fps      frames a second of the fixed clock (default 60)\n"
+    "  --jobs     runs played at once, each in a process of its own (default 1)\n"
     "  --json     one JSON object a run instead of the table\n"
+    "  --trace    a line on standard error at each minute a run survives: level, kills, enemies\n"
     "The assets are $SPLURGE_ASSETS_DIR when set, else the installed or the source tree's.\n";
 
 engine::Result<BalanceOptions> ParseBalanceOptions(const std::vector<std::string>& args) {
@@ -31,11 +34,12 @@ engine::Result<BalanceOptions> ParseBalanceOptions(const std::vector<std::string
             o.help = true;
             continue;
         }
-        if (a == "--json") {
-            o.json = true;
+        if (a == "--json" || a == "--trace") {
+            (a == "--json" ? o.json : o.trace) = true;
             continue;
         }
-        if (a != "--bot" && a != "--seeds" && a != "--seed" && a != "--minutes" && a != "--fps")
+        if (a != "--bot" && a != "--seeds" && a != "--seed" && a != "--minutes" && a != "--fps" &&
+            a != "--jobs")
             return R::Failure("unknown option " + a);
         if (i + 1 >= args.size()) return R::Failure(a + " wants a value");
         const std::string& v = args[++i];
@@ -69,8 +73,8 @@ engine::Result<BalanceOptions> ParseBalanceOptions(const std::vector<std::string
         } else {
             auto n = engine::ParseInt(v);
             if (!n || *n < 1 || *n > 1000)
-                return R::Failure("--fps wants a whole number from 1 to 1000, got " + v);
-            o.fps = *n;
+                return R::Failure(a + " wants a whole number from 1 to 1000, got " + v);
+            (a == "--fps" ? o.fps : o.jobs) = *n;
         }
     }
     return o;

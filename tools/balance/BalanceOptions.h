@@ -14,7 +14,9 @@ struct BalanceOptions {
     std::vector<int> seeds{1, 2, 3, 4, 5};
     double minutes = 40;
     int fps = 60;
+    int jobs = 1;  // runs played at once, each in a process of its own
     bool json = false;
+    bool trace = false;
     bool help = false;
 };
 

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/GameDump.h"
@@ -76,6 +77,7 @@ engine::Result<RunResult> PlayRun(const RunPlan& plan) {
     result.seed = plan.seed;
     const double limit = plan.minutes * 60;
     bool chose = false, entered = false, stuck = false;
+    int traced = 0;  // minutes
     while (!engine.application().quitRequested()) {
         const Sight sight = ReadSight(runner.Dump());
         hands.NextFrame();
@@ -95,6 +97,11 @@ engine::Result<RunResult> PlayRun(const RunPlan& plan) {
             result.kills = sight.kills;
             result.maxAlive = std::max(result.maxAlive, sight.alive);
             if (sight.level > 1 && !result.firstLevelUp) result.firstLevelUp = sight.survived;
+            if (plan.trace && sight.survived >= 60 * (traced + 1)) {
+                ++traced;
+                std::fprintf(stderr, "%s seed %d at %d:00: level %d, %d kills, %d on the field\n",
+                             BotName(plan.bot), plan.seed, traced, sight.level, sight.kills, sight.alive);
+            }
             if (sight.gameOver) {
                 result.lost = true;
                 break;

@@ -15,6 +15,7 @@ struct RunPlan {
     double minutes = 40;  // of survival time; the run stops there if the bot is still alive
     std::string assetsDir;
     int fps = 60;
+    bool trace = false;  // a line on standard error at each minute survived
 };
 
 struct RunResult {

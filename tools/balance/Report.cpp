@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/json/JsonReader.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/JsonWriter.h"
 
@@ -41,6 +42,34 @@ std::string RunJson(const RunResult& run) {
           run.firstLevelUp ? engine::JsonValue(Hundredths(*run.firstLevelUp)) : engine::JsonValue());
     o.Set("max_alive", engine::JsonValue(static_cast<int32_t>(run.maxAlive)));
     return engine::ToJson(engine::JsonValue(std::move(o)));
+}
+
+std::optional<RunResult> RunFromJson(std::string_view text) {
+    auto json = engine::ParseJson(text);
+    const engine::JsonObject* o = json ? json->objectPtr() : nullptr;
+    if (!o) return std::nullopt;
+    auto member = [o](const char* name, bool (engine::JsonValue::*is)() const) -> const engine::JsonValue* {
+        const engine::JsonValue* v = o->Find(name);
+        return v && (v->*is)() ? v : nullptr;
+    };
+    const engine::JsonValue* bot = member("bot", &engine::JsonValue::isString);
+    std::optional<BotKind> kind = bot ? BotFromName(bot->asString()) : std::nullopt;
+    const char* const numbers[] = {"seed", "survived_s", "level", "kills", "max_alive"};
+    const engine::JsonValue* lost = member("lost", &engine::JsonValue::isBool);
+    if (!kind || !lost) return std::nullopt;
+    for (const char* n : numbers)
+        if (!member(n, &engine::JsonValue::isNumber)) return std::nullopt;
+    RunResult r;
+    r.bot = *kind;
+    r.seed = static_cast<int>(o->Find("seed")->asDouble());
+    r.survived = o->Find("survived_s")->asDouble();
+    r.lost = lost->asBool();
+    r.level = static_cast<int>(o->Find("level")->asDouble());
+    r.kills = static_cast<int>(o->Find("kills")->asDouble());
+    if (const engine::JsonValue* first = member("first_levelup_s", &engine::JsonValue::isNumber))
+        r.firstLevelUp = first->asDouble();
+    r.maxAlive = static_cast<int>(o->Find("max_alive")->asDouble());
+    return r;
 }
 
 std::string RunTable(const std::vector<RunResult>& runs) {

@@ -5,6 +5,7 @@
 #include "app/HeadlessRun.h"
 #include "balance/BalanceOptions.h"
 #include "balance/BalanceRun.h"
+#include "balance/Jobs.h"
 #include "balance/Report.h"
 #include "engine/core/Log.h"
 
@@ -26,21 +27,22 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s %s\n", engine::LogTypeName(type), text.c_str());
     });
     const std::string assets = splurge::FindAssetsDir();
-    std::vector<RunResult> runs;
+    std::vector<RunPlan> plans;
     for (BotKind bot : options->bots)
-        for (int seed : options->seeds) {
-            auto run = PlayRun({bot, seed, options->minutes, assets, options->fps});
-            if (!run) {
-                std::fprintf(stderr, "splurge-balance: %s, seed %d: %s\n", BotName(bot), seed,
-                             run.error().c_str());
-                return 1;
-            }
-            if (options->json) {
-                std::printf("%s\n", RunJson(*run).c_str());
-                std::fflush(stdout);
-            }
-            runs.push_back(*run);
+        for (int seed : options->seeds)
+            plans.push_back({bot, seed, options->minutes, assets, options->fps, options->trace});
+    std::vector<RunResult> runs;
+    const engine::Status played = PlayRuns(plans, options->jobs, [&](const RunResult& run) {
+        if (options->json) {
+            std::printf("%s\n", RunJson(run).c_str());
+            std::fflush(stdout);
         }
+        runs.push_back(run);
+    });
+    if (!played) {
+        std::fprintf(stderr, "splurge-balance: %s\n", played.error().c_str());
+        return 1;
+    }
     if (!options->json) std::fputs(RunTable(runs).c_str(), stdout);
     return 0;
 }

@@ -49,11 +49,14 @@ TEST(Balance, ASeedRepeatsItsRun) {
 }
 
 TEST(BalanceOptions, ReadsBotsSeedsMinutesAndOutput) {
-    auto o = ParseBalanceOptions({"--bot", "strong,phone", "--seeds", "3", "--minutes", "2.5", "--json"});
+    auto o = ParseBalanceOptions(
+        {"--bot", "strong,phone", "--seeds", "3", "--minutes", "2.5", "--jobs", "4", "--json"});
     ASSERT_TRUE(o) << o.error();
     EXPECT_EQ(o->bots, (std::vector<BotKind>{BotKind::strong, BotKind::phone}));
     EXPECT_EQ(o->seeds, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(o->minutes, 2.5);
+    EXPECT_EQ(o->jobs, 4);
+    EXPECT_EQ(o->fps, 60);
     EXPECT_TRUE(o->json);
     auto one = ParseBalanceOptions({"--seed", "7", "--bot", "all"});
     ASSERT_TRUE(one) << one.error();
