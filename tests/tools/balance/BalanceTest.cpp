@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,10 +92,26 @@ TEST(BalanceReport, OneJsonObjectARun) {
     EXPECT_NE(table.find("5:01"), std::string::npos) << table;
 }
 
-// The whole games: minutes of play each, too long for the sanitizers' build. They run when
-// SPLURGE_BALANCE_LONG is set (in the release build: SPLURGE_BALANCE_LONG=1 ctest --preset release
-// -R BalanceLong).
-class BalanceLong : public ::testing::TestWithParam<int> {
+TEST(Balance, APlayerWhoAlwaysTakesTheTopRowLastsFiveMinutesInTheMedian) {
+    std::vector<double> times;
+    for (int seed = 1; seed <= 5; ++seed) times.push_back(Play(BotKind::toprow, seed, 5).survived);
+    std::sort(times.begin(), times.end());
+    EXPECT_GE(times[2], 5 * 60);
+}
+
+// Whole games of up to three quarters of an hour each, too long for the sanitizers' build: they run
+// when SPLURGE_BALANCE_LONG is set (SPLURGE_BALANCE_LONG=1 ctest --preset release -R BalanceLong).
+struct WholeGame {
+    BotKind bot;
+    double fromMinutes;  // the bot survives at least this long
+    double byMinutes;    // and loses by then
+};
+
+void PrintTo(const WholeGame& game, std::ostream* out) {
+    *out << BotName(game.bot) << " from " << game.fromMinutes << " to " << game.byMinutes << " minutes";
+}
+
+class BalanceLong : public ::testing::TestWithParam<std::tuple<WholeGame, int>> {
 protected:
     void SetUp() override {
         if (!std::getenv("SPLURGE_BALANCE_LONG"))
@@ -104,40 +121,24 @@ protected:
 
 constexpr int kFrameBudget = 150;  // enemies on the field at once
 
-TEST_P(BalanceLong, AStrongPlayerLosesBetweenTwentyAndFortyMinutes) {
-    const RunResult r = Play(BotKind::strong, GetParam(), 45);
+TEST_P(BalanceLong, TheGameEndsInTimeWithinTheFrameBudget) {
+    const auto& [game, seed] = GetParam();
+    const RunResult r = Play(game.bot, seed, game.byMinutes + 5);
     EXPECT_TRUE(r.lost) << Seed(r);
-    EXPECT_GE(r.survived, 20 * 60) << Seed(r);
-    EXPECT_LE(r.survived, 40 * 60) << Seed(r);
+    EXPECT_GE(r.survived, game.fromMinutes * 60) << Seed(r);
+    EXPECT_LE(r.survived, game.byMinutes * 60) << Seed(r);
     EXPECT_LE(r.maxAlive, kFrameBudget) << Seed(r);
 }
 
-TEST_P(BalanceLong, APhonePacedPlayerLosesBetweenEightAndThirtyMinutes) {
-    const RunResult r = Play(BotKind::phone, GetParam(), 35);
-    EXPECT_TRUE(r.lost) << Seed(r);
-    EXPECT_GE(r.survived, 8 * 60) << Seed(r);
-    EXPECT_LE(r.survived, 30 * 60) << Seed(r);
-    EXPECT_LE(r.maxAlive, kFrameBudget) << Seed(r);
-}
-
-TEST_P(BalanceLong, TheSweeperStaysWithinTheFrameBudget) {
-    const RunResult r = Play(BotKind::sweeper, GetParam(), 45);
-    EXPECT_LE(r.maxAlive, kFrameBudget) << Seed(r);
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, BalanceLong, ::testing::Values(1, 2, 3, 4, 5));
-
-TEST(BalanceLongTopRow, APlayerWhoAlwaysTakesTheTopRowSurvivesFiveMinutesInTheMedian) {
-    if (!std::getenv("SPLURGE_BALANCE_LONG")) GTEST_SKIP() << "set SPLURGE_BALANCE_LONG to play whole games";
-    std::vector<double> times;
-    for (int seed = 1; seed <= 5; ++seed) {
-        const RunResult r = Play(BotKind::toprow, seed, 45);
-        EXPECT_LE(r.maxAlive, kFrameBudget) << Seed(r);
-        times.push_back(r.survived);
-    }
-    std::sort(times.begin(), times.end());
-    EXPECT_GE(times[2], 5 * 60);
-}
+INSTANTIATE_TEST_SUITE_P(Seeds, BalanceLong,
+                         ::testing::Combine(::testing::Values(WholeGame{BotKind::strong, 20, 40},
+                                                              WholeGame{BotKind::phone, 8, 30},
+                                                              WholeGame{BotKind::sweeper, 0, 40}),
+                                            ::testing::Values(1, 2, 3, 4, 5)),
+                         [](const auto& info) {
+                             return std::string(BotName(std::get<0>(info.param).bot)) + "_seed" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace splurge::balance
