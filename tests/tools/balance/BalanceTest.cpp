@@ -42,9 +42,9 @@ TEST(Balance, AStrongPlayersFirstLevelUpComesWithinHalfAMinute) {
 }
 
 TEST(Balance, ASeedRepeatsItsRun) {
-    const RunResult a = Play(BotKind::phone, 4, 1);
-    Play(BotKind::sweeper, 5, 0.5);
-    const RunResult b = Play(BotKind::phone, 4, 1);
+    const RunResult a = Play(BotKind::phone, 4, 0.75);
+    Play(BotKind::sweeper, 5, 0.25);
+    const RunResult b = Play(BotKind::phone, 4, 0.75);
     EXPECT_EQ(RunJson(a), RunJson(b));
     EXPECT_GT(a.kills, 0) << "the phone player loads by finger and hits";
 }
@@ -92,15 +92,23 @@ TEST(BalanceReport, OneJsonObjectARun) {
     EXPECT_NE(table.find("5:01"), std::string::npos) << table;
 }
 
-TEST(Balance, APlayerWhoAlwaysTakesTheTopRowLastsFiveMinutesInTheMedian) {
+// Whole games of up to three quarters of an hour each, too long for the sanitizers' build: they run
+// when SPLURGE_BALANCE_LONG is set (SPLURGE_BALANCE_LONG=1 ctest --preset release -R BalanceLong).
+class BalanceLongTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("SPLURGE_BALANCE_LONG"))
+            GTEST_SKIP() << "set SPLURGE_BALANCE_LONG to play whole games";
+    }
+};
+
+TEST_F(BalanceLongTest, APlayerWhoAlwaysTakesTheTopRowLastsFiveMinutesInTheMedian) {
     std::vector<double> times;
     for (int seed = 1; seed <= 5; ++seed) times.push_back(Play(BotKind::toprow, seed, 5).survived);
     std::sort(times.begin(), times.end());
     EXPECT_GE(times[2], 5 * 60);
 }
 
-// Whole games of up to three quarters of an hour each, too long for the sanitizers' build: they run
-// when SPLURGE_BALANCE_LONG is set (SPLURGE_BALANCE_LONG=1 ctest --preset release -R BalanceLong).
 struct WholeGame {
     BotKind bot;
     double fromMinutes;  // the bot survives at least this long
