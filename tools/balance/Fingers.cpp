@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/InputVerbs.h"
+#include "app/Targets.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Selectable.h"
@@ -57,13 +57,13 @@ void Fingers::Key(engine::KeyCode key) {
 }
 
 std::optional<engine::Vector2> Fingers::ControlCentre(const std::string& name) const {
-    const engine::Selectable* control = engine_.ui().FindControl(name);
+    const engine::Selectable* control = ReachableControl(name);
     if (!control) return std::nullopt;
     return engine::UISystem::ScreenCenter(*control);
 }
 
 std::optional<engine::Vector2> Fingers::ObjectPoint(const std::string& name) const {
-    auto point = ScreenPointOf(name);
+    auto point = ObjectScreenPoint(name);
     if (!point) return std::nullopt;
     return *point;
 }

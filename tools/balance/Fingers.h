@@ -37,7 +37,7 @@ public:
     // Pressed for one frame.
     void Key(engine::KeyCode key);
 
-    // The centre of the UI control a player can reach now, or of the 3D object on screen.
+    // The centre of the UI control a finger reaches now, or of the 3D object on screen.
     std::optional<engine::Vector2> ControlCentre(const std::string& name) const;
     std::optional<engine::Vector2> ObjectPoint(const std::string& name) const;
 

@@ -15,7 +15,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PauseMenu.h"
 #include "game/flow/SelectMode.h"
 #include "game/lang/MutilangManager.h"
 #include "game/pool/AssetsManager.h"
@@ -118,8 +120,11 @@ void ShootMode::StartIntro() {
     engine::Handle<ShootMode> self(this);
     intro.SetRealtime().SetTarget(gameObject()).OnComplete([self] {
         if (!self) return;
-        engine::Time::Current().SetTimeScale(1);
-        if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
+        // A game paused during the opening stays paused under its menu, which resumes it.
+        if (!(PauseMenu::instance && PauseMenu::instance->paused())) {
+            engine::Time::Current().SetTimeScale(1);
+            if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
+        }
         self->ShowTeachPanel();
     });
 }
@@ -174,7 +179,9 @@ void ShootMode::Update() {
     SetText(timeText, Expand::GetTime(static_cast<int>(time), false));
 
     const engine::Input& input = engine::Input::Current();
-    if (input.GetKeyDown(engine::KeyCode::Space)) AutoLoad();
+    // Space that pressed a control the keys focused was for that control.
+    if (input.GetKeyDown(engine::KeyCode::Space) && !engine::UISystem::Current().submittedThisFrame())
+        AutoLoad();
     if (input.GetKeyDown(engine::KeyCode::A)) PressMoneyButton();
     if (input.GetKeyDown(engine::KeyCode::S)) AddExp(10);
 

@@ -36,6 +36,7 @@ LoginPanel& LoginPanel::Build(engine::GameObject& parent) {
     panel.confirmLabel = confirm.gameObject().GetComponentInChildren<engine::Text>();
     engine::Button& cancel = AddButton(dialog, "LoginCancel", "", {170, -230});
     cancel.onClick().AddListener(panel, &LoginPanel::OnCancel);
+    cancel.SetCancel(true);  // the back key cancels the login too
     panel.cancelLabel = cancel.gameObject().GetComponentInChildren<engine::Text>();
     root.SetActive(false);
     return panel;
