@@ -18,7 +18,9 @@ constexpr double kDragFor = 0.4;    // and is dragged to the gun in this time
 constexpr double kLetGoAt = 1.1;    // the finger lifts from the gun
 constexpr double kPickAgainEvery = 0.5;
 
-const char* const kPreferred[] = {"damage", "bulletCount", "shootRate"};
+// What the strong player looks for in the rows' names, in this order: damage, extra bullets, fire
+// rate (the game's own language, Chinese, as a player reads it).
+const char* const kPreferred[] = {"伤害", "多射", "射速"};
 
 bool Aims(BotKind kind) {
     return kind == BotKind::strong || kind == BotKind::phone || kind == BotKind::toprow;
@@ -149,11 +151,10 @@ void Bot::LoadByFinger(const Sight& sight, Fingers& hands) {
 void Bot::Pick(const Sight& sight, Fingers& hands) {
     if (!panelSeen_) {
         panelSeen_ = sight.realtime;
-        // The phone player's loading finger lets go; its cycle starts again after the choice.
-        if (reloading_) {
-            hands.Up(kFireFinger);
-            noteCycle_ = -1e9;
-        }
+        // The thumb leaves the fire button (or the note it was loading: that cycle starts again
+        // after the choice) to tap a row.
+        hands.Up(kFireFinger);
+        noteCycle_ = -1e9;
         return;
     }
     if (sight.realtime - *panelSeen_ < kPickAfter) return;
@@ -166,9 +167,9 @@ void Bot::Pick(const Sight& sight, Fingers& hands) {
 int Bot::ChooseRow(const std::vector<OfferRow>& rows) const {
     if (rows.empty()) return -1;
     if (kind_ == BotKind::toprow) return 0;
-    for (const char* field : kPreferred)
+    for (const char* words : kPreferred)
         for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].available && rows[i].change.rfind(std::string(field) + ":", 0) == 0)
+            if (rows[i].available && rows[i].desc.find(words) != std::string::npos)
                 return static_cast<int>(i);
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].available) return static_cast<int>(i);

@@ -71,8 +71,8 @@ Sight ReadSight(const engine::JsonObject& dump) {
             const engine::JsonObject* row = r.objectPtr();
             if (!row) continue;
             OfferRow offer;
-            if (const engine::JsonValue* change = row->Find("change"); change && change->isString())
-                offer.change = change->asString();
+            if (const engine::JsonValue* desc = row->Find("desc"); desc && desc->isString())
+                offer.desc = desc->asString();
             if (const engine::JsonValue* available = row->Find("available"); available && available->isBool())
                 offer.available = available->asBool();
             s.levelUp->push_back(std::move(offer));

@@ -9,10 +9,10 @@
 
 namespace splurge::balance {
 
-// One row of the open level-up panel: what taking it changes ("damage: 1 → 2") and whether it can
+// One row of the open level-up panel: the offer as the row names it ("子弹伤害+1") and whether it can
 // be taken (a grey row cannot).
 struct OfferRow {
-    std::string change;
+    std::string desc;
     bool available = false;
 };
 

@@ -28,6 +28,7 @@
 #include "game/services/ADManagerBase.h"
 #include "game/shoot/Bullet.h"
 #include "game/shoot/Enemy.h"
+#include "game/shoot/ValueChangeText.h"
 #include "game/ui/CommonUIItem.h"
 #include "game/util/Expand.h"
 
@@ -437,6 +438,11 @@ void ShootMode::OnClickZiDongAd() {
     gm->adManager->PlayVideoAd(done, "");
 }
 
+std::string ShootMode::TeachPicture(const std::string& language) {
+    // The picture's captions are Chinese; every other language has a picture of its own.
+    return language == "cn" ? "Assets/Art/教学.png" : "Assets/Art/教学_" + language + ".png";
+}
+
 void ShootMode::ShowTeachPanel() {
     engine::Prefs& prefs = engine::Prefs::Current();
     if (prefs.GetInt("teach", 0) == 1) return;
@@ -445,7 +451,7 @@ void ShootMode::ShowTeachPanel() {
     if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Pause);
     engine::Handle<ShootMode> self(this);
     AssetsManager::LoadAssets<engine::Texture2D>(
-        "Assets/Art/教学.png",
+        TeachPicture(MutilangManager::LanguageId()),
         [self](std::shared_ptr<engine::Texture2D> picture) {
             if (self && self->teachImage && self->teachPanel && self->teachPanel->activeSelf())
                 self->teachImage->SetPicture(std::move(picture));
@@ -551,9 +557,7 @@ std::string ShootMode::ChangeText(const LevelUpConfig& offer) {
         engine::Log::Error("level-up offer \"" + offer.desc + "\": " + preview.error());
         return "";
     }
-    std::string text = *preview;
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
+    return ValueChangeText(*preview);
 }
 
 void ShootMode::ChooseLevelUp(LevelUpConfig& offer) {
