@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "engine/physics/internal/NearCallback.h"
 
 namespace engine {
+int gThawClear, gThawContact, gThawNeighbour, gThawHeld, gThawHit, gThawCarry, gThawSunk;
 namespace {
 
 // Bullet keeps the time a body must rest before it sleeps in a global; it holds our value only
@@ -64,7 +67,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& settings) : settings_(
     pairCache_ = std::make_unique<PairCache>();
     filter_ = std::make_unique<PairFilter>(layers_);
     pairCache_->setOverlapFilterCallback(filter_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
+    broadphase_ = std::make_unique<Broadphase>(pairCache_.get());
     solver_ = std::make_unique<ContactSolver>();
     dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                 configuration_.get());
@@ -87,6 +90,8 @@ void PhysicsWorldImpl::SetSettings(const PhysicsSettings& settings) {
     settings_ = settings;
     btContactSolverInfo& info = dynamics_->getSolverInfo();
     info.m_numIterations = std::max(1, settings.solverIterations);
+    if (const char* e = std::getenv("SOLVER_RESIDUAL")) info.m_leastSquaresResidualThreshold = std::atof(e);
+    if (const char* e = std::getenv("SOLVER_ITER")) info.m_numIterations = std::atoi(e);
     // Resolve every penetration by split impulses: pushing thin boxes apart through their velocity
     // makes piles jitter and never rest.
     info.m_splitImpulse = true;
@@ -210,20 +215,43 @@ void PhysicsWorldImpl::Thaw(BodyState& b) {
     b.Thaw(settings_, fixedDeltaTime_);
     if (!wasFrozen) return;
     b.resting = false;
-    if (b.inWorld) dynamics_->refreshBroadphaseProxy(b.body.get());  // finds its resting neighbours again
+    // Frozen, it kept no pairs with what rests: it finds them again.
+    if (btBroadphaseProxy* proxy = b.body->getBroadphaseHandle(); proxy && b.inWorld)
+        b.flung ? broadphase_->FindColliderPairs(proxy) : broadphase_->FindPairs(proxy);
 }
 
 void PhysicsWorldImpl::Fling(BodyState& b) {
-    // A fling as long as a blasted note takes to leave its pile's neighbours behind.
-    constexpr float kFlingTime = 0.3f;
-    b.flungUntil = stepCount_ + static_cast<uint64_t>(std::ceil(kFlingTime / fixedDeltaTime_));
-    const bool wasFrozen = b.frozen;
+    b.flungUntil = stepCount_ + FlingSteps(flingOrder_++);
     if (!b.flung) {
         b.flung = true;
         flung_.push_back(&b);
+        DropBodyPairs(b);
     }
     Thaw(b);
-    if (!wasFrozen && b.inWorld) dynamics_->refreshBroadphaseProxy(b.body.get());  // drops its pairs
+}
+
+uint64_t PhysicsWorldImpl::FlingSteps(uint64_t order) const {
+    // Long enough for a blasted note to leave its pile's neighbours behind and come down again; the
+    // ends of the flings of one blast are spread over some steps, so that a cloud of thousands of
+    // notes does not meet again all at once.
+    static const float kFlingTime = std::getenv("FLING_MAX") ? std::atof(std::getenv("FLING_MAX")) : 1.5f;
+    static const float kLandingSpread = std::getenv("FLING_SPREAD") ? std::atof(std::getenv("FLING_SPREAD")) : 0.6f;
+    const auto steps = static_cast<uint64_t>(std::ceil(kFlingTime / fixedDeltaTime_));
+    const auto spread = static_cast<uint64_t>(std::ceil(kLandingSpread / fixedDeltaTime_));
+    return steps + order % std::max<uint64_t>(1, spread);
+}
+
+void PhysicsWorldImpl::DropBodyPairs(BodyState& b) {
+    btBroadphaseProxy* proxy = b.body->getBroadphaseHandle();
+    if (!proxy || !b.inWorld) return;
+    auto& partners = b.partners;
+    for (std::size_t i = 0; i < partners.size();) {
+        btBroadphaseProxy* other = partners[i];
+        const std::size_t before = partners.size();
+        if (WorldObject::Of(static_cast<btCollisionObject*>(other->m_clientObject))->kind == WorldObject::Kind::Body)
+            pairCache_->removeOverlappingPair(proxy, other, dispatcher_.get());
+        if (partners.size() == before) ++i;
+    }
 }
 
 void PhysicsWorldImpl::Land() {
@@ -234,9 +262,10 @@ void PhysicsWorldImpl::Land() {
             continue;
         }
         b->flung = false;
-        if (b->inWorld) dynamics_->refreshBroadphaseProxy(b->body.get());  // finds its neighbours again
+        if (b->inWorld) broadphase_->FindPairs(b->body->getBroadphaseHandle());  // its neighbours again
     }
     flung_.resize(kept);
+    if (flung_.empty()) flingOrder_ = 0;
 }
 
 void PhysicsWorldImpl::Freeze(BodyState& b) {
@@ -445,7 +474,7 @@ void PhysicsWorldImpl::ThawNeighbours(const btCollisionObject& object) {
     nearby_.clear();
     queries_.BodiesInBox(*broadphase_, FromBt(proxy->m_aabbMin), FromBt(proxy->m_aabbMax), nearby_);
     for (BodyState* b : nearby_)
-        if (b != self && b->dynamic()) Thaw(*b);
+        if (b != self && b->dynamic()) { if (b->frozen) ++gThawNeighbour; Thaw(*b); }
 }
 
 void PhysicsWorldImpl::RefreshLayers() {
@@ -479,11 +508,16 @@ void PhysicsWorldImpl::Step(float dt) {
     ++stepCount_;
     SyncTransforms();
     for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->BeginStep(dt);
-    substep_ = 0;
-    substeps_ = Substeps();
+    const int substeps = PlanStep();
     {
         DeactivationTimeScope scope(settings_.sleepTime);
-        dynamics_->Step(dt, substeps_);
+        if (fine_.empty() || whole_.empty()) {
+            BeginPass(substeps);
+            dynamics_->Step(dt, substeps);
+        } else {
+            BeginPass(1);
+            dynamics_->Step(dt, substeps, whole_, fine_);
+        }
     }
     // Boxes made between steps reach as far as a full substep would take their bodies, however
     // many substeps the last step took.
@@ -491,6 +525,25 @@ void PhysicsWorldImpl::Step(float dt) {
     WriteBack();
     ScanContacts();
     Land();
+    if (std::getenv("FREEZE_DEBUG") && stepCount_ % 25 == 0) {
+        int awake = 0, under = 0, linOnly = 0, timed = 0, flung = 0, tilted = 0, spin = 0;
+        for (auto& o : bodies_) {
+            BodyState& b = *o;
+            if (!b.inWorld || !b.boxes || !b.awake()) continue;
+            ++awake;
+            if (b.flung) ++flung;
+            const float lin = b.body->getLinearVelocity().length(), ang = b.body->getAngularVelocity().length();
+            if (lin < settings_.sleepLinearSpeed && ang < settings_.sleepAngularSpeed) ++under;
+            else if (lin < settings_.sleepLinearSpeed) ++linOnly;
+            if (ang > 3) ++spin;
+            if (b.body->getDeactivationTime() > 0.1f) ++timed;
+            const btVector3 n = b.body->getWorldTransform().getBasis().getColumn(1);
+            if (std::abs(n.y()) < 0.9f) ++tilted;
+        }
+        std::fprintf(stderr, "\n[thaw clear %d contact %d (held %d hit %d carry %d sunk %d) neighbour %d]", gThawClear, gThawContact, gThawHeld, gThawHit, gThawCarry, gThawSunk, gThawNeighbour);
+        gThawClear = gThawContact = gThawNeighbour = gThawHeld = gThawHit = gThawCarry = gThawSunk = 0;
+        std::fprintf(stderr, "\n<step %lu awake %d flung %d under %d linOnly %d spin %d timed %d tilted %d>\n", (unsigned long)stepCount_, awake, flung, under, linOnly, spin, timed, tilted);
+    }
 }
 
 void PhysicsWorldImpl::ReadTransforms() {
@@ -627,8 +680,15 @@ void PhysicsWorldImpl::Place(BodyState& b, const btTransform& pose) {
     UpdateGeometry(b);
 }
 
+void PhysicsWorldImpl::BeginPass(int substeps) {
+    substeps_ = substeps;
+    substep_ = 0;
+}
+
 void PhysicsWorldImpl::BeforeSubstep(btDynamicsWorld* world, btScalar h) {
     auto& self = *static_cast<PhysicsWorldImpl*>(world->getWorldUserInfo());
+    // A split step moves the whole bodies first, in one pass, then the others in substeps.
+    if (self.substep_ == self.substeps_) self.BeginPass(static_cast<int>(std::lround(self.fixedDeltaTime_ / h)));
     const float done = static_cast<float>(++self.substep_) / self.substeps_;
     for (std::size_t i = 0; i < self.joints_.size(); ++i) self.joints_[i]->Apply(h, done);
 }
@@ -710,15 +770,51 @@ void PhysicsWorldImpl::ScanContacts() {
     triggers_.Deliver();
 }
 
-int PhysicsWorldImpl::Substeps() const {
+int PhysicsWorldImpl::PlanStep() {
+    whole_.clear();
+    fine_.clear();
     const int full = std::max(1, settings_.substeps);
-    bool others = false;
+    // Bodies that may touch within the step, through pairs of bodies that both move, go together.
+    const std::size_t n = bodies_.size();
+    group_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) group_[i] = static_cast<int>(i);
+    auto root = [&](int i) {
+        while (group_[i] != i) i = group_[i] = group_[group_[i]];
+        return i;
+    };
+    const btBroadphasePairArray& pairs = pairCache_->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        BodyState* a = WorldObject::Of(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject))->AsBody();
+        BodyState* b = WorldObject::Of(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject))->AsBody();
+        if (!a || !b || a->immovable() || b->immovable()) continue;
+        const int ra = root(static_cast<int>(a->index)), rb = root(static_cast<int>(b->index));
+        if (ra != rb) group_[std::max(ra, rb)] = std::min(ra, rb);
+    }
+    fineGroup_.assign(n, 0);
+    bool any = false;
     for (const auto& b : bodies_) {
         if (!b->inWorld || !b->dynamic() || !b->awake()) continue;
-        if (b->boxes) return full;
-        others = true;
+        any = true;
+        if (NeedsSubsteps(*b)) fineGroup_[root(static_cast<int>(b->index))] = 1;
     }
-    return others ? 1 : full;
+    if (!any) return full;  // an idle world keeps its broadphase at the pace it always had
+    for (const auto& b : bodies_) {
+        if (!b->inWorld || !b->dynamic() || !b->awake()) continue;
+        (fineGroup_[root(static_cast<int>(b->index))] ? fine_ : whole_).push_back(b->body.get());
+    }
+    return fine_.empty() ? 1 : full;
+}
+
+bool PhysicsWorldImpl::NeedsSubsteps(const BodyState& b) const {
+    if (!b.boxes) return false;
+    if (!b.flung) return true;
+    // A flung body in the air needs none; one that slides along a solid collider does, or it
+    // tumbles into it.
+    for (const btBroadphaseProxy* p : b.partners) {
+        const ColliderState* c = WorldObject::Of(static_cast<const btCollisionObject*>(p->m_clientObject))->AsCollider();
+        if (c && !c->isTrigger) return true;
+    }
+    return false;
 }
 
 int PhysicsWorldImpl::awakeBodyCount() const {

@@ -6,6 +6,7 @@
 
 class btBroadphaseProxy;
 class btCollisionObject;
+struct btDbvtNode;
 
 namespace engine {
 
@@ -36,10 +37,14 @@ struct WorldObject {
     // A body an explosion set off: it passes through other bodies for a moment (see
     // PhysicsWorldImpl::Fling).
     bool flung = false;
+    // A body held out of the part of a step that moves the others (see DynamicsWorld).
+    bool waiting = false;
     // Broadphase pairs of this object, kept by PairCache so that removing an object does not scan
     // every pair of the world. The lists of a world share its storage: a list that grows takes a
     // block another one gave back, so that objects moving into new crowds allocate nothing.
     std::pmr::vector<btBroadphaseProxy*> partners;
+    // Its leaf in the broadphase's tree of colliders (see Broadphase); colliders only.
+    btDbvtNode* colliderLeaf = nullptr;
 
     static WorldObject* Of(const btCollisionObject* object);
 };
