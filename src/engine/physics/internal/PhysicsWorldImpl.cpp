@@ -63,6 +63,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& settings) : settings_(
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxPairs_);
+    ChildPairAlgorithm::Register(childPairs_, *dispatcher_, *configuration_);
     dispatcher_->setNearCallback(&NearCallback);
     pairCache_ = std::make_unique<PairCache>();
     filter_ = std::make_unique<PairFilter>(layers_);
@@ -302,13 +303,13 @@ void PhysicsWorldImpl::MarkBody(BodyState& b) {
 void PhysicsWorldImpl::MarkCollidersBelow(GameObject& object) {
     object.ForEachInHierarchy([this](GameObject& g) {
         for (auto& component : g.components())
-            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->state_) MarkCollider(*c->state_);
+            if (auto* c = ComponentCast<Collider>(component.get()); c && c->state_) MarkCollider(*c->state_);
     });
 }
 
 BodyState* PhysicsWorldImpl::BodyOn(const GameObject& object) const {
     for (auto& component : object.components())
-        if (auto* rb = dynamic_cast<Rigidbody*>(component.get());
+        if (auto* rb = ComponentCast<Rigidbody>(component.get());
             rb && rb->state_ && rb->state_->physics == this)
             return rb->state_;
     return nullptr;
@@ -584,9 +585,9 @@ void PhysicsWorldImpl::VisitChanged(GameObject& object) {
     }
     object.ForEachInHierarchy([&](GameObject& g) {
         for (auto& component : g.components()) {
-            if (auto* rb = dynamic_cast<Rigidbody*>(component.get())) {
+            if (auto* rb = ComponentCast<Rigidbody>(component.get())) {
                 if (rb->state_ && rb->state_->physics == this) MarkMoved(*rb->state_, true);
-            } else if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->state_) {
+            } else if (auto* c = ComponentCast<Collider>(component.get()); c && c->state_) {
                 // A change between a collider and its body reshapes the body.
                 bool between = false;
                 if (const BodyState* owner = c->state_->owner) {

@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/internal/BodyState.h"
 #include "engine/physics/internal/Broadphase.h"
+#include "engine/physics/internal/ChildPairAlgorithm.h"
 #include "engine/physics/internal/ColliderState.h"
 #include "engine/physics/internal/ContactSolver.h"
 #include "engine/physics/internal/DynamicsWorld.h"
@@ -133,7 +134,8 @@ private:
     uint32_t layers_[32];
     bool layersChanged_ = false;
 
-    SpeculativeBoxAlgorithm::CreateFunc boxPairs_;  // outlives the dispatcher that uses it
+    SpeculativeBoxAlgorithm::CreateFunc boxPairs_;  // outlive the dispatcher that uses them
+    ChildPairAlgorithm::CreateFunc childPairs_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<PairCache> pairCache_;
