@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -17,7 +15,6 @@
 #include "engine/physics/internal/NearCallback.h"
 
 namespace engine {
-int gThawClear, gThawContact, gThawNeighbour, gThawHeld, gThawHit, gThawCarry, gThawSunk;
 namespace {
 
 // Bullet keeps the time a body must rest before it sleeps in a global; it holds our value only
@@ -91,8 +88,6 @@ void PhysicsWorldImpl::SetSettings(const PhysicsSettings& settings) {
     settings_ = settings;
     btContactSolverInfo& info = dynamics_->getSolverInfo();
     info.m_numIterations = std::max(1, settings.solverIterations);
-    if (const char* e = std::getenv("SOLVER_RESIDUAL")) info.m_leastSquaresResidualThreshold = std::atof(e);
-    if (const char* e = std::getenv("SOLVER_ITER")) info.m_numIterations = std::atoi(e);
     // Resolve every penetration by split impulses: pushing thin boxes apart through their velocity
     // makes piles jitter and never rest.
     info.m_splitImpulse = true;
@@ -235,8 +230,7 @@ uint64_t PhysicsWorldImpl::FlingSteps(uint64_t order) const {
     // Long enough for a blasted note to leave its pile's neighbours behind and come down again; the
     // ends of the flings of one blast are spread over some steps, so that a cloud of thousands of
     // notes does not meet again all at once.
-    static const float kFlingTime = std::getenv("FLING_MAX") ? std::atof(std::getenv("FLING_MAX")) : 1.5f;
-    static const float kLandingSpread = std::getenv("FLING_SPREAD") ? std::atof(std::getenv("FLING_SPREAD")) : 0.6f;
+    constexpr float kFlingTime = 1.5f, kLandingSpread = 0.6f;
     const auto steps = static_cast<uint64_t>(std::ceil(kFlingTime / fixedDeltaTime_));
     const auto spread = static_cast<uint64_t>(std::ceil(kLandingSpread / fixedDeltaTime_));
     return steps + order % std::max<uint64_t>(1, spread);
@@ -413,7 +407,8 @@ void PhysicsWorldImpl::RebuildBody(BodyState& b) {
     });
     b.radius = shape->getAngularMotionDisc();
     const Collider* material = b.solids.empty() ? nullptr : b.solids[0]->collider;
-    b.body->setFriction(material ? material->friction() : 0.6f);
+    b.slipping = false;
+    b.body->setFriction(Friction(b));
     b.body->setRestitution(material ? material->bounciness() : 0.0f);
     b.layer = object.layer();
     b.seenVersion = t.version();
@@ -428,6 +423,19 @@ void PhysicsWorldImpl::RebuildBody(BodyState& b) {
     dynamics_->addRigidBody(b.body.get());
     b.inWorld = true;
     UpdateGeometry(b);
+}
+
+float PhysicsWorldImpl::Friction(const BodyState& b) const {
+    // Slipping, a note on notes slides down a slope of a few degrees.
+    constexpr float kSlipping = 0.1f;
+    const Collider* material = b.solids.empty() ? nullptr : b.solids[0]->collider;
+    return (material ? material->friction() : 0.6f) * (b.slipping ? kSlipping : 1.0f);
+}
+
+void PhysicsWorldImpl::Slip(BodyState& b, bool slip) {
+    if (b.slipping == slip) return;
+    b.slipping = slip;
+    b.body->setFriction(Friction(b));
 }
 
 void PhysicsWorldImpl::RemoveBody(BodyState& b) {
@@ -475,7 +483,7 @@ void PhysicsWorldImpl::ThawNeighbours(const btCollisionObject& object) {
     nearby_.clear();
     queries_.BodiesInBox(*broadphase_, FromBt(proxy->m_aabbMin), FromBt(proxy->m_aabbMax), nearby_);
     for (BodyState* b : nearby_)
-        if (b != self && b->dynamic()) { if (b->frozen) ++gThawNeighbour; Thaw(*b); }
+        if (b != self && b->dynamic()) Thaw(*b);
 }
 
 void PhysicsWorldImpl::RefreshLayers() {
@@ -526,25 +534,6 @@ void PhysicsWorldImpl::Step(float dt) {
     WriteBack();
     ScanContacts();
     Land();
-    if (std::getenv("FREEZE_DEBUG") && stepCount_ % 25 == 0) {
-        int awake = 0, under = 0, linOnly = 0, timed = 0, flung = 0, tilted = 0, spin = 0;
-        for (auto& o : bodies_) {
-            BodyState& b = *o;
-            if (!b.inWorld || !b.boxes || !b.awake()) continue;
-            ++awake;
-            if (b.flung) ++flung;
-            const float lin = b.body->getLinearVelocity().length(), ang = b.body->getAngularVelocity().length();
-            if (lin < settings_.sleepLinearSpeed && ang < settings_.sleepAngularSpeed) ++under;
-            else if (lin < settings_.sleepLinearSpeed) ++linOnly;
-            if (ang > 3) ++spin;
-            if (b.body->getDeactivationTime() > 0.1f) ++timed;
-            const btVector3 n = b.body->getWorldTransform().getBasis().getColumn(1);
-            if (std::abs(n.y()) < 0.9f) ++tilted;
-        }
-        std::fprintf(stderr, "\n[thaw clear %d contact %d (held %d hit %d carry %d sunk %d) neighbour %d]", gThawClear, gThawContact, gThawHeld, gThawHit, gThawCarry, gThawSunk, gThawNeighbour);
-        gThawClear = gThawContact = gThawNeighbour = gThawHeld = gThawHit = gThawCarry = gThawSunk = 0;
-        std::fprintf(stderr, "\n<step %lu awake %d flung %d under %d linOnly %d spin %d timed %d tilted %d>\n", (unsigned long)stepCount_, awake, flung, under, linOnly, spin, timed, tilted);
-    }
 }
 
 void PhysicsWorldImpl::ReadTransforms() {

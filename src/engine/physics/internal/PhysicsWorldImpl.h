@@ -57,6 +57,9 @@ public:
     // A spring pulls the body this step: whatever frozen it touches thaws.
     void MarkHeld(BodyState& b);
     void Freeze(BodyState& b);
+    // A body that settled on a slope too steep to freeze on slides down on little friction, until
+    // it settles where it may freeze.
+    void Slip(BodyState& b, bool slip);
     // An explosion sets the body off: for a moment it collides only with colliders of their own
     // (static ones and triggers), so that a blasted pile flies apart as a cloud of bodies each on
     // its own way, rather than as thousands of bodies pushing through each other's contacts at speed.
@@ -88,6 +91,7 @@ private:
     void ResolveCollider(ColliderState& c);
     void DetachCollider(ColliderState& c);
     void RebuildBody(BodyState& b);
+    float Friction(const BodyState& b) const;
     void RemoveBody(BodyState& b);
     void AddOwnObject(ColliderState& c);
     void RemoveOwnObject(ColliderState& c);
