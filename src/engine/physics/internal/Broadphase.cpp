@@ -33,8 +33,8 @@ struct PairFinder : btDbvt::ICollide {
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                            void* userPtr, int collisionFilterGroup, int collisionFilterMask,
                                            btDispatcher* dispatcher) {
-    btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr,
-                                                             collisionFilterGroup, collisionFilterMask, dispatcher);
+    btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(
+        aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher);
     WorldObject& object = ObjectOf(proxy);
     if (object.kind == WorldObject::Kind::Collider)
         object.colliderLeaf = colliders_.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);

@@ -25,7 +25,9 @@ struct Side {
           pose(compound ? w.getWorldTransform() * compound->getChildTransform(0) : w.getWorldTransform()),
           wrapper(&w, compound ? compound->getChildShape(0) : w.getCollisionShape(), w.getCollisionObject(),
                   pose, -1, 0) {}
-    const btCollisionObjectWrapper& Use(const btCollisionObjectWrapper& w) const { return compound ? wrapper : w; }
+    const btCollisionObjectWrapper& Use(const btCollisionObjectWrapper& w) const {
+        return compound ? wrapper : w;
+    }
 
     const btCompoundShape* compound;
     btTransform pose;
@@ -47,8 +49,9 @@ ChildPairAlgorithm::~ChildPairAlgorithm() {
     m_dispatcher->freeCollisionAlgorithm(child_);
 }
 
-void ChildPairAlgorithm::processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
-                                          const btDispatcherInfo& info, btManifoldResult* result) {
+void ChildPairAlgorithm::processCollision(const btCollisionObjectWrapper* a,
+                                          const btCollisionObjectWrapper* b, const btDispatcherInfo& info,
+                                          btManifoldResult* result) {
     if (!child_) return;
     const Side sa(*a), sb(*b);
     // The result names the children as the compound algorithms do: its part -1, its index 0.
@@ -69,7 +72,8 @@ void ChildPairAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
 }
 
 btCollisionAlgorithm* ChildPairAlgorithm::CreateFunc::CreateCollisionAlgorithm(
-    btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
+    btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* a,
+    const btCollisionObjectWrapper* b) {
     const btCompoundShape* ca = Compound(*a);
     const btCompoundShape* cb = Compound(*b);
     if ((ca && ca->getNumChildShapes() != 1) || (cb && cb->getNumChildShapes() != 1)) {

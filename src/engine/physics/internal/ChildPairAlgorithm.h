@@ -33,10 +33,12 @@ public:
         btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                        const btCollisionObjectWrapper* a,
                                                        const btCollisionObjectWrapper* b) override;
-        btCollisionAlgorithmCreateFunc* bullets[MAX_BROADPHASE_COLLISION_TYPES][MAX_BROADPHASE_COLLISION_TYPES] = {};
+        btCollisionAlgorithmCreateFunc* bullets[MAX_BROADPHASE_COLLISION_TYPES]
+                                               [MAX_BROADPHASE_COLLISION_TYPES] = {};
     };
     // Puts CreateFunc in the dispatcher's table, keeping Bullet's functions for the other pairs.
-    static void Register(CreateFunc& func, btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration);
+    static void Register(CreateFunc& func, btCollisionDispatcher& dispatcher,
+                         btCollisionConfiguration& configuration);
 
 private:
     btCollisionAlgorithm* child_ = nullptr;

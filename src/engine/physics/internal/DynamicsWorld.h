@@ -22,7 +22,8 @@ public:
     void Step(btScalar dt, int substeps);
     // Simulates dt for the `whole` bodies in one step, then for the others in `substeps`: each
     // group waits while the other moves, as if it were not there. The groups share no pairs.
-    void Step(btScalar dt, int substeps, std::span<btRigidBody* const> whole, std::span<btRigidBody* const> fine);
+    void Step(btScalar dt, int substeps, std::span<btRigidBody* const> whole,
+              std::span<btRigidBody* const> fine);
     // The time over which boxes made outside Step sweep their bodies' motion.
     void SetSweepTime(btScalar h) { substep_ = h; }
     void updateAabbs() override;

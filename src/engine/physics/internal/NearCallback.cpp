@@ -4,8 +4,8 @@
 
 #include <typeinfo>
 
-#include "engine/physics/internal/SpeculativeBoxAlgorithm.h"
 #include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/SpeculativeBoxAlgorithm.h"
 
 namespace engine {
 

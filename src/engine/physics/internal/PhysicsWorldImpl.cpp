@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/BulletMemory.h"
 #include "engine/physics/internal/NearCallback.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ ColliderState* SolidAt(BodyState* body, int index) {
 }  // namespace
 
 PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& settings) : settings_(settings) {
+    UseBulletMemoryPool();
     std::fill(std::begin(layers_), std::end(layers_), ~0u);
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
@@ -168,6 +170,7 @@ void PhysicsWorldImpl::Learn(Scene& scene) {
 void PhysicsWorldImpl::Unregister(Collider& collider, bool deliverExits) {
     ColliderState& c = *collider.state_;
     triggers_.Remove(c, deliverExits);
+    Park(c);
     DetachCollider(c);
     std::erase(pendingColliders_, &c);
     collider.state_ = nullptr;
@@ -182,9 +185,19 @@ std::unique_ptr<ColliderState> PhysicsWorldImpl::NewColliderState(Collider& coll
     std::unique_ptr<ColliderState> c = std::move(spareColliders_.back());
     spareColliders_.pop_back();
     std::unique_ptr<btCollisionObject> object = std::move(c->object);
+    std::unique_ptr<btCollisionShape> shape = std::move(c->shape);
+    const ShapeGeometry built = c->built;
+    const float builtMargin = c->builtMargin;
+    const bool parked = c->parked;
+    btDbvtNode* colliderLeaf = c->colliderLeaf;
     std::destroy_at(c.get());
     std::construct_at(c.get(), collider, *this, order);
     c->object = std::move(object);
+    c->shape = std::move(shape);
+    c->built = built;
+    c->builtMargin = builtMargin;
+    c->parked = parked;
+    c->colliderLeaf = colliderLeaf;
     return c;
 }
 
@@ -243,7 +256,8 @@ void PhysicsWorldImpl::DropBodyPairs(BodyState& b) {
     for (std::size_t i = 0; i < partners.size();) {
         btBroadphaseProxy* other = partners[i];
         const std::size_t before = partners.size();
-        if (WorldObject::Of(static_cast<btCollisionObject*>(other->m_clientObject))->kind == WorldObject::Kind::Body)
+        if (WorldObject::Of(static_cast<btCollisionObject*>(other->m_clientObject))->kind ==
+            WorldObject::Kind::Body)
             pairCache_->removeOverlappingPair(proxy, other, dispatcher_.get());
         if (partners.size() == before) ++i;
     }
@@ -356,6 +370,7 @@ void PhysicsWorldImpl::ResolveCollider(ColliderState& c) {
     }
     c.BuildShape(settings_);
     if (target && !c.isTrigger) {
+        Unpark(c);
         target->solids.push_back(&c);
         MarkBody(*target);
     } else {
@@ -445,6 +460,23 @@ void PhysicsWorldImpl::RemoveBody(BodyState& b) {
     b.inWorld = false;
 }
 
+void PhysicsWorldImpl::Park(ColliderState& c) {
+    if (!c.inWorld) return;
+    // Out of play but in the world, so that a pooled object that comes back makes no new broadphase
+    // entry.
+    if (!c.isTrigger) ThawNeighbours(*c.object);
+    pairCache_->removeOverlappingPairsContainingProxy(c.object->getBroadphaseHandle(), dispatcher_.get());
+    c.object->forceActivationState(DISABLE_SIMULATION);
+    c.parked = true;
+    c.inWorld = false;
+}
+
+void PhysicsWorldImpl::Unpark(ColliderState& c) {
+    if (!c.parked) return;
+    dynamics_->removeCollisionObject(c.object.get());
+    c.parked = false;
+}
+
 void PhysicsWorldImpl::AddOwnObject(ColliderState& c) {
     if (!c.object) c.object = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *c.object;
@@ -464,8 +496,14 @@ void PhysicsWorldImpl::AddOwnObject(ColliderState& c) {
         o.forceActivationState(ISLAND_SLEEPING);
     }
     c.resting = !c.isTrigger;
-    dynamics_->addCollisionObject(&o);
-    dynamics_->UpdateAabb(o);  // with the margin of every other box, which Bullet's own lacks
+    if (c.parked) {
+        c.parked = false;
+        dynamics_->UpdateAabb(o);
+        broadphase_->FindPairs(o.getBroadphaseHandle());  // where it parked its box may still be
+    } else {
+        dynamics_->addCollisionObject(&o);
+        dynamics_->UpdateAabb(o);  // with the margin of every other box, which Bullet's own lacks
+    }
     c.inWorld = true;
 }
 
@@ -678,7 +716,8 @@ void PhysicsWorldImpl::BeginPass(int substeps) {
 void PhysicsWorldImpl::BeforeSubstep(btDynamicsWorld* world, btScalar h) {
     auto& self = *static_cast<PhysicsWorldImpl*>(world->getWorldUserInfo());
     // A split step moves the whole bodies first, in one pass, then the others in substeps.
-    if (self.substep_ == self.substeps_) self.BeginPass(static_cast<int>(std::lround(self.fixedDeltaTime_ / h)));
+    if (self.substep_ == self.substeps_)
+        self.BeginPass(static_cast<int>(std::lround(self.fixedDeltaTime_ / h)));
     const float done = static_cast<float>(++self.substep_) / self.substeps_;
     for (std::size_t i = 0; i < self.joints_.size(); ++i) self.joints_[i]->Apply(h, done);
 }
@@ -774,8 +813,10 @@ int PhysicsWorldImpl::PlanStep() {
     };
     const btBroadphasePairArray& pairs = pairCache_->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
-        BodyState* a = WorldObject::Of(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject))->AsBody();
-        BodyState* b = WorldObject::Of(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject))->AsBody();
+        BodyState* a =
+            WorldObject::Of(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject))->AsBody();
+        BodyState* b =
+            WorldObject::Of(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject))->AsBody();
         if (!a || !b || a->immovable() || b->immovable()) continue;
         const int ra = root(static_cast<int>(a->index)), rb = root(static_cast<int>(b->index));
         if (ra != rb) group_[std::max(ra, rb)] = std::min(ra, rb);
@@ -801,7 +842,8 @@ bool PhysicsWorldImpl::NeedsSubsteps(const BodyState& b) const {
     // A flung body in the air needs none; one that slides along a solid collider does, or it
     // tumbles into it.
     for (const btBroadphaseProxy* p : b.partners) {
-        const ColliderState* c = WorldObject::Of(static_cast<const btCollisionObject*>(p->m_clientObject))->AsCollider();
+        const ColliderState* c =
+            WorldObject::Of(static_cast<const btCollisionObject*>(p->m_clientObject))->AsCollider();
         if (c && !c->isTrigger) return true;
     }
     return false;

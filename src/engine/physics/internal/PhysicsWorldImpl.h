@@ -95,6 +95,9 @@ private:
     void RemoveBody(BodyState& b);
     void AddOwnObject(ColliderState& c);
     void RemoveOwnObject(ColliderState& c);
+    // Takes an unregistered collider's object out of play / out of the world.
+    void Park(ColliderState& c);
+    void Unpark(ColliderState& c);
     void MarkCollider(ColliderState& c);
     void MarkBody(BodyState& b);
     void MarkCollidersBelow(GameObject& object);
@@ -176,7 +179,7 @@ private:
     int substeps_ = 1;  // of the pass under way
     int substep_ = 0;   // the one under way
     std::vector<btRigidBody*> whole_, fine_;
-    std::vector<int> group_;      // scratch of PlanStep: each body's link towards its group's first
+    std::vector<int> group_;  // scratch of PlanStep: each body's link towards its group's first
     std::vector<char> fineGroup_;
     TriggerTracker triggers_;
     WorldQueries queries_;

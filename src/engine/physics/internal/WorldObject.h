@@ -39,6 +39,9 @@ struct WorldObject {
     bool flung = false;
     // A body held out of the part of a step that moves the others (see DynamicsWorld).
     bool waiting = false;
+    // An unregistered collider's object, kept in the world for the next collider that takes its
+    // state: it meets nothing.
+    bool parked = false;
     // Broadphase pairs of this object, kept by PairCache so that removing an object does not scan
     // every pair of the world. The lists of a world share its storage: a list that grows takes a
     // block another one gave back, so that objects moving into new crowds allocate nothing.
