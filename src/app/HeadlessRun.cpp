@@ -77,6 +77,8 @@ int RunHeadless(const CommandLine& cl) {
     BuildMainScene(engine, setUp->channel, setUp->assetsDir, cl.language);
 
     runner.Attach(engine);
+    engine::FrameStats frameStats;
+    if (cl.frameStats) runner.SetFrameStats(&frameStats);
     // Asked to stop, the run ends at the next frame or script line and shuts the game down cleanly.
     std::signal(SIGINT, [](int) { g_stop = 1; });
     std::signal(SIGTERM, [](int) { g_stop = 1; });
@@ -100,6 +102,7 @@ int RunHeadless(const CommandLine& cl) {
         }
     }
     if (recorder) recorder->Finish();
+    if (cl.frameStats) std::fprintf(stderr, "%s\n", frameStats.Line().c_str());
     engine.Shutdown();
     return status;
 }

@@ -10,6 +10,7 @@
 #include "app/Script.h"
 #include "engine/core/Result.h"
 #include "engine/json/JsonValue.h"
+#include "engine/runtime/FrameStats.h"
 
 namespace engine {
 class Engine;
@@ -54,6 +55,9 @@ public:
         lineObserver_ = std::move(observer);
     }
 
+    // Adds the time of each frame's update (wall time) to `stats`, which must outlive the runs.
+    void SetFrameStats(engine::FrameStats* stats) { frameStats_ = stats; }
+
     // Checks every line without running any: 0 when all are good, else 2 with "FILE:LINE: reason"
     // on stderr for the first bad one.
     int Check(const std::vector<ScriptLine>& lines, const std::string& fileName) const;
@@ -72,6 +76,7 @@ public:
 
 private:
     void AddBuiltInVerbs();
+    void Frame();
 
     engine::Engine* engine_ = nullptr;
     double frameTime_;
@@ -80,6 +85,7 @@ private:
     std::function<void(engine::JsonObject&)> dumpFiller_;
     std::function<engine::Status(const std::string&)> screenshotter_;
     std::function<void(const ScriptLine&, bool)> lineObserver_;
+    engine::FrameStats* frameStats_ = nullptr;
     bool quit_ = false;
     const volatile std::sig_atomic_t* stop_ = nullptr;
 };
