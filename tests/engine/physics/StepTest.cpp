@@ -106,7 +106,7 @@ TEST(SlopeTest, ANoteFreezesOnAGentleSlopeAndSlipsDownASteepOne) {
     EXPECT_TRUE(gentle.frozen);
     EXPECT_LT((gentle.end - gentle.start).Magnitude(), 0.01f);
 
-    const SlopeOutcome steep = NoteOnRamp(20, 5);
+    const SlopeOutcome steep = NoteOnRamp(20, 8);
     EXPECT_LT(steep.end.x, -1) << "off the ramp's lower end";
     EXPECT_LT(steep.end.y, 0.05f) << "down on the floor";
     EXPECT_TRUE(steep.frozen);

@@ -154,10 +154,9 @@ bool FreezeCheck::Clear(const BodyState& b, std::size_t first, std::size_t last,
     return clear;
 }
 
-void FreezeCheck::Add(BodyState& b, bool settled) {
+void FreezeCheck::Add(BodyState& b) {
     b.candidate = static_cast<int>(candidates_.size());
     candidates_.push_back(&b);
-    settled_.push_back(settled);
 }
 
 void FreezeCheck::Contact(const btPersistentManifold& m, WorldObject& a, WorldObject& b) {
@@ -218,7 +217,6 @@ void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
         const bool steep = !weightless && b->rigidbody->useGravity() && !slope.fuzzyZero() &&
                            slope.normalized().dot(up) < kSteepSlope;
         world.Slip(*b, steep);
-        if (!settled_[b->candidate]) continue;
         const bool held =
             !waits && !steep &&
             (weightless || !b->rigidbody->useGravity() ||
@@ -270,7 +268,6 @@ void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
         b->cleared.setZero();
     }
     candidates_.clear();
-    settled_.clear();
     contacts_.clear();
 }
 

@@ -26,9 +26,8 @@ struct WorldObject;
 // stays. One that rests on a steep slope does not freeze: it slips down (PhysicsWorldImpl::Slip).
 class FreezeCheck {
 public:
-    // The body settled this step and may freeze; or, not settled, it is slipping down a slope, and
-    // its contacts tell whether it still is.
-    void Add(BodyState& b, bool settled);
+    // The body settled this step and may freeze.
+    void Add(BodyState& b);
     void Contact(const btPersistentManifold& m, WorldObject& a, WorldObject& b);
     // Freezes the candidates that may and forgets them all.
     void Resolve(PhysicsWorldImpl& world);
@@ -48,7 +47,6 @@ private:
         int seq;       // in the order the contacts came
     };
     std::vector<BodyState*> candidates_;
-    std::vector<char> settled_;  // of each candidate
     std::vector<BodyState*> order_;
     std::vector<Touch> contacts_;
     std::vector<std::size_t> starts_;  // of each candidate's contacts

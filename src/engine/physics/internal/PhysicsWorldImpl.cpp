@@ -760,10 +760,7 @@ void PhysicsWorldImpl::WriteBack() {
         if (!b->body->isActive()) dynamics_->UpdateAabb(*b->body);
         bool settled = b->body->getActivationState() == ISLAND_SLEEPING ||
                        b->body->getDeactivationTime() >= settings_.sleepTime - fixedDeltaTime_ / 2;
-        if (settled && b->rigidbody->freezeWhenSettled() && !b->frozen && !b->flung)
-            freezeCheck_.Add(*b, true);
-        else if (b->slipping)
-            freezeCheck_.Add(*b, false);
+        if (settled && b->rigidbody->freezeWhenSettled() && !b->frozen && !b->flung) freezeCheck_.Add(*b);
     }
 }
 
