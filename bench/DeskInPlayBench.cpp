@@ -15,12 +15,13 @@
 // banknotes thrown one every 0.05 s (a held button in berserk mode) and left to pile up, then a
 // blast. The benchmark's time is one whole frame (input, physics, game, tweens, animation) on the
 // piled desk; the counters give each phase's mean frame and its slowest frame. The blast's frames
-// begin with the one that calls it.
+// begin with the one that calls it; after_blast_max_ms is the slowest of the three seconds after.
 namespace {
 
 constexpr int kFramesPerThrow = 3;
 constexpr int kSettleFrames = 300;  // five seconds for the last notes to land and settle
 constexpr int kBlastFrames = 180;   // three seconds of notes flying off into the kill zone
+constexpr int kAfterFrames = 180;   // and three more of what is left settling
 
 class DeskGame {
 public:
@@ -49,7 +50,7 @@ void BM_DeskInPlay(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    PhaseClock throwing, settling, blast;
+    PhaseClock throwing, settling, blast, after;
     for (int i = 0; i < kNotes * kFramesPerThrow; ++i)
         throwing.Time([&] {
             if (i % kFramesPerThrow == 0) behavior->ClickButton();
@@ -66,6 +67,7 @@ void BM_DeskInPlay(benchmark::State& state) {
             if (i == 0) behavior->ClearButton();
             game.Frame();
         });
+    for (int i = 0; i < kAfterFrames; ++i) after.Time([&] { game.Frame(); });
 
     state.counters["throw_ms"] = throwing.mean();
     state.counters["throw_max_ms"] = throwing.worst();
@@ -74,6 +76,7 @@ void BM_DeskInPlay(benchmark::State& state) {
     state.counters["awake"] = awake;
     state.counters["blast_ms"] = blast.mean();
     state.counters["blast_max_ms"] = blast.worst();
+    state.counters["after_blast_max_ms"] = after.worst();
     state.counters["notesAfterBlast"] = static_cast<double>(behavior->moneys.size());
 }
 
