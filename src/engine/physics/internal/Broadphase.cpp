@@ -36,8 +36,9 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(
         aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher);
     WorldObject& object = ObjectOf(proxy);
-    if (object.kind == WorldObject::Kind::Collider)
-        object.colliderLeaf = colliders_.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    if (object.kind == WorldObject::Kind::Collider) object.colliderLeaf = colliders_.insert(box, proxy);
+    if (object.owner) object.ownedLeaf = owned_.insert(box, proxy);
     return proxy;
 }
 
@@ -47,25 +48,39 @@ void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher
         colliders_.remove(object.colliderLeaf);
         object.colliderLeaf = nullptr;
     }
+    if (object.ownedLeaf) {
+        owned_.remove(object.ownedLeaf);
+        object.ownedLeaf = nullptr;
+    }
     btDbvtBroadphase::destroyProxy(proxy, dispatcher);
 }
 
 void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                          btDispatcher* dispatcher) {
     WorldObject& object = ObjectOf(proxy);
-    if (object.colliderLeaf) {
-        btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
-        colliders_.update(object.colliderLeaf, volume, btVector3(0, 0, 0), kFatMargin);
-    }
-    if (!object.flung) {
+    btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    if (object.colliderLeaf) colliders_.update(object.colliderLeaf, volume, btVector3(0, 0, 0), kFatMargin);
+    if (object.ownedLeaf) owned_.update(object.ownedLeaf, volume, btVector3(0, 0, 0), kFatMargin);
+    const bool free = !object.owner && object.kind == WorldObject::Kind::Collider;
+    if (!object.flung && !free) {
         btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
         return;
     }
-    // The tree follows the body without looking for pairs; the colliders' tree alone is searched.
+    // The main tree follows the object without looking for pairs; a smaller tree is searched.
     m_deferedcollide = true;
     btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
     m_deferedcollide = false;
-    FindColliderPairs(proxy);
+    object.flung ? FindColliderPairs(proxy) : FindOwnedPairs(proxy);
+}
+
+void Broadphase::Refile(btBroadphaseProxy* proxy) {
+    WorldObject& object = ObjectOf(proxy);
+    const btDbvtVolume box = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+    if (object.owner && !object.ownedLeaf) object.ownedLeaf = owned_.insert(box, proxy);
+    if (!object.owner && object.ownedLeaf) {
+        owned_.remove(object.ownedLeaf);
+        object.ownedLeaf = nullptr;
+    }
 }
 
 void Broadphase::FindPairs(btBroadphaseProxy* proxy) {
@@ -77,11 +92,19 @@ void Broadphase::FindPairs(btBroadphaseProxy* proxy) {
 }
 
 void Broadphase::FindColliderPairs(btBroadphaseProxy* proxy) {
+    FindPairsIn(colliders_, proxy);
+}
+
+void Broadphase::FindOwnedPairs(btBroadphaseProxy* proxy) {
+    FindPairsIn(owned_, proxy);
+}
+
+void Broadphase::FindPairsIn(btDbvt& tree, btBroadphaseProxy* proxy) {
     PairFinder finder;
     finder.broadphase = this;
     finder.proxy = proxy;
     const btDbvtVolume box = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
-    colliders_.collideTVNoStackAlloc(colliders_.m_root, box, stack_, finder);
+    tree.collideTVNoStackAlloc(tree.m_root, box, stack_, finder);
 }
 
 }  // namespace engine

@@ -217,10 +217,12 @@ void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
         const bool steep = !weightless && b->rigidbody->useGravity() && !slope.fuzzyZero() &&
                            slope.normalized().dot(up) < kSteepSlope;
         world.Slip(*b, steep);
+        // One that does not slide even so is wedged where it is: it freezes once it stays put.
         const bool held =
-            !waits && !steep &&
-            (weightless || !b->rigidbody->useGravity() ||
-             Holds(scratch_, b->body->getCenterOfMassPosition(), up, flat_, hull_) || StaysPut(*b, world));
+            !waits && (steep ? StaysPut(*b, world)
+                             : weightless || !b->rigidbody->useGravity() ||
+                                   Holds(scratch_, b->body->getCenterOfMassPosition(), up, flat_, hull_) ||
+                                   StaysPut(*b, world));
         // The smallest move that lifts it out of what it sank into below, found by projecting on each
         // support in turn: by the exact overlap of boxes (a tilted note comes clear of its deepest
         // corner), else by the mean depth of the contacts, less what a support frozen this step

@@ -190,6 +190,7 @@ std::unique_ptr<ColliderState> PhysicsWorldImpl::NewColliderState(Collider& coll
     const float builtMargin = c->builtMargin;
     const bool parked = c->parked;
     btDbvtNode* colliderLeaf = c->colliderLeaf;
+    btDbvtNode* ownedLeaf = c->ownedLeaf;
     std::destroy_at(c.get());
     std::construct_at(c.get(), collider, *this, order);
     c->object = std::move(object);
@@ -198,6 +199,7 @@ std::unique_ptr<ColliderState> PhysicsWorldImpl::NewColliderState(Collider& coll
     c->builtMargin = builtMargin;
     c->parked = parked;
     c->colliderLeaf = colliderLeaf;
+    c->ownedLeaf = ownedLeaf;
     return c;
 }
 
@@ -498,6 +500,7 @@ void PhysicsWorldImpl::AddOwnObject(ColliderState& c) {
     c.resting = !c.isTrigger;
     if (c.parked) {
         c.parked = false;
+        broadphase_->Refile(o.getBroadphaseHandle());
         dynamics_->UpdateAabb(o);
         broadphase_->FindPairs(o.getBroadphaseHandle());  // where it parked its box may still be
     } else {

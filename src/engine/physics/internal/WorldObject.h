@@ -46,8 +46,10 @@ struct WorldObject {
     // every pair of the world. The lists of a world share its storage: a list that grows takes a
     // block another one gave back, so that objects moving into new crowds allocate nothing.
     std::pmr::vector<btBroadphaseProxy*> partners;
-    // Its leaf in the broadphase's tree of colliders (see Broadphase); colliders only.
+    // Its leaves in the broadphase's trees of colliders and of what belongs to bodies (see
+    // Broadphase).
     btDbvtNode* colliderLeaf = nullptr;
+    btDbvtNode* ownedLeaf = nullptr;
 
     static WorldObject* Of(const btCollisionObject* object);
 };
