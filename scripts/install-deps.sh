@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need. Quiet when all are present.
+# `install-deps.sh web` also installs what the browser build (scripts/build-web.sh) needs.
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,13 @@ packages=(
   libepoxy-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libstb-dev libfmt-dev
   xvfb xauth libgl1-mesa-dri
+  xdotool  # real mouse and key events in the window's tests
 )
+if [ "${1:-}" = web ]; then
+  # emscripten compiles to WebAssembly; dpkg-dev unpacks the source packages of the libraries it
+  # builds for the browser; headless Chromium runs the browser tests.
+  packages+=(emscripten dpkg-dev chromium)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

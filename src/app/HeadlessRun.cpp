@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/DumpSignal.h"
 #include "app/RunSetUp.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
@@ -68,6 +69,7 @@ int RunHeadless(const CommandLine& cl) {
 
     auto setUp = PrepareRun(cl);
     if (!setUp) return 2;
+    if (!haveScript) ListenForDumpSignal();
     auto& recorder = setUp->recorder;
     engine::Engine engine(
         platform::HeadlessConfig({cl.dataDir, setUp->assetsDir, setUp->clock, cl.width, cl.height}));
@@ -96,6 +98,7 @@ int RunHeadless(const CommandLine& cl) {
         const auto frame = std::chrono::duration<double>(runner.frameTime());
         auto next = std::chrono::steady_clock::now();
         while (!g_stop && !engine.application().quitRequested()) {
+            DumpIfAsked(runner);
             runner.RunFrames(1);
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
             std::this_thread::sleep_until(next);

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/DumpSignal.h"
 #include "app/RunSetUp.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
@@ -46,6 +47,7 @@ int RunWindow(const CommandLine& cl) {
     }
     auto setUp = PrepareRun(cl);
     if (!setUp) return 2;
+    if (!cl.script) ListenForDumpSignal();
     auto& recorder = setUp->recorder;
     const auto& clock = setUp->clock;
 
@@ -105,9 +107,11 @@ int RunWindow(const CommandLine& cl) {
         runner.SetScreenshotter([&](const std::string& path) { return (*platform)->SaveScreenshot(path); });
         status = runner.Run(lines, fileName);
     } else {
+        runner.Attach(engine);
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         while (!engine.application().quitRequested()) {
+            DumpIfAsked(runner);
             (*platform)->PollEvents();
             const auto now = Clock::now();
             // A recorded session runs on a fixed frame time, so that its playback repeats it.

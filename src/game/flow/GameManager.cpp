@@ -9,6 +9,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/MinGanCiManager.h"
+#include "game/flow/PauseMenu.h"
 #include "game/flow/ProcessState.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
@@ -203,7 +204,10 @@ void GameManager::ChangeGameState(GameState state) {
 
 void GameManager::Update() {
     if (OnUpdate.HasHandlers()) OnUpdate.Raise();
-    if (engine::Input::Current().GetMouseButtonDown(4))
+    // Button 4 pauses a game through its pause menu, so that the menu shows exactly while the game
+    // is paused by it; elsewhere it toggles the state as before.
+    if (engine::Input::Current().GetMouseButtonDown(4) &&
+        !(PauseMenu::instance && PauseMenu::instance->OnPauseButton()))
         ChangeGameState(currentGameState == GameState::Gaming ? GameState::Pause : GameState::Gaming);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainUI.h"
+#include "game/services/ADManagerBase.h"
 #include "game/shoot/ShootMode.h"
 #include "game/ui/QuitConfirm.h"
 #include "game/ui/UIManager.h"
@@ -51,25 +52,26 @@ void PauseMenu::OnApplicationPause(bool paused) {
     if (paused && gm && gm->gameMode == 2 && gm->currentGameState == GameState::Gaming && InGame()) Pause();
 }
 
+bool PauseMenu::VideoShowing() {
+    const GameManager* gm = GameManager::instance;
+    return gm && gm->adManager && gm->adManager->isVideoShowing();
+}
+
 bool PauseMenu::OnBack() {
-    // A confirmation up (the quit question, a compliance notice) keeps the key to itself.
+    // A confirmation up (a compliance notice; the quit question closes by its cross) keeps the key.
     if (UIManager::instance && UIManager::instance->panelDic.contains("CommonConfirmPanel")) return false;
-    for (const char* panel : {"SettingsPanel", "StatisticsPanel"}) {
-        if (IsShown(panel)) {
-            UIManager::instance->CloseUIByName(panel);
-            return true;
-        }
-    }
+    return OnPauseButton();
+}
+
+bool PauseMenu::OnPauseButton() {
     if (paused_) {
         Resume();
         return true;
     }
     const GameManager* gm = GameManager::instance;
-    if (gm && gm->currentGameState == GameState::Gaming && InGame()) {
-        Pause();
-        return true;
-    }
-    return false;
+    if (!gm || gm->currentGameState != GameState::Gaming || !InGame()) return false;
+    if (!VideoShowing()) Pause();
+    return true;
 }
 
 void PauseMenu::Pause() {

@@ -4,16 +4,18 @@
 
 namespace splurge {
 
-// The pause menu of a running game: the back key (Escape) pauses the game (GameState.Pause) and
-// shows "PausePanel"; resume goes back to GameState.Gaming; home ends the game and shows the mode
-// selection; quit asks with the quit confirmation. The back key also closes the settings and
-// statistics panels, whichever game screen they were opened from.
+// The pause menu of a running game: the back key (Escape) or pointer button 4 pauses the game
+// (GameState.Pause) and shows "PausePanel"; resume (or the key or button again) goes back to
+// GameState.Gaming; home ends the game and shows the mode selection; quit asks with the quit
+// confirmation. Neither opens the menu under a rewarded video.
 class PauseMenu final : public engine::ComponentT<PauseMenu> {
 public:
     static PauseMenu* instance;
 
     // The back key: true when the menu took it (so it does not ask to quit).
     bool OnBack();
+    // Pointer button 4: true when the menu took it; otherwise it toggles the game state.
+    bool OnPauseButton();
     // Pauses a running game and shows the menu; nothing outside a game.
     void Pause();
     void Resume();
@@ -31,6 +33,8 @@ public:
 private:
     // A desk game or a shooting game is being played.
     static bool InGame();
+    // A rewarded video covers the game.
+    static bool VideoShowing();
 
     bool paused_ = false;
 };

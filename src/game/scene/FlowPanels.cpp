@@ -84,9 +84,9 @@ void BuildCustomEditor(GameObject& panelObject, TitlePanel& title) {
     AddButton(editor, "CustomConfirm", "确定", kGreen, {-160, -300}, {280, 100})
         .onClick()
         .AddListener(title, &TitlePanel::ComfirmCustom);
-    AddButton(editor, "CustomClose", "取消", kGrey, {160, -300}, {280, 100})
-        .onClick()
-        .AddListener(title, &TitlePanel::CloseCustom);
+    engine::Button& cancel = AddButton(editor, "CustomClose", "取消", kGrey, {160, -300}, {280, 100});
+    cancel.onClick().AddListener(title, &TitlePanel::CloseCustom);
+    cancel.SetCancel(true);
     editor.SetActive(false);
 }
 

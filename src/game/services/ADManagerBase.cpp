@@ -30,6 +30,7 @@ void ADManagerBase::PlayVideoAd(VideoAdCallBack callBack, const std::string& adi
         return;
     }
     videoAdCallBack = std::move(callBack);
+    videoShowing = true;
     CallSdkVideoPlay(adid);
     StatisticalSdkManager::OnEvent({"广告", "视频"});
 }
@@ -40,6 +41,7 @@ void ADManagerBase::OnVideoPlayFinish(bool success, bool reload) {
     if (dispatcher) {
         dispatcher->Do([this, success] {
             engine::Log::Info("播放结束回到主线程");
+            videoShowing = false;
             adSaveData.VideoAdPlayCount += 1;
             adSaveData.Save();
             if (OnAdPlaySuccessEvent.HasHandlers()) OnAdPlaySuccessEvent.Raise();

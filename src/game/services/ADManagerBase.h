@@ -36,6 +36,8 @@ public:
     // From any thread: the rest is posted to the main-thread dispatcher.
     virtual void OnVideoPlayFinish(bool success, bool reload);
     virtual bool CanPlayVideo();
+    // A rewarded video shows: from its start until its end reaches the main thread.
+    bool isVideoShowing() const { return videoShowing; }
     virtual bool CallSdkCanPlayVideo() = 0;
     virtual void LoadBannerAd();
     virtual void CallSdkLoadBannerAd() = 0;
@@ -55,6 +57,7 @@ public:
 
 private:
     bool isShowBanner = false;
+    bool videoShowing = false;
 };
 
 }  // namespace splurge

@@ -5,9 +5,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Handle.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PauseMenu.h"
 #include "game/lang/MutilangManager.h"
+#include "game/services/ADManagerBase.h"
+#include "game/ui/ButtonSetting.h"
 #include "game/ui/CommonConfirmPanel.h"
 #include "game/ui/UIManager.h"
 
@@ -22,6 +26,13 @@ QuitConfirm* QuitConfirm::instance = nullptr;
 
 void QuitConfirm::Update() {
     if (!engine::Input::Current().GetKeyDown(engine::KeyCode::Escape)) return;
+    // A rewarded video covers everything: the key opens and closes nothing under it.
+    const GameManager* gm = GameManager::instance;
+    if (gm && gm->adManager && gm->adManager->isVideoShowing()) return;
+    if (engine::Button* cancel = engine::UISystem::Current().TopmostCancelButton()) {
+        cancel->Press();
+        return;
+    }
     if (PauseMenu::instance && PauseMenu::instance->OnBack()) return;
     Request();
 }
@@ -38,7 +49,11 @@ void QuitConfirm::Request() {
                     [self](UIPanelBase& panel) {
                         auto* confirm = dynamic_cast<CommonConfirmPanel*>(&panel);
                         if (!confirm) return;
-                        confirm->OpenButton(CommonConfirmPanel::ButtonType::WrongButton, "", nullptr);
+                        // The cross keeps playing: the back key closes the question with it.
+                        if (ButtonSetting* cross =
+                                confirm->OpenButton(CommonConfirmPanel::ButtonType::WrongButton, "", nullptr);
+                            cross && cross->button)
+                            cross->button->SetCancel(true);
                         confirm->OpenButton(CommonConfirmPanel::ButtonType::RightButton, "", [self] {
                             if (self) self->Quit();
                         });

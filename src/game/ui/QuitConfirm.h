@@ -4,8 +4,10 @@
 
 namespace splurge {
 
-// The Escape key (the back key on phones) asks before quitting: a confirmation with a cross that
-// keeps playing and a tick that says goodbye with a tip and quits a moment later.
+// The Escape key (the back key on phones): closes the topmost panel that can be dismissed (presses
+// its cancel button, this question's cross included), else pauses or resumes a game (PauseMenu),
+// else asks before quitting: a confirmation with a cross that keeps playing and a tick that says
+// goodbye with a tip and quits a moment later. Under a rewarded video it does nothing.
 class QuitConfirm final : public engine::ComponentT<QuitConfirm> {
 public:
     static QuitConfirm* instance;
@@ -16,7 +18,6 @@ public:
     // which must not be replaced) or the game is already quitting.
     void Request();
 
-    // The back key goes to the pause menu first, which takes it during a game.
     void Update() override;
     void Awake() override { instance = this; }
     void OnDestroy() override;

@@ -79,6 +79,7 @@ engine::GameObject& BuildCheckVersionUpdatePanel(engine::Scene& scene) {
     panel.btn_DontUpdate = AddButton(row, "btn_DontUpdate", {0, 0}, {340, 110}, kGrey, Text("dontUpdate"));
     panel.btn_Update = AddButton(row, "btn_Update", {0, 0}, {340, 110}, kGreen, Text("update"));
     panel.btn_DontUpdate->onClick().AddListener(panel, &CheckVersionUpdatePanel::OnClickDontUpdate);
+    panel.btn_DontUpdate->SetCancel(true);  // hidden when the update cannot be declined
     panel.btn_Update->onClick().AddListener(panel, &CheckVersionUpdatePanel::OnClickUpdate);
     return root;
 }
@@ -152,6 +153,7 @@ engine::GameObject& BuildListPanel(engine::Scene& scene) {
 
     panel.btn_Close = AddButton(dialog, "btn_Close", {600, 360}, {80, 80}, kGrey, "×", 52);
     panel.btn_Close->onClick().AddListener(panel, &MultiAppRecommend_ListPanel::Close);
+    panel.btn_Close->SetCancel(true);
     return root;
 }
 

@@ -81,9 +81,9 @@ engine::GameObject& BuildSettingsPanel(engine::Scene& scene) {
         y -= kRowStep;
         panel.*t.text = ToggleRow(dialog, panel, t.name, t.key, y, t.action);
     }
-    AddButton(dialog, "SettingsClose", "关闭", kGrey, {0, -410}, {360, 100})
-        .onClick()
-        .AddListener(panel, &SettingsPanel::Close);
+    engine::Button& close = AddButton(dialog, "SettingsClose", "关闭", kGrey, {0, -410}, {360, 100});
+    close.onClick().AddListener(panel, &SettingsPanel::Close);
+    close.SetCancel(true);
     return root;
 }
 
