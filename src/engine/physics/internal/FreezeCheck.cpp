@@ -214,9 +214,8 @@ void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
             slope += t.normal;
         }
         // On a steep slope it slides on rather than stands (see Slip).
-        const bool steep = !weightless && b->rigidbody->useGravity() && !slope.fuzzyZero() &&
-                           slope.normalized().dot(up) < kSteepSlope;
-        world.Slip(*b, steep);
+        const bool steep = world.Slip(*b, !weightless && b->rigidbody->useGravity() && !slope.fuzzyZero() &&
+                                              slope.normalized().dot(up) < kSteepSlope);
         // One that does not slide even so is wedged where it is: it freezes once it stays put.
         const bool held =
             !waits && (steep ? StaysPut(*b, world)

@@ -449,10 +449,19 @@ float PhysicsWorldImpl::Friction(const BodyState& b) const {
     return (material ? material->friction() : 0.6f) * (b.slipping ? kSlipping : 1.0f);
 }
 
-void PhysicsWorldImpl::Slip(BodyState& b, bool slip) {
-    if (b.slipping == slip) return;
-    b.slipping = slip;
-    b.body->setFriction(Friction(b));
+bool PhysicsWorldImpl::Slip(BodyState& b, bool slip) {
+    // It slips for a while at most: one that is still on a steep slope then is where the pile
+    // holds it.
+    constexpr float kLongestSlip = 0.5f;  // s
+    if (slip && b.slipping && (stepCount_ - b.slipSince) * fixedDeltaTime_ > kLongestSlip)
+        slip = false;
+    else if (slip && !b.slipping)
+        b.slipSince = stepCount_;
+    if (b.slipping != slip) {
+        b.slipping = slip;
+        b.body->setFriction(Friction(b));
+    }
+    return slip;
 }
 
 void PhysicsWorldImpl::RemoveBody(BodyState& b) {

@@ -58,8 +58,8 @@ public:
     void MarkHeld(BodyState& b);
     void Freeze(BodyState& b);
     // A body that settled on a slope too steep to freeze on slides down on little friction, until
-    // it settles where it may freeze.
-    void Slip(BodyState& b, bool slip);
+    // it settles where it may freeze, for a while at most. Returns whether it slips.
+    bool Slip(BodyState& b, bool slip);
     // An explosion sets the body off: for a moment it collides only with colliders of their own
     // (static ones and triggers), so that a blasted pile flies apart as a cloud of bodies each on
     // its own way, rather than as thousands of bodies pushing through each other's contacts at speed.
