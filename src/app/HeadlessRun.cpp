@@ -41,6 +41,11 @@ std::string FindAssetsDir() {
     return SPLURGE_SOURCE_ASSETS_DIR;
 }
 
+const char* const kNoScriptNotice =
+    "splurge: headless without a script: the game runs in real time with no input until you stop it "
+    "(Ctrl+C).\n"
+    "splurge: to play script lines, give --script FILE, or --script - and type them, then Ctrl+D.\n";
+
 int RunHeadless(const CommandLine& cl) {
     // Everything the run depends on is read and checked before the game starts, so that bad input
     // leaves the data directory as it was.
@@ -95,6 +100,7 @@ int RunHeadless(const CommandLine& cl) {
     if (haveScript) {
         status = runner.Run(*lines, fileName);
     } else {
+        std::fputs(kNoScriptNotice, stderr);
         const auto frame = std::chrono::duration<double>(runner.frameTime());
         auto next = std::chrono::steady_clock::now();
         while (!g_stop && !engine.application().quitRequested()) {

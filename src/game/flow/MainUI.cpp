@@ -1,5 +1,8 @@
 #include "game/flow/MainUI.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/flow/GameManager.h"
 #include "game/lang/MutilangManager.h"
+#include "game/lang/WordJoin.h"
 
 namespace splurge {
 namespace {
@@ -32,8 +36,10 @@ std::string MainUI::MoneyText(int32_t taps) {
 }
 
 std::string MainUI::CostText(const PayData& offer, int32_t taps) {
-    const float cost = offer.price * static_cast<float>(taps);
-    return offer.message + engine::ToString(cost, "0.##") + offer.unit;
+    // A product beyond the float range counts as the largest finite one, never "Infinity".
+    const float cost = std::clamp(offer.price * static_cast<float>(taps), -std::numeric_limits<float>::max(),
+                                  std::numeric_limits<float>::max());
+    return JoinWords({offer.message, engine::ToString(cost, "0.##"), offer.unit});
 }
 
 void MainUI::Show(bool, const std::vector<std::any>& args) {

@@ -57,13 +57,20 @@ bool PauseMenu::VideoShowing() {
     return gm && gm->adManager && gm->adManager->isVideoShowing();
 }
 
+bool PauseMenu::ConfirmationUp() {
+    return UIManager::instance && UIManager::instance->panelDic.contains("CommonConfirmPanel");
+}
+
 bool PauseMenu::OnBack() {
     // A confirmation up (a compliance notice; the quit question closes by its cross) keeps the key.
-    if (UIManager::instance && UIManager::instance->panelDic.contains("CommonConfirmPanel")) return false;
+    if (ConfirmationUp()) return false;
     return OnPauseButton();
 }
 
 bool PauseMenu::OnPauseButton() {
+    // A game neither pauses nor goes on under a confirmation (the quit question asked from the menu,
+    // a compliance notice): it is answered first.
+    if (ConfirmationUp() && (paused_ || InGame())) return true;
     if (paused_) {
         Resume();
         return true;

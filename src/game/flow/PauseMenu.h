@@ -7,7 +7,8 @@ namespace splurge {
 // The pause menu of a running game: the back key (Escape) or pointer button 4 pauses the game
 // (GameState.Pause) and shows "PausePanel"; resume (or the key or button again) goes back to
 // GameState.Gaming; home ends the game and shows the mode selection; quit asks with the quit
-// confirmation. Neither opens the menu under a rewarded video.
+// confirmation. Neither opens the menu under a rewarded video, and neither pauses or resumes a game
+// under a confirmation.
 class PauseMenu final : public engine::ComponentT<PauseMenu> {
 public:
     static PauseMenu* instance;
@@ -35,6 +36,8 @@ private:
     static bool InGame();
     // A rewarded video covers the game.
     static bool VideoShowing();
+    // A confirmation panel is up or on its way.
+    static bool ConfirmationUp();
 
     bool paused_ = false;
 };

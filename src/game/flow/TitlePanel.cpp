@@ -13,6 +13,7 @@
 #include "game/flow/MinGanCiManager.h"
 #include "game/flow/SelectMode.h"
 #include "game/lang/MutilangManager.h"
+#include "game/lang/WordJoin.h"
 #include "game/ui/UIManager.h"
 #include "game/util/Expand.h"
 
@@ -31,8 +32,8 @@ PayData InPlayerLanguage(const PayData& offer) {
 }  // namespace
 
 std::string TitlePanel::OfferText(const PayData& offer) {
-    return MutilangManager::GetMuti("但代价是") + ":\n" + offer.message + engine::ToString(offer.price) +
-           offer.unit;
+    return MutilangManager::GetMuti("但代价是") + ":\n" +
+           JoinWords({offer.message, engine::ToString(offer.price), offer.unit});
 }
 
 float TitlePanel::ReadPrice(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "game/online/MultiAPPRecommend.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
@@ -12,11 +14,25 @@
 #include "game/online/OnlineConfigManager.h"
 #include "game/online/OnlineConfigUIManager.h"
 #include "game/online/OnlineDocument.h"
+#include "game/util/Expand.h"
 
 namespace splurge::OnlineConfigMng {
 namespace {
 
 constexpr const char* kCatalogueLog = "app catalogue: ";
+// Icons show at 240 units; a larger download is kept at this many pixels a side at most.
+constexpr int kIconPixels = 256;
+
+// The icon at most kIconPixels on its longer side, its shape kept.
+std::shared_ptr<engine::Texture2D> IconSized(std::shared_ptr<engine::Texture2D> icon) {
+    const int longer = std::max(icon->width(), icon->height());
+    if (longer <= kIconPixels) return icon;
+    const auto side = [longer](int length) {
+        return std::max(1, static_cast<int>(static_cast<long long>(length) * kIconPixels / longer));
+    };
+    auto small = splurge::Expand::ReSetTextureSize(*icon, side(icon->width()), side(icon->height()));
+    return small ? small : icon;
+}
 
 // The icon saved for `appName`, or null when there is none that decodes.
 std::shared_ptr<engine::Texture2D> SavedIcon(const std::string& appName) {
@@ -31,7 +47,7 @@ std::shared_ptr<engine::Texture2D> SavedIcon(const std::string& appName) {
         engine::Log::Warning(kCatalogueLog + *path + ": " + sprite.error());
         return nullptr;
     }
-    return *sprite;
+    return IconSized(*sprite);
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ void Behavior::ReleaseHand(int fingerId) {
     engine::Handle<Hand> hand = held->second;
     hands.erase(held);
     if (!hand) return;
-    if (Money* m = hand->money.get(); m && m->hand == hand.get()) m->hand.Reset();
+    if (Money* m = hand->money.get(); m && m->hand == hand.get()) m->SetHand(nullptr);
     hand->money.Reset();
     Recycle(*hand);
 }
@@ -193,7 +193,9 @@ void Behavior::ThrowMoney(int taps) {
             gm.gameMode == 1 ? creatMoneyPoint : creatMoneyPointForShoot;
         if (money && point) thrown = &scene.Instantiate(*money, point->position(), RandomRotation());
     }
-    if (thrown) moneys.emplace_back(*thrown);
+    if (!thrown) return;
+    moneys.emplace_back(*thrown);
+    throwAudio.Play();
 }
 
 void Behavior::ButtonUp() {
@@ -226,7 +228,7 @@ void Behavior::Blast(float force, float radius) {
 void Behavior::RemoveHandByMoney(Money& m) {
     engine::Handle<Hand> hand = m.hand;
     if (!hand) return;
-    m.hand.Reset();
+    m.SetHand(nullptr);
     hand->money.Reset();
     auto held = hands.find(hand->touchIndex);
     if (held != hands.end() && held->second == hand) hands.erase(held);
@@ -268,6 +270,7 @@ void Behavior::OnCloned(const engine::CloneMap& map) {
     map.Remap(handPrefab);
     map.Remap(handChecker);
     map.Remap(clickAudio);
+    throwAudio.OnCloned(map);
     map.Remap(cameraAnim);
 }
 

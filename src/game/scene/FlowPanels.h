@@ -5,6 +5,7 @@
 namespace splurge {
 
 class Behavior;
+class IconPanel;
 class MainUI;
 class SelectMode;
 class TitlePanel;
@@ -14,6 +15,8 @@ class TitlePanel;
 // its custom offer editor (TitleStart, TitleBack, TitleRandom, TitleFree, TitleCustom; CustomMessage,
 // CustomPrice, CustomUnit, CustomConfirm, CustomClose) and the money counter (CounterBack, Berserk).
 SelectMode& BuildSelectMode(engine::GameObject& parent);
+// The splash: the game's name on a backdrop of its own, which grows into place when it plays.
+IconPanel& BuildSplash(engine::GameObject& parent);
 TitlePanel& BuildTitlePanel(engine::GameObject& parent);
 MainUI& BuildMainUI(engine::GameObject& parent, Behavior& behavior);
 

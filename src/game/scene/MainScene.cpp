@@ -8,6 +8,7 @@
 #include "engine/core/ReadWholeFile.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/audio/MenuMusic.h"
 #include "game/flow/IconPanel.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/PauseMenu.h"
@@ -99,15 +100,12 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     AddMasks(canvas, fixer, engine.screen());
     uiManager.CanvasFixer = fixer;
 
-    engine::GameObject& splash = scene.CreateGameObject("IconPanel", &interfaceRoot.transform());
-    splash.SetActive(false);
-    auto& iconPanel = splash.AddComponent<IconPanel>();
-
     const DeskData deskData = LoadDeskData(assetsDir);
     DeskScene desk = BuildDeskScene(engine, deskData);
     auto& selectMode = BuildSelectMode(interfaceRoot);
     auto& titlePanel = BuildTitlePanel(interfaceRoot);
     auto& mainUI = BuildMainUI(interfaceRoot, *desk.behavior);
+    auto& iconPanel = BuildSplash(interfaceRoot);
 
     ShootMode& shootMode = BuildShootScene(engine, LoadShootData(assetsDir), desk.behavior->cameraAnim.get(),
                                            deskData.moneyLayer);
@@ -126,6 +124,17 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
 
     scene.CreateGameObject("QuitConfirm", &root.transform()).AddComponent<QuitConfirm>();
     scene.CreateGameObject("PauseMenu", &root.transform()).AddComponent<PauseMenu>();
+    auto& menuMusic = scene.CreateGameObject("MenuMusic", &root.transform()).AddComponent<MenuMusic>();
+    menuMusic.selectMode = selectMode;
+    menuMusic.shootMode = shootMode;
+    if (auto clip = loader.LoadNow<engine::AudioClip>("Assets/Audio/menu_music.wav"))
+        menuMusic.music.audioClip = *clip;
+    else
+        engine::Log::Error(clip.error());
+    menuMusic.music.audioType = AudioType::Music;
+    menuMusic.music.loopType = AudioLoopType::Loop;
+    menuMusic.music.volume = 0.6f;
+    menuMusic.music.fadeStopTime = 0.4f;
     engine::GameObject& fps = scene.CreateGameObject("FPSDisplay", &root.transform());
     fps.AddComponent<FPSDisplay>();
     fps.SetActive(false);

@@ -34,8 +34,29 @@ engine::RectTransform& Centered(engine::GameObject& object, engine::Vector2 posi
     return rect;
 }
 
-void Fill(engine::GameObject& object, engine::Color color) {
-    object.AddComponent<engine::Image>().SetColor(color);
+engine::RectTransform& Cornered(engine::GameObject& object, engine::Vector2 corner, engine::Vector2 position,
+                                engine::Vector2 size) {
+    engine::RectTransform& rect = engine::RectTransform::Ensure(object);
+    rect.SetAnchors(corner, corner);
+    rect.SetPivot(corner);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+void Fill(engine::GameObject& object, engine::Color color, float cornerRadius) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetCornerRadius(cornerRadius);
+}
+
+engine::GameObject& Dialog(engine::GameObject& root, engine::Vector2 size) {
+    Stretch(root);
+    Fill(root, {0, 0, 0, 0.55f});
+    engine::GameObject& dialog = Child(root, "Dialog");
+    Centered(dialog, {0, 0}, size);
+    Fill(dialog, {0.12f, 0.13f, 0.18f, 1}, 36);
+    return dialog;
 }
 
 engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, int fontSize,
@@ -54,7 +75,7 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
                           engine::Vector2 position) {
     engine::GameObject& object = Child(parent, std::move(name));
     Centered(object, position, {260, 100});
-    Fill(object, {0.2f, 0.45f, 0.85f});
+    Fill(object, {0.22f, 0.45f, 0.82f}, 18);
     Label(object, "Label", std::move(label), 40, {0, 0}, {260, 100});
     return object.AddComponent<engine::Button>();
 }
@@ -63,7 +84,7 @@ engine::InputField& AddInputField(engine::GameObject& parent, std::string name, 
                                   engine::Vector2 position) {
     engine::GameObject& object = Child(parent, std::move(name));
     Centered(object, position, {700, 90});
-    Fill(object, {0.95f, 0.95f, 0.97f});
+    Fill(object, {0.95f, 0.95f, 0.97f}, 12);
     engine::Text& text = Label(object, "Text", "", 40, {0, 0}, {660, 90});
     text.SetColor(engine::Color::black());
     engine::Text& placeholder = Label(object, "Placeholder", std::move(hint), 40, {0, 0}, {660, 90});

@@ -195,6 +195,20 @@ TEST_F(AudioTest, DestroyingARecordGivesItsSourceBackAndDropsItsPendingPlay) {
     EXPECT_EQ(SourceCount(), 1u);
 }
 
+// At shutdown the game manager goes (its instance with it) before the objects below it: a record
+// destroyed then still leaves the list of the manager it plays in, which is destroyed after it.
+TEST_F(AudioTest, ARecordDestroyedAfterTheGameManagerLeftLeavesItsManagersList) {
+    auto record = std::make_unique<AudioObject>();
+    Configure(*record, 1, AudioLoopType::Loop);
+    record->Play();
+    ASSERT_FALSE(Released(*record));
+    GameManager* manager = GameManager::instance;
+    GameManager::instance = nullptr;
+    record.reset();
+    GameManager::instance = manager;
+    EXPECT_TRUE(audio().playingAudios.empty());
+}
+
 TEST_F(AudioTest, PlayByPathLoadsTheClipStartsItAndCallsBack) {
     AudioObject a;
     int calls = 0;

@@ -1,10 +1,17 @@
 #include "game/ui/panels/UiParts.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "game/lang/MutilangText.h"
 #include "game/ui/ButtonSetting.h"
 
 namespace splurge::uiparts {
+namespace {
+
+constexpr int kMinLabelSize = 20;
+
+}  // namespace
 
 engine::GameObject& Child(engine::GameObject& parent, std::string name) {
     return parent.scene().CreateGameObject(std::move(name), &parent.transform());
@@ -68,6 +75,8 @@ engine::Button& AddButton(engine::GameObject& parent, const char* name, const ch
     Stretch(text);
     engine::Text& shown = key ? Translated(text, key, fontSize, engine::TextAnchor::MiddleCenter)
                               : Label(text, "", fontSize, engine::TextAnchor::MiddleCenter);
+    // A longer translation shrinks to the button instead of running past it.
+    shown.SetBestFit(true, std::min(fontSize, kMinLabelSize));
     setting.text = shown;
     if (label) *label = &shown;
     return button;
