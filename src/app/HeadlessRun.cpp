@@ -16,6 +16,8 @@
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
+#include "engine/core/Excerpt.h"
+#include "engine/net/HttpClient.h"
 #include "engine/runtime/Engine.h"
 #include "game/lang/MutilangManager.h"
 #include "game/scene/MainScene.h"
@@ -57,14 +59,15 @@ int RunHeadless(const CommandLine& cl) {
         haveScript = true;
         auto read = ReadScript(fileName, std::cin);
         if (!read) {
-            std::fprintf(stderr, "splurge: cannot read the script: %s\n", read.error().c_str());
+            std::fprintf(stderr, "splurge: cannot read the script: %s\n",
+                         engine::Escaped(read.error()).c_str());
             return 2;
         }
         text = std::move(*read);
     }
     auto lines = TokenizeScript(text);
     if (!lines) {
-        std::fprintf(stderr, "%s:%s\n", fileName.c_str(), lines.error().c_str());
+        std::fprintf(stderr, "%s:%s\n", engine::Escaped(fileName).c_str(), lines.error().c_str());
         return 2;
     }
     ScenarioRunner runner(cl.fps);
@@ -72,8 +75,9 @@ int RunHeadless(const CommandLine& cl) {
     AddGameVerbs(runner, serviceVerbs);
     if (int status = runner.Check(*lines, fileName); status != 0) return status;
 
-    auto setUp = PrepareRun(cl);
-    if (!setUp) return 2;
+    int refused = 0;
+    auto setUp = PrepareRun(cl, refused);
+    if (!setUp) return refused;
     if (!haveScript) ListenForDumpSignal();
     auto& recorder = setUp->recorder;
     engine::Engine engine(
@@ -90,11 +94,22 @@ int RunHeadless(const CommandLine& cl) {
     std::signal(SIGINT, [](int) { g_stop = 1; });
     std::signal(SIGTERM, [](int) { g_stop = 1; });
     runner.SetStopFlag(&g_stop);
+    // A frame waiting for a stalled request gives it up at the stop.
+    engine.net().SetWaitStop([] { return g_stop != 0; });
     if (recorder) {
         recorder->Attach(engine, InputRecorder::PlaybackArguments(*setUp->clock, cl.width, cl.height, cl.fps,
                                                                   cl.channel, cl.language));
         runner.SetLineObserver(
             [&recorder](const ScriptLine& line, bool done) { recorder->OnScriptLine(line, done); });
+    }
+    // Paced by the wall clock, so that a script of a given length lasts at least its length ÷ N.
+    if (cl.maxSpeed) {
+        const auto start = std::chrono::steady_clock::now();
+        runner.SetPacer([&engine, start, speed = *cl.maxSpeed] {
+            const std::chrono::duration<double> ahead(engine.time().realtimeSinceStartup() / speed);
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
+        });
     }
     int status = 0;
     if (haveScript) {

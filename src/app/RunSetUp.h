@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DataDirectoryLock.h"
 #include "app/InputRecorder.h"
 #include "app/ScenarioRunner.h"
 #include "app/ServiceVerbs.h"
@@ -19,11 +20,14 @@ struct RunSetUp {
     std::unique_ptr<InputRecorder> recorder;
     // The game's clock: the command line's, or now when a recording needs one to be replayed.
     std::optional<double> clock;
+    // Held for the whole run: no other game or save command uses the data directory meanwhile.
+    std::optional<DataDirectoryLock> lock;
 };
 
-// Loads the channel record, opens the recording and makes the data directory. On failure it says
-// why on standard error and gives nothing: the run ends with status 2, its data left as it was.
-std::optional<RunSetUp> PrepareRun(const CommandLine& cl);
+// Loads the channel record, makes the data directory (readable by its owner only), locks it and
+// opens the recording. On failure it says why on standard error, sets `status` (2 for bad input, 1
+// for a data directory in use) and gives nothing: the run ends, its data left as it was.
+std::optional<RunSetUp> PrepareRun(const CommandLine& cl, int& status);
 
 // The verbs and the dump lines every run's scripts share.
 void AddGameVerbs(ScenarioRunner& runner, ServiceVerbs& serviceVerbs);

@@ -109,6 +109,7 @@ int ScenarioRunner::maxFrames() const {
 }
 
 void ScenarioRunner::Frame() {
+    if (pacer_) pacer_();
     if (!frameStats_) {
         engine_->RunFrame(frameTime_);
         return;
@@ -120,13 +121,16 @@ void ScenarioRunner::Frame() {
 }
 
 void ScenarioRunner::RunFrames(int n) {
-    for (int i = 0; i < n && !engine_->application().quitRequested(); ++i) Frame();
+    for (int i = 0; i < n && !Stopping(); ++i) Frame();
 }
 
 void ScenarioRunner::WaitSeconds(double seconds) {
     const double target = engine_->time().realtimeSinceStartup() + seconds;
-    while (engine_->time().realtimeSinceStartup() < target - 1e-9 && !engine_->application().quitRequested())
-        Frame();
+    while (engine_->time().realtimeSinceStartup() < target - 1e-9 && !Stopping()) Frame();
+}
+
+bool ScenarioRunner::Stopping() const {
+    return (stop_ && *stop_) || engine_->application().quitRequested();
 }
 
 engine::JsonObject ScenarioRunner::Dump() const {
@@ -296,7 +300,8 @@ void ScenarioRunner::AddBuiltInVerbs() {
 namespace {
 
 int Fail(const std::string& fileName, const ScriptLine& line, const std::string& reason) {
-    std::fprintf(stderr, "%s:%d: %s\n", fileName.c_str(), line.number, reason.c_str());
+    std::fprintf(stderr, "%s:%d: %s\n", engine::Escaped(fileName).c_str(), line.number,
+                 engine::Escaped(reason).c_str());
     return 2;
 }
 
@@ -320,7 +325,7 @@ int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string&
     assert(engine_ && "a runner needs an engine to run a script");
     if (int status = Check(lines, fileName); status != 0) return status;
     for (const ScriptLine& l : lines) {
-        if (quit_ || (stop_ && *stop_) || engine_->application().quitRequested()) break;
+        if (quit_ || Stopping()) break;
         if (lineObserver_) lineObserver_(l, false);
         const Status s = verbs_.at(l.verb).run(l.args);
         if (lineObserver_) lineObserver_(l, true);

@@ -39,7 +39,7 @@ public:
     ScenarioRunner(engine::Engine& engine, int fps, std::FILE* out = stdout);
 
     void Attach(engine::Engine& engine) { engine_ = &engine; }
-    // A flag (set by a signal handler) that ends a run after its current line, as `quit` does.
+    // A flag (set by a signal handler) that ends a run at the next frame, as `quit` does after a line.
     void SetStopFlag(const volatile std::sig_atomic_t* flag) { stop_ = flag; }
     void AddVerb(const std::string& name, Verb verb);
     // Adds the game's members to each dump line; members it leaves out are printed as null.
@@ -57,6 +57,8 @@ public:
 
     // Adds the time of each frame's update (wall time) to `stats`, which must outlive the runs.
     void SetFrameStats(engine::FrameStats* stats) { frameStats_ = stats; }
+    // Runs before each frame, outside its timed update: a wait that paces the frames.
+    void SetPacer(std::function<void()> pacer) { pacer_ = std::move(pacer); }
 
     // Checks every line without running any: 0 when all are good, else 2 with "FILE:LINE: reason"
     // on stderr for the first bad one.
@@ -77,6 +79,8 @@ public:
 private:
     void AddBuiltInVerbs();
     void Frame();
+    // A stop was asked for (the flag) or the game quits: frames end at once.
+    bool Stopping() const;
 
     engine::Engine* engine_ = nullptr;
     double frameTime_;
@@ -86,6 +90,7 @@ private:
     std::function<engine::Status(const std::string&)> screenshotter_;
     std::function<void(const ScriptLine&, bool)> lineObserver_;
     engine::FrameStats* frameStats_ = nullptr;
+    std::function<void()> pacer_;
     bool quit_ = false;
     const volatile std::sig_atomic_t* stop_ = nullptr;
 };

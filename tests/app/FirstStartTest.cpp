@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 
 #include "HeadlessGame.h"
 #include "engine/json/JsonReader.h"
+#include "game/save/SaveManager.h"
+#include "support/TempDir.h"
 
 namespace splurge {
 namespace {
@@ -57,6 +60,24 @@ TEST(FirstStart, PrefsFileHoldsTheIndexAndTheDefaultSettingsAndASecondStartReads
     EXPECT_EQ(Member(prefs, "GameSetting_First"), R"({"Data":)" + defaults + R"(,"saveCount":3})");
     EXPECT_EQ(Member(prefs, "GameSetting_Second"), "<missing>");
     fs::remove_all(root);
+}
+
+// The data directory and its folders are made for their owner only, even by a game started under
+// a umask that lets everyone write (the file back-end's folder here).
+TEST(FirstStart, TheDataDirectoryAndItsFoldersAreTheOwnersAloneWhateverTheUmask) {
+    testsupport::TempDir root("splurge-first-start");
+    const fs::path data = root.path() / "new" / "data";
+    const mode_t previous = ::umask(0);
+    SaveManager::savingMethod = SavingMethod::FileSaving;
+    const int status = RunGame(data, "wait 1\nquit\n");
+    SaveManager::savingMethod = SavingMethod::PlayerPrefs;
+    ::umask(previous);
+    ASSERT_EQ(status, 0);
+    for (const fs::path& dir : {data, data / "File"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(dir.c_str(), &st), 0) << dir;
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << dir;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/ServiceVerbs.h"
 #include "app/window/DialogPermissions.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "game/lang/MutilangManager.h"
@@ -34,19 +35,21 @@ int RunWindow(const CommandLine& cl) {
     if (cl.script) {
         auto read = ReadScript(fileName, std::cin);
         if (!read) {
-            std::fprintf(stderr, "splurge: cannot read the script: %s\n", read.error().c_str());
+            std::fprintf(stderr, "splurge: cannot read the script: %s\n",
+                         engine::Escaped(read.error()).c_str());
             return 2;
         }
         auto tokens = TokenizeScript(*read);
         if (!tokens) {
-            std::fprintf(stderr, "%s:%s\n", fileName.c_str(), tokens.error().c_str());
+            std::fprintf(stderr, "%s:%s\n", engine::Escaped(fileName).c_str(), tokens.error().c_str());
             return 2;
         }
         lines = std::move(*tokens);
         if (int status = runner.Check(lines, fileName); status != 0) return status;
     }
-    auto setUp = PrepareRun(cl);
-    if (!setUp) return 2;
+    int refused = 0;
+    auto setUp = PrepareRun(cl, refused);
+    if (!setUp) return refused;
     if (!cl.script) ListenForDumpSignal();
     auto& recorder = setUp->recorder;
     const auto& clock = setUp->clock;

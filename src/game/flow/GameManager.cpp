@@ -110,8 +110,11 @@ void GameManager::SaveStatistics() {
     statistics.Save();
 }
 
+// A paused application may be killed without another word: what it saved must be in storage.
 void GameManager::OnApplicationPause(bool paused) {
-    if (paused) SaveStatistics();
+    if (!paused) return;
+    SaveStatistics();
+    SaveManager::Flush();
 }
 
 std::string GameManager::LanguageId() const {

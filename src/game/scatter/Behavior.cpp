@@ -168,12 +168,14 @@ void Behavior::Recycle(Hand& hand) {
 
 void Behavior::ClickButton() {
     if (anim) anim->Play("click");
+    GameManager* gm = GameManager::instance;
     if (clickAudio) {
+        // The scene's own source is no sound record, so the sound volume setting is applied here.
+        if (gm) clickAudio->SetVolume(static_cast<float>(gm->settingData.soundVolume));
         clickAudio->SetPitch(engine::Random::Range(0.8f, 1.2f));
         clickAudio->Play();
     }
     buttonDown = true;
-    GameManager* gm = GameManager::instance;
     if (!gm || gm->currentGameState != GameState::Gaming) return;
     gm->OnClickButton();
     ThrowMoney(gm->clickCount);

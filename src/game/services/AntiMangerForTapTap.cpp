@@ -2,11 +2,9 @@
 
 #include <any>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/lang/MutilangManager.h"
 #include "game/services/SdkConfig.h"
-#include "game/ui/CommonConfirmPanel.h"
 #include "game/ui/UIManager.h"
 
 namespace splurge {
@@ -103,25 +101,14 @@ void AntiMangerForTapTap::OnLoginSuccess() {
 
 void AntiMangerForTapTap::OnComplianceResult(int code, const std::string& message) {
     if (code != sdk::ComplianceService::kPlayAllowed) {
-        UIManager* ui = UIManager::instance;
         std::weak_ptr<AntiMangerForTapTap> weak = shared_from_this();
-        if (ui) {
-            ui->ShowUIPanel(
-                "CommonConfirmPanel",
-                [weak](UIPanelBase& panel) {
-                    auto* confirm = dynamic_cast<CommonConfirmPanel*>(&panel);
-                    if (!confirm) return;
-                    confirm->OpenButton(CommonConfirmPanel::ButtonType::WrongButton,
-                                        MutilangManager::GetMuti("退出游戏"), [weak] {
-                                            if (auto self = weak.lock()) self->account_.Logout();
-                                            engine::Application::Current().Quit();
-                                        });
-                },
-                {std::any(MutilangManager::GetMuti("由于未成年人防沉迷政策.该账号当前不可进行游戏"))});
-        }
+        ShowQuitDialog("由于未成年人防沉迷政策.该账号当前不可进行游戏", [weak] {
+            if (auto self = weak.lock()) self->account_.Logout();
+        });
         engine::Log::Info("taptap 防沉迷错误" + std::to_string(code) + message);
         // The service's message is a key of the language table, so the tip is in the player's language.
-        if (ui) ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(MutilangManager::GetMuti(message))});
+        if (UIManager* ui = UIManager::instance)
+            ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(MutilangManager::GetMuti(message))});
     }
     engine::Log::Info("code: " + std::to_string(code) + " error Message: " + message);
 }

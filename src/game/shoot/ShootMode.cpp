@@ -399,13 +399,14 @@ void ShootMode::GameOver() {
     isGameOver = true;
     if (gameOverPanel) gameOverPanel->SetActive(true);
     if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Pause);
-    if (GameManager::instance) GameManager::instance->CountSurvival(time);
     engine::Prefs& prefs = engine::Prefs::Current();
     float best = prefs.GetFloat("baseScore", 0);
     if (best < time) {
         prefs.SetFloat("baseScore", time);
+        prefs.Save();
         best = time;
     }
+    if (GameManager::instance) GameManager::instance->CountSurvival(time);
     SetText(scoreText,
             MutilangManager::GetMuti("坚守时间") + " " + Expand::GetTime(static_cast<int>(time), false));
     SetText(bastScoreText,
@@ -447,6 +448,7 @@ void ShootMode::ShowTeachPanel() {
     engine::Prefs& prefs = engine::Prefs::Current();
     if (prefs.GetInt("teach", 0) == 1) return;
     prefs.SetInt("teach", 1);
+    prefs.Save();
     if (teachPanel) teachPanel->SetActive(true);
     if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Pause);
     engine::Handle<ShootMode> self(this);
