@@ -88,6 +88,8 @@ int RunHeadless(const CommandLine& cl) {
     BuildMainScene(engine, setUp->channel, setUp->assetsDir, cl.language);
 
     runner.Attach(engine);
+    engine::FrameStats frameStats;
+    if (cl.frameStats) runner.SetFrameStats(&frameStats);
     // Asked to stop, the run ends at the next frame or script line and shuts the game down cleanly.
     std::signal(SIGINT, [](int) { g_stop = 1; });
     std::signal(SIGTERM, [](int) { g_stop = 1; });
@@ -103,7 +105,7 @@ int RunHeadless(const CommandLine& cl) {
     // Paced by the wall clock, so that a script of a given length lasts at least its length ÷ N.
     if (cl.maxSpeed) {
         const auto start = std::chrono::steady_clock::now();
-        engine.frameStarted().Add([&engine, start, speed = *cl.maxSpeed] {
+        runner.SetPacer([&engine, start, speed = *cl.maxSpeed] {
             const std::chrono::duration<double> ahead(engine.time().realtimeSinceStartup() / speed);
             std::this_thread::sleep_until(
                 start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
@@ -124,6 +126,7 @@ int RunHeadless(const CommandLine& cl) {
         }
     }
     if (recorder) recorder->Finish();
+    if (cl.frameStats) std::fprintf(stderr, "%s\n", frameStats.Line().c_str());
     engine.Shutdown();
     return status;
 }

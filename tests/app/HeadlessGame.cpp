@@ -12,10 +12,12 @@
 namespace splurge {
 
 HeadlessOutcome RunHeadlessGame(const std::filesystem::path& dataDir, const std::filesystem::path& script,
-                                const std::string& input) {
+                                const std::string& input, const std::vector<std::string>& more) {
     ResetProcessState();
-    auto cl = ParseCommandLine(
-        {"--headless", "--data-dir", dataDir.string(), "--clock", "1767225600", "--script", script.string()});
+    std::vector<std::string> args = {"--headless", "--data-dir", dataDir.string(), "--clock",
+                                     "1767225600", "--script",   script.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    auto cl = ParseCommandLine(args);
     EXPECT_TRUE(cl) << cl.error();
     if (!cl) return {2, cl.error()};
     std::istringstream in(input);

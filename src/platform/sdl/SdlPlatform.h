@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Result.h"
 #include "engine/math/Vector.h"
-#include "platform/sdl/FrameStats.h"
+#include "engine/runtime/FrameStats.h"
 #include "platform/sdl/Window.h"
 
 namespace engine {
@@ -59,7 +59,7 @@ public:
     void PollEvents();
 
     engine::Status SaveScreenshot(const std::string& path) const;
-    const FrameStats& frameStats() const { return stats_; }
+    const engine::FrameStats& frameStats() const { return stats_; }
     void ClearFrameStats() { stats_ = {}; }
     // Frame times count from here.
     void StartFrameClock();
@@ -86,7 +86,7 @@ private:
     std::unique_ptr<AudioOut> audio_;
     std::unique_ptr<InputMapper> input_;
     std::string audioStatus_;
-    FrameStats stats_;
+    engine::FrameStats stats_;
     std::chrono::steady_clock::time_point frameStart_, nextFrame_;
     bool textInput_ = false;
     bool paused_ = false;
