@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Mouse.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
 #include "game/flow/ProcessState.h"
 #include "game/scene/MainScene.h"
