@@ -27,10 +27,7 @@ public:
         engine::EngineConfig config;
         config.dataDir = dir_;
         config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
-        config.clock = std::make_unique<engine::SimulatedClock>(kClockStart, [] {
-            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
-                                                : 0.0;
-        });
+        config.clock = engine::Engine::FollowingClock(kClockStart);
         engine_ = std::make_unique<engine::Engine>(std::move(config));
         auto channel = splurge::LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
         if (!channel) return;

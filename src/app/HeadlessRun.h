@@ -7,8 +7,4 @@ namespace splurge {
 // Runs the game without a window, playing the script of the command line; returns the exit status.
 int RunHeadless(const CommandLine& cl);
 
-// The assets directory: $SPLURGE_ASSETS_DIR, else the one beside the installed program, else the
-// source tree's.
-std::string FindAssetsDir();
-
 }  // namespace splurge

@@ -2,16 +2,28 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/GameDump.h"
-#include "app/HeadlessRun.h"
 #include "app/InputVerbs.h"
 #include "app/Script.h"
 #include "app/SettingVerbs.h"
 #include "engine/core/Clock.h"
 
 namespace splurge {
+
+std::string FindAssetsDir() {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("SPLURGE_ASSETS_DIR"); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = exe.parent_path().parent_path() / "share" / "splurge" / "assets";
+        if (fs::is_directory(installed, ec)) return installed.string();
+    }
+    return SPLURGE_SOURCE_ASSETS_DIR;
+}
 
 std::optional<RunSetUp> PrepareRun(const CommandLine& cl) {
     RunSetUp setUp;

@@ -21,6 +21,10 @@ struct RunSetUp {
     std::optional<double> clock;
 };
 
+// The assets directory: $SPLURGE_ASSETS_DIR, else the one beside the installed program, else the
+// source tree's.
+std::string FindAssetsDir();
+
 // Loads the channel record, opens the recording and makes the data directory. On failure it says
 // why on standard error and gives nothing: the run ends with status 2, its data left as it was.
 std::optional<RunSetUp> PrepareRun(const CommandLine& cl);

@@ -117,7 +117,7 @@ void SdlPlatform::Attach(engine::Engine& engine) {
     if (!ui_->fontStatus()) engine::Log::Error("texts cannot be drawn: " + ui_->fontStatus().error());
     if (audio_) audio_->Start();
     engine.vibrator().SetDevice(vibrator_.get());
-    StartFrameClock();
+    StartFrames();
 }
 
 void SdlPlatform::Detach() {
@@ -128,8 +128,15 @@ void SdlPlatform::Detach() {
     engine_ = nullptr;
 }
 
-void SdlPlatform::StartFrameClock() {
-    frameStart_ = nextFrame_ = Clock::now();
+void SdlPlatform::StartFrames() {
+    frameStart_ = nextFrame_ = lastFrameTime_ = Clock::now();
+}
+
+double SdlPlatform::NextFrameTime() {
+    const auto now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - lastFrameTime_).count();
+    lastFrameTime_ = now;
+    return seconds;
 }
 
 void SdlPlatform::PollEvents() {

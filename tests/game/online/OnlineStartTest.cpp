@@ -24,7 +24,7 @@ protected:
         config.dataDir = dir.str();
         config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
         engine = std::make_unique<engine::Engine>(std::move(config));
-        platform::InstallHeadless(*engine);
+        headless.Attach(*engine);
         auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
         ASSERT_TRUE(channel) << channel.error();
         channel->onlineConfigURL = url;
@@ -37,6 +37,8 @@ protected:
         if (engine) engine->Shutdown();
         engine.reset();
     }
+
+    platform::HeadlessPlatform headless{{}};
 
     testsupport::LogCapture log;
     testsupport::TempDir dir{"splurge-online-start"};

@@ -20,11 +20,7 @@ void GameFixture::Start() {
     engine::EngineConfig config;
     config.dataDir = dir.str();
     config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
-    if (clockStart)
-        config.clock = std::make_unique<engine::SimulatedClock>(*clockStart, [] {
-            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
-                                                : 0.0;
-        });
+    if (clockStart) config.clock = engine::Engine::FollowingClock(*clockStart);
     engine = std::make_unique<engine::Engine>(std::move(config));
     services = std::make_unique<sdk::DesktopServices>(*engine, sdk::DesktopServices::Options{});
     auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, channelName);

@@ -41,10 +41,7 @@ public:
         engine::EngineConfig config;
         config.dataDir = dir_;
         config.assetsDir = assetsDir;
-        config.clock = std::make_unique<engine::SimulatedClock>(1767225600, [] {
-            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
-                                                : 0.0;
-        });
+        config.clock = engine::Engine::FollowingClock(1767225600);
         engine_ = std::make_unique<engine::Engine>(std::move(config));
         services_ = std::make_unique<sdk::DesktopServices>(*engine_, sdk::DesktopServices::Options{});
         auto channel = LoadChannelConfig(assetsDir, "desktop");

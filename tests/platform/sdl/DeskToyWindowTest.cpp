@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "app/GameDump.h"
-#include "app/HeadlessRun.h"
 #include "app/InputVerbs.h"
+#include "app/RunSetUp.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "engine/core/GameObject.h"

@@ -3,8 +3,8 @@
 #include <set>
 #include <thread>
 
+#include "platform/api/FrameStats.h"
 #include "platform/sdl/FingerIds.h"
-#include "platform/sdl/FrameStats.h"
 #include "platform/sdl/Mipmaps.h"
 #include "platform/sdl/SampleRing.h"
 #include "platform/sdl/UIRenderer.h"

@@ -1,10 +1,10 @@
-#include "platform/sdl/FrameStats.h"
+#include "platform/api/FrameStats.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-namespace platform::sdl {
+namespace platform {
 
 double FrameStats::Percentile(double p) const {
     if (times_.empty()) return 0;
@@ -26,4 +26,4 @@ std::string FrameStats::Line() const {
     return buffer;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

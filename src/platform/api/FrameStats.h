@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform {
 
 // Frame times (update and render, without the wait for the next frame) and their summary.
 class FrameStats {
@@ -19,4 +19,4 @@ private:
     std::vector<double> times_;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform

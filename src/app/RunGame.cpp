@@ -1,0 +1,120 @@
+#include "app/RunGame.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+#include "app/RunSetUp.h"
+#include "app/ScenarioRunner.h"
+#include "app/Script.h"
+#include "app/ServiceVerbs.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "game/lang/MutilangManager.h"
+#include "game/scene/MainScene.h"
+#include "sdk/desktop/DesktopServices.h"
+
+namespace splurge {
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+// The script of the command line (or standard input), read whole and split into lines.
+engine::Result<std::vector<ScriptLine>> ReadLines(const std::string& fileName) {
+    using R = engine::Result<std::vector<ScriptLine>>;
+    auto read = ReadScript(fileName, std::cin);
+    if (!read) return R::Failure("splurge: cannot read the script: " + read.error());
+    auto lines = TokenizeScript(*read);
+    if (!lines) return R::Failure(fileName + ":" + lines.error());
+    return lines;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& cl, const RunOptions& options) {
+    // Everything the run depends on is read and checked before the game starts, so that bad input
+    // leaves the data directory as it was and opens no window.
+    const bool haveScript = cl.script || (options.scriptFromStandardInput && !::isatty(STDIN_FILENO));
+    const std::string fileName = cl.script ? *cl.script : "-";
+    std::vector<ScriptLine> lines;
+    if (haveScript) {
+        auto read = ReadLines(fileName);
+        if (!read) {
+            std::fprintf(stderr, "%s\n", read.error().c_str());
+            return 2;
+        }
+        lines = std::move(*read);
+    }
+    ScenarioRunner runner(cl.fps);
+    ServiceVerbs serviceVerbs;
+    AddGameVerbs(runner, serviceVerbs);
+    if (options.drawsFrames)
+        runner.SetScreenshotter([](const std::string&) { return engine::Status(); });  // checked, not run
+    if (int status = runner.Check(lines, fileName); status != 0) return status;
+
+    auto setUp = PrepareRun(cl);
+    if (!setUp) return 2;
+    auto& recorder = setUp->recorder;
+    auto opened = options.openPlatform();
+    if (!opened) {
+        std::fprintf(stderr, "%s\n", opened.error().c_str());
+        return 1;
+    }
+    platform::Platform& platform = **opened;
+
+    engine::EngineConfig config;
+    config.dataDir = cl.dataDir;
+    config.assetsDir = setUp->assetsDir;
+    config.screenWidth = platform.width();
+    config.screenHeight = platform.height();
+    // The clock follows the game's frames, so that a run with a given clock repeats exactly.
+    if (setUp->clock) config.clock = engine::Engine::FollowingClock(*setUp->clock);
+    engine::Engine engine(std::move(config));
+    platform.Attach(engine);
+    if (const std::string description = platform.description(); !description.empty())
+        engine::Log::Info("window: " + description);
+    sdk::DesktopServices services(engine, {options.servicesHeadless, options.permissions,
+                                           [] { return MutilangManager::LanguageId(); }});
+    serviceVerbs.Attach(engine, services);
+    BuildMainScene(engine, setUp->channel, setUp->assetsDir, cl.language);
+
+    runner.Attach(engine);
+    if (options.drawsFrames)
+        runner.SetScreenshotter(
+            [&platform](const std::string& path) { return platform.SaveScreenshot(path); });
+    // Asked to stop, the run ends at the next frame or script line and shuts the game down cleanly.
+    std::signal(SIGINT, [](int) { g_stop = 1; });
+    std::signal(SIGTERM, [](int) { g_stop = 1; });
+    runner.SetStopFlag(&g_stop);
+    if (recorder) {
+        recorder->Attach(engine,
+                         InputRecorder::PlaybackArguments(*setUp->clock, platform.width(), platform.height(),
+                                                          cl.fps, cl.channel, cl.language));
+        runner.SetLineObserver(
+            [&recorder](const ScriptLine& line, bool done) { recorder->OnScriptLine(line, done); });
+    }
+    int status = 0;
+    platform.StartFrames();
+    if (haveScript) {
+        status = runner.Run(lines, fileName);
+    } else {
+        while (!g_stop && !engine.application().quitRequested()) {
+            platform.PollEvents();
+            // A recorded session runs on a fixed frame time, so that its playback repeats it.
+            const double frameTime = platform.NextFrameTime();
+            engine.RunFrame(recorder ? runner.frameTime() : frameTime);
+        }
+    }
+    if (recorder) recorder->Finish();
+    engine.Shutdown();
+    platform.Detach();
+    if (cl.frameStats)
+        if (const platform::FrameStats* stats = platform.frameStats())
+            std::fprintf(stderr, "%s\n", stats->Line().c_str());
+    return status;
+}
+
+}  // namespace splurge

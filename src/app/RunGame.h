@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/core/Result.h"
+#include "platform/api/Platform.h"
+
+namespace sdk {
+class RuntimePermissions;
+}
+
+namespace splurge {
+
+// How one run of the game differs by platform.
+struct RunOptions {
+    // Opened once the command line's script and set-up are checked, so that bad input opens no
+    // window; a failure ends the run with status 1.
+    std::function<engine::Result<std::unique_ptr<platform::Platform>>()> openPlatform;
+    // Without --script, a script is read from standard input when it is not a terminal.
+    bool scriptFromStandardInput = false;
+    // The platform draws frames, so that `screenshot` lines work.
+    bool drawsFrames = false;
+    // The outside services' stand-ins behave as headless (each frame waits for the ad stand-in's
+    // notifications, videos end on their own), so that the run repeats exactly.
+    bool servicesHeadless = true;
+    // Who answers runtime permission questions; none: they are granted.
+    sdk::RuntimePermissions* permissions = nullptr;
+};
+
+// Runs the game on a platform: reads and checks the script, prepares the data directory and the
+// recording, opens the platform, builds the main scene and plays the script, or the player's input
+// until the game quits (or SIGINT or SIGTERM asks it to). Returns the exit status: 0, 1 when an
+// expectation failed or the platform could not open, 2 on a bad script or set-up.
+int RunGame(const CommandLine& cl, const RunOptions& options);
+
+}  // namespace splurge
