@@ -28,16 +28,17 @@ public:
         config.dataDir = dir_;
         config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
         config.clock = engine::Engine::FollowingClock(kClockStart);
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
         auto channel = splurge::LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
         if (!channel) return;
-        splurge::BuildMainScene(*engine_, *channel, SPLURGE_SOURCE_ASSETS_DIR);
+        context_ = std::make_unique<splurge::GameContext>(*channel, "");
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        game_ = splurge::BuildMainScene(*engine_, *context_, SPLURGE_SOURCE_ASSETS_DIR);
         for (int i = 0; i < 200; ++i) Frame();  // past the splash
-        gm_ = splurge::GameManager::instance;
     }
     ~BenchGame() {
         if (engine_) engine_->Shutdown();
         engine_.reset();
+        context_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
@@ -46,10 +47,12 @@ public:
 
     void Frame() { engine_->RunFrame(kFrame); }
     engine::Engine& engine() { return *engine_; }
-    splurge::GameManager* gm() const { return gm_; }
+    splurge::GameManager* gm() const { return game_.get(); }
+    splurge::GameContext& context() { return *context_; }
 
 private:
     std::string dir_;
+    std::unique_ptr<splurge::GameContext> context_;
     std::unique_ptr<engine::Engine> engine_;
-    splurge::GameManager* gm_ = nullptr;
+    engine::Handle<splurge::GameManager> game_;
 };

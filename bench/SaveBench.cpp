@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/runtime/Engine.h"
-#include "game/flow/SettingData.h"
+#include "game/context/SettingData.h"
 #include "game/save/SaveManager.h"
 
 // One settings save through the preference store: the record to JSON and back, the index and file

@@ -30,6 +30,7 @@ public:
         gm_->EnterGameMode(2);
         for (int i = 0; i < 40; ++i) Frame();  // past the intro
         mode_ = gm_->shootMode.get();
+        pool_ = game_.context().poolManager.get();
         mode_->CloseTeachPanel();
         mode_->nextSpawnEnemyTime = 1e9f;
         mode_->shootValue->passCount = 1 << 30;
@@ -52,8 +53,8 @@ public:
         for (int i = 0; i < count; ++i) {
             splurge::Enemy& tpl =
                 *mode_->enemyPrefabs[static_cast<std::size_t>(i) % mode_->enemyPrefabs.size()];
-            engine::GameObject* copy = gm_->poolManager->Get(
-                engine::Handle<engine::GameObject>(tpl.gameObject()), nullptr, engine::Vector3::zero());
+            engine::GameObject* copy = pool_->Get(engine::Handle<engine::GameObject>(tpl.gameObject()),
+                                                  nullptr, engine::Vector3::zero());
             splurge::Enemy& e = *copy->GetComponent<splurge::Enemy>();
             e.Init(tpl);
             e.hp = 1e30f;
@@ -65,7 +66,7 @@ public:
     }
     void Bullets(int count) {
         for (int i = 0; i < count; ++i) {
-            splurge::Bullet& b = *gm_->poolManager->GetGameObjectWithCompont(mode_->bulletPrefab, nullptr);
+            splurge::Bullet& b = *pool_->GetGameObjectWithCompont(mode_->bulletPrefab, nullptr);
             b.transform().SetPositionAndRotation(Spread(i, count, 2, kFieldFar) + engine::Vector3{0, 0.3f, 0},
                                                  engine::Quaternion::identity());
             b.Init();
@@ -95,6 +96,7 @@ private:
 
     BenchGame game_;
     splurge::GameManager* gm_ = nullptr;
+    splurge::PoolManager* pool_ = nullptr;
     splurge::ShootMode* mode_ = nullptr;
     std::vector<engine::Handle<splurge::Enemy>> enemies_;
     std::vector<engine::Handle<splurge::Bullet>> bullets_;

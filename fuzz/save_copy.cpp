@@ -4,8 +4,8 @@
 #include "FuzzSupport.h"
 #include "MemoryStore.h"
 #include "engine/json/FieldAccess.h"
+#include "game/context/SettingData.h"
 #include "game/flow/ProcessState.h"
-#include "game/flow/SettingData.h"
 #include "game/save/SaveFileNumSuffix.h"
 #include "game/services/AdSaveData.h"
 

@@ -4,8 +4,8 @@
 #include "FuzzSupport.h"
 #include "MemoryStore.h"
 #include "engine/json/JsonReader.h"
+#include "game/context/SettingData.h"
 #include "game/flow/ProcessState.h"
-#include "game/flow/SettingData.h"
 
 namespace {
 

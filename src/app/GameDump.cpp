@@ -37,23 +37,22 @@ namespace {
 
 // A panel is an object carrying a UIPanelBase (the panels loaded by name and the scene's own) or
 // one of the scene panel components that are not UIPanelBase.
-bool IsPanel(const engine::GameObject& g) {
+bool IsPanel(const engine::GameObject& g, const ShootMode* shoot) {
     if (g.GetComponent<UIPanelBase>() || g.GetComponent<SelectMode>() || g.GetComponent<TitlePanel>() ||
         g.GetComponent<MainUI>() || g.GetComponent<IconPanel>() || g.GetComponent<ShootUI>())
         return true;
-    const ShootMode* shoot = GameManager::instance ? GameManager::instance->shootMode.get() : nullptr;
     return shoot && (shoot->levelUpPanel.get() == &g || shoot->gameOverPanel.get() == &g ||
                      shoot->teachPanel.get() == &g);
 }
 
 // `panels`: names of the panels active in the hierarchy, in scene order. `tips`: the messages of
 // the tips on screen, from every tip panel in scene order, each panel's oldest first.
-void FillPanels(engine::JsonObject& dump) {
+void FillPanels(engine::JsonObject& dump, const ShootMode* shoot) {
     engine::JsonArray panels, tips;
     for (engine::GameObject* root : engine::Engine::Current().scene().roots()) {
         root->ForEachInHierarchy([&](engine::GameObject& g) {
             if (!g.activeInHierarchy()) return;
-            if (IsPanel(g)) panels.emplace_back(g.name());
+            if (IsPanel(g, shoot)) panels.emplace_back(g.name());
             if (auto* tipPanel = g.GetComponent<TextTipPanel>())
                 for (std::string& tip : tipPanel->VisibleTips()) tips.emplace_back(std::move(tip));
         });
@@ -109,11 +108,12 @@ engine::JsonValue DeskState(const Behavior& behavior) {
 
 // The desk toy's part: the offer in force, the texts of the title and the counter, the banknotes
 // in the controller's list and whether the berserk mode is unlocked.
-void FillDesk(engine::JsonObject& dump, const GameManager& gm) {
+void FillDesk(engine::JsonObject& dump, const GameContext& context, const GameManager& gm) {
+    const PayData& offer = context.desk.currentPay;
     engine::JsonObject pay;
-    pay.Set("message", engine::JsonValue(gm.currentPay.message));
-    pay.Set("price", FloatValue(gm.currentPay.price));
-    pay.Set("unit", engine::JsonValue(gm.currentPay.unit));
+    pay.Set("message", engine::JsonValue(offer.message));
+    pay.Set("price", FloatValue(offer.price));
+    pay.Set("unit", engine::JsonValue(offer.unit));
     dump.Set("currentPay", engine::JsonValue(std::move(pay)));
 
     engine::JsonObject texts;
@@ -226,22 +226,23 @@ void FillOnline(engine::JsonObject& dump) {
 
 }  // namespace
 
-void FillGameDump(engine::JsonObject& dump) {
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
-    dump.Set("state", engine::JsonValue(GameStateName(gm->currentGameState)));
-    dump.Set("gameMode", engine::JsonValue(static_cast<int32_t>(gm->gameMode)));
-    dump.Set("clickCount", engine::JsonValue(static_cast<int32_t>(gm->clickCount)));
-    FillPanels(dump);
-    FillDesk(dump, *gm);
+void FillGameDump(engine::JsonObject& dump, const RunningGame& game) {
+    const GameContext* context = game.context;
+    const GameManager* gm = game.gameManager.get();
+    if (!context || !gm) return;
+    dump.Set("state", engine::JsonValue(GameStateName(context->currentGameState)));
+    dump.Set("gameMode", engine::JsonValue(static_cast<int32_t>(context->gameMode)));
+    dump.Set("clickCount", engine::JsonValue(static_cast<int32_t>(context->desk.clickCount)));
+    FillPanels(dump, gm->shootMode.get());
+    FillDesk(dump, *context, *gm);
     if (gm->shootMode) FillShoot(dump, *gm->shootMode);
     // The player's settings and totals as they are stored, and whether the window fills the screen.
-    dump.Set("settings", engine::ToJsonValue(gm->settingData));
-    dump.Set("statistics", engine::ToJsonValue(gm->statistics));
-    dump.Set("language", engine::JsonValue(gm->LanguageId()));
+    dump.Set("settings", engine::ToJsonValue(context->settingData));
+    dump.Set("statistics", engine::ToJsonValue(context->statistics.data));
+    dump.Set("language", engine::JsonValue(context->LanguageId()));
     dump.Set("fullScreen", engine::JsonValue(engine::Screen::Current().fullScreen()));
     dump.Set("canShake", engine::JsonValue(DeviceShake::canShake()));
-    dump.Set("frameTimeShown", engine::JsonValue(gm->fpsDisplay && gm->fpsDisplay->activeSelf()));
+    dump.Set("frameTimeShown", engine::JsonValue(context->fpsDisplay && context->fpsDisplay->activeSelf()));
     FillOnline(dump);
 }
 

@@ -13,8 +13,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
-#include "game/lang/MutilangManager.h"
 #include "game/scene/MainScene.h"
+#include "sdk/ads/api/RuntimePermissions.h"
 #include "sdk/desktop/DesktopServices.h"
 
 namespace splurge {
@@ -50,7 +50,8 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
     }
     ScenarioRunner runner(cl.fps);
     ServiceVerbs serviceVerbs;
-    AddGameVerbs(runner, serviceVerbs);
+    RunningGame game;
+    AddGameVerbs(runner, serviceVerbs, game);
     if (options.drawsFrames)
         runner.SetScreenshotter([](const std::string&) { return engine::Status(); });  // checked, not run
     if (int status = runner.Check(lines, fileName); status != 0) return status;
@@ -58,6 +59,9 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
     auto setUp = PrepareRun(cl);
     if (!setUp) return 2;
     auto& recorder = setUp->recorder;
+    // The run's context outlives the engine, and so every object of the scene.
+    GameContext context(setUp->channel, cl.language);
+    game.context = &context;
     auto opened = options.openPlatform();
     if (!opened) {
         std::fprintf(stderr, "%s\n", opened.error().c_str());
@@ -76,10 +80,12 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
     platform.Attach(engine);
     if (const std::string description = platform.description(); !description.empty())
         engine::Log::Info("window: " + description);
-    sdk::DesktopServices services(engine, {options.servicesHeadless, options.permissions,
-                                           [] { return MutilangManager::LanguageId(); }});
-    serviceVerbs.Attach(engine, services);
-    BuildMainScene(engine, setUp->channel, setUp->assetsDir, cl.language);
+    std::unique_ptr<sdk::RuntimePermissions> permissions =
+        options.permissions ? options.permissions(context) : nullptr;
+    sdk::DesktopServices services(
+        engine, {options.servicesHeadless, permissions.get(), [&context] { return context.LanguageId(); }});
+    serviceVerbs.Attach(engine, services, context);
+    game.gameManager = BuildMainScene(engine, context, setUp->assetsDir);
 
     runner.Attach(engine);
     if (options.drawsFrames)

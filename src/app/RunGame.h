@@ -13,6 +13,8 @@ class RuntimePermissions;
 
 namespace splurge {
 
+class GameContext;
+
 // How one run of the game differs by platform.
 struct RunOptions {
     // Opened once the command line's script and set-up are checked, so that bad input opens no
@@ -25,8 +27,8 @@ struct RunOptions {
     // The outside services' stand-ins behave as headless (each frame waits for the ad stand-in's
     // notifications, videos end on their own), so that the run repeats exactly.
     bool servicesHeadless = true;
-    // Who answers runtime permission questions; none: they are granted.
-    sdk::RuntimePermissions* permissions = nullptr;
+    // Who answers runtime permission questions, made for the run's context; none: they are granted.
+    std::function<std::unique_ptr<sdk::RuntimePermissions>(const GameContext&)> permissions;
 };
 
 // Runs the game on a platform: reads and checks the script, prepares the data directory and the

@@ -58,13 +58,13 @@ std::optional<RunSetUp> PrepareRun(const CommandLine& cl) {
     return setUp;
 }
 
-void AddGameVerbs(ScenarioRunner& runner, ServiceVerbs& serviceVerbs) {
-    runner.SetDumpFiller([&serviceVerbs](engine::JsonObject& dump) {
-        FillGameDump(dump);
+void AddGameVerbs(ScenarioRunner& runner, ServiceVerbs& serviceVerbs, const RunningGame& game) {
+    runner.SetDumpFiller([&serviceVerbs, &game](engine::JsonObject& dump) {
+        FillGameDump(dump, game);
         serviceVerbs.FillDump(dump);
     });
     AddInputVerbs(runner);
-    AddSettingVerbs(runner);
+    AddSettingVerbs(runner, game);
     serviceVerbs.AddTo(runner);
 }
 

@@ -6,9 +6,10 @@
 
 #include "app/CommandLine.h"
 #include "app/InputRecorder.h"
+#include "app/RunningGame.h"
 #include "app/ScenarioRunner.h"
 #include "app/ServiceVerbs.h"
-#include "game/flow/ChannelConfig.h"
+#include "game/context/ChannelConfig.h"
 
 namespace splurge {
 
@@ -29,7 +30,7 @@ std::string FindAssetsDir();
 // why on standard error and gives nothing: the run ends with status 2, its data left as it was.
 std::optional<RunSetUp> PrepareRun(const CommandLine& cl);
 
-// The verbs and the dump lines every run's scripts share.
-void AddGameVerbs(ScenarioRunner& runner, ServiceVerbs& serviceVerbs);
+// The verbs and the dump lines every run's scripts share, reaching `game` once it runs.
+void AddGameVerbs(ScenarioRunner& runner, ServiceVerbs& serviceVerbs, const RunningGame& game);
 
 }  // namespace splurge

@@ -9,7 +9,7 @@
 #include "engine/json/JsonWriter.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Parse.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/save/SaveManager.h"
 #include "game/services/ADManagerBase.h"
 #include "sdk/ads/standin/AdSdkStandIn.h"
@@ -44,9 +44,10 @@ std::string AnalyticsLineForm(const std::string& line) {
     return form + ")";
 }
 
-void ServiceVerbs::Attach(engine::Engine& engine, sdk::DesktopServices& services) {
+void ServiceVerbs::Attach(engine::Engine& engine, sdk::DesktopServices& services, GameContext& context) {
     engine_ = &engine;
     services_ = &services;
+    context_ = &context;
     if (!logToken_)
         logToken_ = engine::Log::messageReceived().Add(
             [this](const std::string& text, const std::string&, engine::LogType) {
@@ -83,11 +84,11 @@ void ServiceVerbs::AddTo(ScenarioRunner& runner) {
                                   services_->ads().SetVideoMode(*mode);
                                   return Status();
                               }
-                              GameManager* gm = GameManager::instance;
-                              if (!gm || !gm->adManager) return Status::Failure("the game has no ad manager");
+                              ADManagerBase* ads = context_ ? context_->adManager.get() : nullptr;
+                              if (!ads) return Status::Failure("the game has no ad manager");
                               VideoAdCallBack callBack;
                               callBack.Add([this](bool success) { results_.push_back(success); });
-                              gm->adManager->PlayVideoAd(std::move(callBack), "");
+                              ads->PlayVideoAd(std::move(callBack), "");
                               runner.RunFrames(1);
                               return Status();
                           }});

@@ -11,6 +11,7 @@
 #include "app/ServiceVerbs.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "game/context/GameContext.h"
 #include "sdk/desktop/DesktopServices.h"
 #include "support/TempDir.h"
 
@@ -47,9 +48,10 @@ TEST(ServiceVerbs, TheLogIsCountedNotKept) {
     engine::EngineConfig config;
     config.dataDir = (dir.path() / "data").string();
     config.clock = engine::Engine::FollowingClock(1767225600);
+    GameContext context(ChannelConfig{}, "");
     engine::Engine engine(std::move(config));
     sdk::DesktopServices services(engine, {});
-    verbs.Attach(engine, services);
+    verbs.Attach(engine, services, context);
     runner.Attach(engine);
 
     const std::string padding(200, '.');

@@ -9,11 +9,12 @@ namespace splurge {
 int RunWindow(const CommandLine& cl) {
     // A script's services behave as headless, so that its run repeats exactly; the player gets the
     // ad panel and is asked the permission questions.
-    DialogPermissions permissions;
     RunOptions options;
     options.drawsFrames = true;
     options.servicesHeadless = cl.script.has_value();
-    options.permissions = &permissions;
+    options.permissions = [](const GameContext& context) -> std::unique_ptr<sdk::RuntimePermissions> {
+        return std::make_unique<DialogPermissions>(context);
+    };
     options.openPlatform = [&cl]() -> engine::Result<std::unique_ptr<platform::Platform>> {
         platform::sdl::PlatformOptions window;
         if (cl.sizeGiven) {

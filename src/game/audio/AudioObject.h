@@ -37,6 +37,7 @@ private:
 
 // The settings of a sound record, which copies take whole; the rest of a record is its playing state.
 struct AudioObjectSettings {
+    AudioManager* audioManager = nullptr;  // the manager that plays it; without one it plays nothing
     std::shared_ptr<engine::AudioClip> audioClip;
     std::vector<std::shared_ptr<engine::AudioClip>> audioClips;  // when not empty, each play picks one
     AudioLoopType loopType = AudioLoopType::NonLoop;
@@ -87,7 +88,7 @@ public:
     // Fades the fade factor to `target` over `seconds` of real time, then calls `callback`.
     void TweenAudioVolume(float target, float seconds, std::function<void()> callback);
 
-    // Starts this record on `source`; called by AudioManager::Play.
+    // Starts this record on `source`, and binds it to `manager`; called by AudioManager::Play.
     void InvokePlayByManager(AudioManager& manager, engine::AudioSource& source);
     void OnCloned(const engine::CloneMap& map);
     AudioObjectRef ref() const { return AudioObjectRef(self_); }

@@ -7,11 +7,14 @@
 
 namespace splurge {
 
+class GameContext;
+
 // The splash panel shown once per process at start-up; it calls back 2.7 s of real time later.
 class IconPanel final : public engine::ComponentT<IconPanel> {
 public:
+    explicit IconPanel(GameContext& context) : context_(&context) {}
+
     VoidNullFunction closeCallBack;
-    static bool alreadyShow;
     engine::Handle<engine::Animator> anim;
 
     // Shows the splash and calls `callback` when it ends; a second show in the same process calls
@@ -21,6 +24,8 @@ public:
 
 private:
     engine::Coroutine Sequence();
+
+    GameContext* context_;
 };
 
 }  // namespace splurge

@@ -5,8 +5,8 @@
 #include "engine/text/Format.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITweens.h"
+#include "game/context/GameContext.h"
 #include "game/flow/GameManager.h"
-#include "game/lang/MutilangManager.h"
 
 namespace splurge {
 namespace {
@@ -24,9 +24,9 @@ std::string Grouped(int64_t dollars) {
 
 }  // namespace
 
-std::string MainUI::MoneyText(int32_t taps) {
+std::string MainUI::MoneyText(int32_t taps, const std::string& languageId) {
     // Ten-thousands (万) and hundred-millions (亿) are Chinese units; other languages count dollars.
-    if (MutilangManager::LanguageId() != "cn") return "$" + Grouped(static_cast<int64_t>(taps) * 10000);
+    if (languageId != "cn") return "$" + Grouped(static_cast<int64_t>(taps) * 10000);
     if (taps <= 10000) return "$" + engine::ToString(taps) + "万";
     return "$" + engine::ToString(static_cast<double>(taps) / 10000) + "亿";
 }
@@ -58,10 +58,10 @@ void MainUI::Close() {
 }
 
 void MainUI::RefreshMoney() {
-    const GameManager& gm = *GameManager::instance;
+    const DeskCounter& desk = context().desk;
     if (!price || !pay) return;
-    price->SetText(MoneyText(gm.clickCount));
-    pay->SetText(CostText(gm.currentPay, gm.clickCount));
+    price->SetText(MoneyText(desk.clickCount, context().LanguageId()));
+    pay->SetText(CostText(desk.currentPay, desk.clickCount));
     // A new pulse replaces the running one, so that quick taps do not pile up competing tweens.
     engine::TweenManager& tweens = engine::TweenManager::Current();
     engine::RectTransform& moneyRect = price->rectTransform();
@@ -77,7 +77,15 @@ void MainUI::RefreshMoney() {
 }
 
 void MainUI::OnClickBack() {
-    GameManager::instance->ResetGame();
+    if (gameManager) gameManager->ResetGame();
+}
+
+void MainUI::Awake() {
+    context().desk.OnTap.Add([this] { RefreshMoney(); }, this);
+}
+
+void MainUI::OnDestroy() {
+    context().desk.OnTap.RemoveOwner(this);
 }
 
 void MainUI::StopSlides() {
@@ -92,6 +100,7 @@ void MainUI::OnCloned(const engine::CloneMap& map) {
     map.Remap(right);
     map.Remap(price);
     map.Remap(pay);
+    map.Remap(gameManager);
 }
 
 }  // namespace splurge

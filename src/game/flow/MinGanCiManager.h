@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class TextAsset;
+}
+
 namespace splurge {
 
 // Screens custom offers against the sensitive-word list, one entry a line of the shared-asset
@@ -12,8 +16,8 @@ class MinGanCiManager {
 public:
     std::vector<std::string> minganciHash;  // the entries in file order
 
-    // Reads the word list of the game manager's shared assets.
-    void Init();
+    // Reads the word list (the game manager's shared asset); none gives the one empty entry.
+    void Init(const engine::TextAsset* minganci);
     // True when some entry contains `str`: a text is flagged when it occurs inside a listed word.
     bool InMinGanCi(std::string_view str) const;
 

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace splurge {
+
+class GameContext;
+class GameManager;
+class QuitConfirm;
 
 // The pause menu of a running game: the back key (Escape) pauses the game (GameState.Pause) and
 // shows "PausePanel"; resume goes back to GameState.Gaming; home ends the game and shows the mode
@@ -10,7 +15,10 @@ namespace splurge {
 // statistics panels, whichever game screen they were opened from.
 class PauseMenu final : public engine::ComponentT<PauseMenu> {
 public:
-    static PauseMenu* instance;
+    explicit PauseMenu(GameContext& context) : context_(&context) {}
+
+    engine::Handle<GameManager> gameManager;  // the game it pauses
+    engine::Handle<QuitConfirm> quitConfirm;
 
     // The back key: true when the menu took it (so it does not ask to quit).
     bool OnBack();
@@ -20,19 +28,19 @@ public:
     void OpenSettings();
     void Home();
     void Quit();
-    bool paused() const { return paused_; }
+    bool paused() const;
 
     // Losing the window's focus (or the phone's app going to the background) pauses a running
     // shooting game, which runs on without the player otherwise.
     void OnApplicationPause(bool paused) override;
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     // A desk game or a shooting game is being played.
-    static bool InGame();
+    bool InGame() const;
+    bool IsShown(const std::string& name) const;
+    void CloseIfShown(const std::string& name);
 
-    bool paused_ = false;
+    GameContext* context_;
 };
 
 }  // namespace splurge

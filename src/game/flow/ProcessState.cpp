@@ -1,10 +1,7 @@
 #include "game/flow/ProcessState.h"
 
-#include "game/flow/IconPanel.h"
-#include "game/lang/MutilangManager.h"
 #include "game/pool/AssetsManager.h"
 #include "game/save/SaveManager.h"
-#include "game/services/ADManagerBase.h"
 #include "game/services/AntiManager.h"
 #include "game/services/AppLogger.h"
 #include "game/services/AppLoggerBehaviour.h"
@@ -15,12 +12,10 @@ namespace splurge {
 
 void ResetSceneCaches() {
     AssetsManager::UnloadCache();
-    MutilangManager::ForceReload();
 }
 
 void ResetProcessState() {
     ResetSceneCaches();
-    IconPanel::alreadyShow = false;
     SaveManager::saveCount = 0;
     SaveManager::usingOldFile.Clear();
     SaveManager::dataCrash.Clear();
@@ -29,7 +24,6 @@ void ResetProcessState() {
     Korvane::AppLoggerBehaviour::_pauseStatus = false;
     Korvane::CrashHandler::Reset();
     StatisticalSdkManager::isInit = false;
-    ADManagerBase::videoSuccess = false;
     AntiManager::isInit = false;
     AntiManager::isStart = false;
 }

@@ -9,10 +9,16 @@
 
 namespace splurge {
 
+class GameContext;
+class GameManager;
+
 // The mode selection panel: two halves, one per mode, that slide in after the splash and after
 // every shooting game.
 class SelectMode final : public engine::ComponentT<SelectMode> {
 public:
+    explicit SelectMode(GameContext& context) : context_(&context) {}
+
+    engine::Handle<GameManager> gameManager;  // who enters the chosen mode
     engine::Handle<engine::RectTransform> leftMode;
     engine::Handle<engine::RectTransform> rightMode;
     engine::Handle<engine::CanvasGroup> canvasGroup;
@@ -33,6 +39,7 @@ private:
     // it was shown again.
     void StopTweens();
 
+    GameContext* context_;
     bool alreadyShow = false;
     float leftPos = 0;
     float rightPos = 0;

@@ -8,11 +8,15 @@
 
 namespace splurge {
 
+class MutilangManager;
+
 // Each time it is enabled, and at each change of language while it is enabled, shows the items of
 // the current language and hides the others; `other` is shown when no item is for the current
 // language.
 class MultilangGameObject final : public engine::ComponentT<MultilangGameObject> {
 public:
+    explicit MultilangGameObject(MutilangManager& lang) : lang_(&lang) {}
+
     std::vector<MultilangGameObjectItem> mutilangGameObjectItems;
     engine::Handle<engine::GameObject> other;
 
@@ -22,6 +26,8 @@ public:
 
 private:
     void Refresh();
+
+    MutilangManager* lang_;
 };
 
 }  // namespace splurge

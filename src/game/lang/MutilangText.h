@@ -8,10 +8,14 @@
 
 namespace splurge {
 
+class MutilangManager;
+
 // Puts the translation of `Key` into a UI text when it is first enabled (before its first frame),
 // and again whenever the language changes (at once while enabled, else when enabled again).
 class MutilangText final : public engine::ComponentT<MutilangText> {
 public:
+    explicit MutilangText(MutilangManager& lang) : lang_(&lang) {}
+
     engine::Handle<engine::Text> Text;
     std::string Key;
     std::string args;  // the one argument of the text; "" for none
@@ -24,8 +28,9 @@ public:
 private:
     void Apply();
 
+    MutilangManager* lang_;
     bool applied = false;
-    int appliedVersion = 0;  // MutilangManager::languageVersion when the text was put in
+    int appliedVersion = 0;  // the language table's languageVersion when the text was put in
 };
 
 }  // namespace splurge

@@ -14,6 +14,7 @@
 
 namespace splurge {
 
+class GameContext;
 class Hand;
 class Money;
 
@@ -33,6 +34,8 @@ struct BehaviorSceneData {
     float shakeStrong = 2;                        // acceleration per axis, in g, that counts as a shake
     engine::Handle<engine::Animator> cameraAnim;  // state "cameraShake"
     uint32_t moneyLayer = 0;                      // the banknotes' layers, for the desk query
+    engine::Handle<engine::GameObject> button;    // the money button
+    engine::Handle<engine::GameObject> desk;      // the desk a tap on which grabs and counts
 };
 
 // The desk toy's controller, running every frame in both modes: touches on the button throw
@@ -42,8 +45,8 @@ class Behavior final : public engine::ComponentT<Behavior>, public BehaviorScene
 public:
     static constexpr float kBerserkInterval = 0.05f;  // seconds between throws of a held button
 
-    Behavior() = default;
-    Behavior(const Behavior& o) : ComponentT(o), BehaviorSceneData(o) {}
+    explicit Behavior(GameContext& context) : context_(&context) {}
+    Behavior(const Behavior& o) : ComponentT(o), BehaviorSceneData(o), context_(o.context_) {}
 
     std::vector<engine::Handle<Money>> moneys;  // thrown and not yet destroyed, in throwing order
     int clickDeskCount = 0;
@@ -81,6 +84,7 @@ private:
     void ShowBerserkTip();
     void Blast(float force, float radius);
 
+    GameContext* context_;
     float firstClickDeskTime = 0;
     bool kuangBaoMod = false;
     bool buttonDown = false;

@@ -3,7 +3,6 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/flow/GameManager.h"
 #include "game/scatter/Behavior.h"
 
 namespace splurge {
@@ -13,10 +12,10 @@ void Money::DestroyMoney() {
 }
 
 void Money::OnDestroy() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->behavior) return;
-    gm->behavior->RemoveHandByMoney(*this);
-    gm->behavior->RemoveMoney(*this);
+    Behavior* owner = behavior.get();
+    if (!owner) return;
+    owner->RemoveHandByMoney(*this);
+    owner->RemoveMoney(*this);
 }
 
 void Money::OnCloned(const engine::CloneMap& map) {

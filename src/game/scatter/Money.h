@@ -7,6 +7,7 @@
 
 namespace splurge {
 
+class Behavior;
 class Hand;
 
 // The banknote's parts, set in its template; copies (Instantiate) take them whole and point them at
@@ -14,6 +15,7 @@ class Hand;
 struct MoneySceneData {
     engine::Handle<engine::Rigidbody> rig;
     engine::Handle<engine::Collider> collider;
+    engine::Handle<Behavior> behavior;  // the desk toy's controller, whose list holds the note
 };
 
 // A banknote (tag "Money"): a physical body that hands grab and blasts push. When its object goes,

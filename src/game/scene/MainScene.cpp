@@ -8,6 +8,7 @@
 #include "engine/core/ReadWholeFile.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/audio/AudioManager.h"
 #include "game/flow/IconPanel.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/PauseMenu.h"
@@ -23,6 +24,7 @@
 #include "game/scene/SceneData.h"
 #include "game/scene/ShootPanels.h"
 #include "game/scene/ShootScene.h"
+#include "game/services/ThreadManager.h"
 #include "game/shoot/ShootMode.h"
 #include "game/ui/CanvasFixer.h"
 #include "game/ui/QuitConfirm.h"
@@ -31,7 +33,6 @@
 #include "game/ui/panels/PanelTemplates.h"
 #include "game/ui/panels/UiParts.h"
 #include "game/util/FPSDisplay.h"
-#include "game/util/ThreadManager.h"
 
 namespace splurge {
 namespace {
@@ -52,66 +53,80 @@ void AddMasks(engine::GameObject& canvas, CanvasFixer& fixer, const engine::Scre
         1080.0f * static_cast<float>(screen.width()) / static_cast<float>(screen.height());
     const float band = std::max(0.0f, (1080.0f - canvasWidth * 9 / 16) / 2);
     for (bool top : {true, false}) {
-        engine::GameObject& mask = uiparts::Child(canvas, top ? "MaskTop" : "MaskBottom");
+        engine::GameObject& mask = engine::uibuild::Child(canvas, top ? "MaskTop" : "MaskBottom");
         auto& rect = engine::RectTransform::Ensure(mask);
         const float edge = top ? 1.0f : 0.0f;
         rect.SetAnchors({0, edge}, {1, edge});
         rect.SetPivot({0.5f, edge});
         rect.SetAnchoredPosition({0, 0});
         rect.SetSizeDelta({0, band});
-        fixer.masks.emplace_back(uiparts::Fill(mask, engine::Color::black(), true));
+        fixer.masks.emplace_back(engine::uibuild::Fill(mask, engine::Color::black(), true));
         mask.SetActive(false);
     }
 }
 
 }  // namespace
 
-engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const ChannelConfig& channel,
-                                           const std::string& assetsDir, const std::string& language) {
+engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, GameContext& context,
+                                           const std::string& assetsDir) {
     engine::Scene& scene = engine.scene();
+    auto& loader = engine.assets();
+    auto text = [&](const char* path, std::size_t maxBytes) -> std::shared_ptr<engine::TextAsset> {
+        auto asset = loader.LoadNow<engine::TextAsset>(path, maxBytes);
+        if (!asset) {
+            engine::Log::Error(asset.error());
+            return nullptr;
+        }
+        return *asset;
+    };
 
     // The dispatcher comes first, so that it is there before anything can post to it.
-    scene.CreateGameObject("ThreadManager").AddComponent<ThreadManager>();
+    scene.CreateGameObject("ThreadManager").AddComponent<ThreadManager>(context);
 
     // The root stays inactive while the scene is put together; its activation starts the game.
     engine::GameObject& root = scene.CreateGameObject("GameManager");
     root.SetActive(false);
+    context.host = root;
 
     engine::GameObject& ui = scene.CreateGameObject("UIManager", &root.transform());
-    auto& uiManager = ui.AddComponent<UIManager>();
-    auto& loader = engine.assets();
+    auto& uiManager = ui.AddComponent<UIManager>(context);
     // The game's addresses and the folders of the assets directory that hold them.
     for (auto [address, folder] : {std::pair{"Assets/Art/", "textures/"},
                                    std::pair{"Assets/Audio/", "audio/"}, std::pair{"Assets/Lang/", "lang/"},
                                    std::pair{"Assets/Words/", "words/"}, std::pair{"Assets/Data/", "data/"}})
         if (auto mapped = loader.paths().MapPrefix(address, folder); !mapped)
             engine::Log::Error(mapped.error());
-    RegisterPanelTemplates(loader);
+    // Texts and sounds of the scene's components reach these two from the start.
+    auto langAsset = text("Assets/Lang/lang.json", MutilangManager::kMaxTableBytes);
+    context.lang = MakeOwned<MutilangManager>(context, langAsset);
+    context.audioManager = MakeOwned<AudioManager>(context);
+    RegisterPanelTemplates(loader, context);
     uiManager.selectImagePrefab = BuildSelectFrame(scene);
 
     // Every scene panel sits under one stretched interface root, which the fixer keeps 16:9; panels
     // loaded by name go straight under the canvas, above the masks.
     engine::GameObject& canvas = scene.CreateGameObject("MainCanvas");
     canvas.AddComponent<engine::Canvas>();
-    engine::GameObject& interfaceRoot = uiparts::Child(canvas, "InterfaceRoot");
-    auto& fixer = canvas.AddComponent<CanvasFixer>();
-    fixer.canvasRoot = uiparts::Stretch(interfaceRoot);
+    engine::GameObject& interfaceRoot = engine::uibuild::Child(canvas, "InterfaceRoot");
+    auto& fixer = canvas.AddComponent<CanvasFixer>(context);
+    fixer.canvasRoot = engine::uibuild::Stretch(interfaceRoot);
     AddMasks(canvas, fixer, engine.screen());
     uiManager.CanvasFixer = fixer;
+    uiManager.canvas = canvas;
 
     engine::GameObject& splash = scene.CreateGameObject("IconPanel", &interfaceRoot.transform());
     splash.SetActive(false);
-    auto& iconPanel = splash.AddComponent<IconPanel>();
+    auto& iconPanel = splash.AddComponent<IconPanel>(context);
 
     const DeskData deskData = LoadDeskData(assetsDir);
-    DeskScene desk = BuildDeskScene(engine, deskData);
-    auto& selectMode = BuildSelectMode(interfaceRoot);
-    auto& titlePanel = BuildTitlePanel(interfaceRoot);
-    auto& mainUI = BuildMainUI(interfaceRoot, *desk.behavior);
+    DeskScene desk = BuildDeskScene(engine, context, deskData);
+    auto& selectMode = BuildSelectMode(context, interfaceRoot);
+    auto& titlePanel = BuildTitlePanel(context, interfaceRoot);
+    auto& mainUI = BuildMainUI(context, interfaceRoot, *desk.behavior);
 
-    ShootMode& shootMode = BuildShootScene(engine, LoadShootData(assetsDir), desk.behavior->cameraAnim.get(),
-                                           deskData.moneyLayer);
-    BuildShootUI(interfaceRoot, shootMode);
+    ShootMode& shootMode = BuildShootScene(engine, context, LoadShootData(assetsDir), *desk.behavior,
+                                           desk.behavior->cameraAnim.get(), deskData.moneyLayer);
+    BuildShootUI(context, interfaceRoot, shootMode);
 
     // The money-scatter mode's own tip panel, a copy of the loaded one that is part of the scene; it
     // switches itself on with its first tip.
@@ -124,18 +139,21 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
         sceneTips = copy.GetComponent<TextTipPanel>();
     }
 
-    scene.CreateGameObject("QuitConfirm", &root.transform()).AddComponent<QuitConfirm>();
-    scene.CreateGameObject("PauseMenu", &root.transform()).AddComponent<PauseMenu>();
+    auto& quitConfirm =
+        scene.CreateGameObject("QuitConfirm", &root.transform()).AddComponent<QuitConfirm>(context);
+    auto& pauseMenu = scene.CreateGameObject("PauseMenu", &root.transform()).AddComponent<PauseMenu>(context);
+    pauseMenu.quitConfirm = quitConfirm;
+    quitConfirm.onBack = [menu = engine::Handle<PauseMenu>(pauseMenu)] { return menu && menu->OnBack(); };
     engine::GameObject& fps = scene.CreateGameObject("FPSDisplay", &root.transform());
     fps.AddComponent<FPSDisplay>();
     fps.SetActive(false);
 
     // The online module, when the channel record or the command line gives its address.
     InterfaceToOnlineConfigMng* onlineConfig = nullptr;
-    if (!channel.onlineConfigURL.empty()) {
+    if (!context.channel.onlineConfigURL.empty()) {
         onlineConfig = &scene.CreateGameObject("OnlineConfig", &root.transform())
                             .AddComponent<InterfaceToOnlineConfigMng>();
-        onlineConfig->onlineConfigURL = channel.onlineConfigURL;
+        onlineConfig->onlineConfigURL = context.channel.onlineConfigURL;
         titlePanel.mutiApp = BuildRecommendButton(titlePanel.gameObject(), *onlineConfig);
     }
 
@@ -143,29 +161,19 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     if (!offers) engine::Log::Error(offers.error());
     OfferData data = offers ? *offers : DefaultOffers();
 
-    auto text = [&](const char* path, std::size_t maxBytes) -> std::shared_ptr<engine::TextAsset> {
-        auto asset = loader.LoadNow<engine::TextAsset>(path, maxBytes);
-        if (!asset) {
-            engine::Log::Error(asset.error());
-            return nullptr;
-        }
-        return *asset;
-    };
-
-    auto& gm = root.AddComponent<GameManager>();
-    gm.channel = channel;
-    gm.runLanguage = language;
-    gm.fpsDisplay = fps;
+    auto& gm = root.AddComponent<GameManager>(context);
+    context.fpsDisplay = fps;
+    context.textTipPanel = sceneTips;
     gm.uiManager = uiManager;
-    gm.mainCanvas = canvas;
     gm.usefulAssets.iconPanel = iconPanel;
-    gm.usefulAssets.langAsset = text("Assets/Lang/lang.json", MutilangManager::kMaxTableBytes);
+    gm.usefulAssets.langAsset = langAsset;
     gm.usefulAssets.minganci = text("Assets/Words/minganci.txt", engine::kMaxFileBytes);
+    gm.usefulAssets.buttonClickCommon.audioManager = context.audioManager.get();
     if (auto click = loader.LoadNow<engine::AudioClip>("Assets/Audio/click.wav"))
         gm.usefulAssets.buttonClickCommon.audioClip = *click;
     else
         engine::Log::Error(click.error());
-    gm.textTipPanel = sceneTips;
+    context.buttonClickCommon = &gm.usefulAssets.buttonClickCommon;
     gm.selectModePanel = selectMode;
     gm.titlePanel = titlePanel;
     gm.mainUI = mainUI;
@@ -176,6 +184,11 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     gm.shootMode = shootMode;
     gm.systemPayDatas = data.systemPayDatas;
     gm.baipiaoData = data.baipiaoData;
+    engine::Handle<GameManager> game(gm);
+    selectMode.gameManager = game;
+    titlePanel.gameManager = game;
+    mainUI.gameManager = game;
+    pauseMenu.gameManager = game;
 
     root.SetActive(true);
     return engine::Handle<GameManager>(gm);

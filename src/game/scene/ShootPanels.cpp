@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "game/scene/PanelParts.h"
+#include "game/context/GameContext.h"
 #include "game/shoot/ShootMode.h"
 #include "game/shoot/ShootUI.h"
 #include "game/ui/CommonUIItem.h"
@@ -19,7 +19,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 using namespace uiparts;
-using namespace panelparts;
 
 constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr Color kOfferPlate{0.22f, 0.42f, 0.75f};
@@ -58,14 +57,14 @@ GameObject& Overlay(GameObject& parent, const char* name, engine::Vector2 cardSi
 }
 
 // The touch controls: the touchpad that turns the gun on the left, the fire button held on the right.
-void BuildControls(GameObject& ui, ShootMode& mode) {
+void BuildControls(GameContext& context, GameObject& ui, ShootMode& mode) {
     GameObject& pad = Child(ui, "Touchpad0");
     Pinned(pad, {0, 0}, {40, 170}, {kPadWidth, 380});
     Fill(pad, {1, 1, 1, 0.08f}, true).SetCornerRadius(40);
     pad.AddComponent<engine::Touchpad>().SetSensitivity(kPadSensitivity);
     GameObject& hint = Child(pad, "Label");
     Stretch(hint);
-    Translated(hint, "拖动瞄准", 40, TextAnchor::MiddleCenter).SetColor({1, 1, 1, 0.45f});
+    Translated(context, hint, "拖动瞄准", 40, TextAnchor::MiddleCenter).SetColor({1, 1, 1, 0.45f});
 
     GameObject& shoot = Child(ui, "ShootButton");
     Pinned(shoot, {1, 0}, {-80, 60}, {260, 260});
@@ -79,10 +78,10 @@ void BuildControls(GameObject& ui, ShootMode& mode) {
     fire.onUp().AddListener(mode, &ShootMode::ShootButtonUp);
     GameObject& label = Child(shoot, "Label");
     Stretch(label);
-    Translated(label, "射击", 60, TextAnchor::MiddleCenter);
+    Translated(context, label, "射击", 60, TextAnchor::MiddleCenter);
 }
 
-void BuildHud(GameObject& ui, ShootMode& mode) {
+void BuildHud(GameContext& context, GameObject& ui, ShootMode& mode) {
     mode.timeText =
         ShownText(ui, "TimeText", {0.5f, 1}, {0, -20}, {400, 100}, 72, TextAnchor::MiddleCenter, kGold);
     mode.levelText = ShownText(ui, "LevelText", {0, 1}, {40, -24}, {400, 60}, 44, TextAnchor::MiddleLeft);
@@ -98,24 +97,24 @@ void BuildHud(GameObject& ui, ShootMode& mode) {
     mode.bulletCountText =
         ShownText(ui, "BulletCount", {0.5f, 0}, {-420, 30}, {400, 110}, 72, TextAnchor::MiddleCenter, kGold);
 
-    engine::Button& end = AddButton(ui, "ShootEnd", "返回", kGrey, {0, 0}, {220, 96});
+    engine::Button& end = AddButton(context, ui, "ShootEnd", "返回", kGrey, {0, 0}, {220, 96});
     Pinned(end.gameObject(), {1, 1}, {-40, -40}, {220, 96});
     end.onClick().AddListener(mode, &ShootMode::EndGame);
-    engine::Button& automatic = AddButton(ui, "AutoMode", "自动模式", kBlue, {0, 0}, {320, 96}, 40);
+    engine::Button& automatic = AddButton(context, ui, "AutoMode", "自动模式", kBlue, {0, 0}, {320, 96}, 40);
     Pinned(automatic.gameObject(), {1, 1}, {-40, -156}, {320, 96});
     automatic.onClick().AddListener(mode, &ShootMode::OnClickZiDongAd);
     if (engine::Transform* label = automatic.transform().Find("Label"))
         mode.zidongAdTimeText = *label->gameObject().GetComponent<engine::Text>();
 
-    BuildControls(ui, mode);
+    BuildControls(context, ui, mode);
 }
 
-void BuildLevelUp(GameObject& ui, ShootMode& mode) {
+void BuildLevelUp(GameContext& context, GameObject& ui, ShootMode& mode) {
     GameObject* card = nullptr;
     GameObject& panel = Overlay(ui, "LevelUpPanel", {1180, 1010}, card);
     GameObject& heading = Child(*card, "Heading");
     Centered(heading, {0, 450}, {1100, 80});
-    Translated(heading, "升级！选择一项强化", 52, TextAnchor::MiddleCenter, kGold);
+    Translated(context, heading, "升级！选择一项强化", 52, TextAnchor::MiddleCenter, kGold);
 
     GameObject& rows = Child(*card, "Rows");
     Centered(rows, {0, -40}, {1120, 880});
@@ -149,32 +148,32 @@ void BuildLevelUp(GameObject& ui, ShootMode& mode) {
     mode.levelUpPanel = panel;
 }
 
-void BuildGameOver(GameObject& ui, ShootMode& mode) {
+void BuildGameOver(GameContext& context, GameObject& ui, ShootMode& mode) {
     GameObject* card = nullptr;
     GameObject& panel = Overlay(ui, "GameOverPanel", {960, 640}, card);
     GameObject& heading = Child(*card, "Heading");
     Centered(heading, {0, 220}, {900, 110});
-    Translated(heading, "游戏结束", 84, TextAnchor::MiddleCenter, kRed);
+    Translated(context, heading, "游戏结束", 84, TextAnchor::MiddleCenter, kRed);
     mode.scoreText =
         ShownText(*card, "ScoreText", {0.5f, 0.5f}, {0, 70}, {900, 90}, 56, TextAnchor::MiddleCenter);
     mode.bastScoreText = ShownText(*card, "BastScoreText", {0.5f, 0.5f}, {0, -30}, {900, 80}, 44,
                                    TextAnchor::MiddleCenter, kGold);
-    AddButton(*card, "Revive", "看视频复活", kGreen, {-200, -210}, {340, 110})
+    AddButton(context, *card, "Revive", "看视频复活", kGreen, {-200, -210}, {340, 110})
         .onClick()
         .AddListener(mode, &ShootMode::OnClickAdRevirth);
-    AddButton(*card, "GameOverEnd", "结束", kGrey, {200, -210}, {340, 110})
+    AddButton(context, *card, "GameOverEnd", "结束", kGrey, {200, -210}, {340, 110})
         .onClick()
         .AddListener(mode, &ShootMode::EndGame);
     mode.gameOverPanel = panel;
 }
 
-void BuildTeach(GameObject& ui, ShootMode& mode) {
+void BuildTeach(GameContext& context, GameObject& ui, ShootMode& mode) {
     GameObject* card = nullptr;
     GameObject& panel = Overlay(ui, "TeachPanel", {1400, 960}, card);
     GameObject& picture = Child(*card, "TeachImage");
     Centered(picture, {0, 60}, {1280, 720});
     mode.teachImage = Fill(picture, Color::white());
-    AddButton(*card, "TeachClose", "知道了", kGreen, {0, -390}, {340, 110})
+    AddButton(context, *card, "TeachClose", "知道了", kGreen, {0, -390}, {340, 110})
         .onClick()
         .AddListener(mode, &ShootMode::CloseTeachPanel);
     mode.teachPanel = panel;
@@ -182,14 +181,14 @@ void BuildTeach(GameObject& ui, ShootMode& mode) {
 
 }  // namespace
 
-void BuildShootUI(GameObject& parent, ShootMode& mode) {
+void BuildShootUI(GameContext& context, GameObject& parent, ShootMode& mode) {
     GameObject& ui = Child(parent, "ShootUI");
     Stretch(ui);
     ui.AddComponent<ShootUI>();
-    BuildHud(ui, mode);
-    BuildLevelUp(ui, mode);
-    BuildGameOver(ui, mode);
-    BuildTeach(ui, mode);
+    BuildHud(context, ui, mode);
+    BuildLevelUp(context, ui, mode);
+    BuildGameOver(context, ui, mode);
+    BuildTeach(context, ui, mode);
     mode.shootUIGo = ui;
     ui.SetActive(false);
 }

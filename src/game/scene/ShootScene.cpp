@@ -16,6 +16,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "game/audio/AudioManager.h"
+#include "game/context/GameContext.h"
+#include "game/scatter/Behavior.h"
 #include "game/scene/Primitives.h"
 #include "game/shoot/Boom.h"
 #include "game/shoot/Bullet.h"
@@ -111,7 +114,8 @@ std::shared_ptr<engine::AnimatorController> FigureAnimations(const EnemyKindData
     return controller;
 }
 
-Enemy& BuildEnemy(engine::Scene& scene, const EnemyKindData& k, int layer) {
+Enemy& BuildEnemy(engine::Scene& scene, GameContext& context, ShootMode& shoot, const EnemyKindData& k,
+                  int layer) {
     GameObject& root = scene.CreateTemplate(k.name);
     root.SetLayer(layer);
     auto& body = root.AddComponent<engine::Rigidbody>();
@@ -129,7 +133,8 @@ Enemy& BuildEnemy(engine::Scene& scene, const EnemyKindData& k, int layer) {
     BuildFigure(scene, model, k);
     model.AddComponent<engine::Animator>(FigureAnimations(k));
 
-    auto& enemy = root.AddComponent<Enemy>();
+    auto& enemy = root.AddComponent<Enemy>(context);
+    enemy.mode = shoot;
     enemy.defaultHp = k.defaultHp;
     enemy.speed = k.speed;
     enemy.diffcult = k.diffcult;
@@ -161,7 +166,8 @@ std::shared_ptr<engine::AnimatorController> BulletAnimations() {
 
 // The gun on the desk's far edge: its pivot turns, its body recoils ("GunShoot"), and the inactive
 // bullet template sits at the muzzle.
-void BuildGun(engine::Scene& scene, GameObject& mode, const ShootData& d, ShootMode& shoot) {
+void BuildGun(engine::Scene& scene, GameContext& context, GameObject& mode, const ShootData& d,
+              ShootMode& shoot) {
     GameObject& pivot = scene.CreateGameObject("GunPivot", &mode.transform());
     pivot.transform().SetLocalPosition(d.gunPivot);
     auto metal = Paint("GunMetal", {0.28f, 0.3f, 0.34f});
@@ -190,14 +196,16 @@ void BuildGun(engine::Scene& scene, GameObject& mode, const ShootData& d, ShootM
     trigger.SetIsTrigger(true);
     auto glow = Paint("BulletGlow", {1, 0.9f, 0.35f});
     Solid(scene, "Glow", &bullet, {}, Stretched(PrimitiveType::Sphere, {0.16f, 0.16f, 0.3f}), glow);
-    auto& component = bullet.AddComponent<Bullet>();
+    auto& component = bullet.AddComponent<Bullet>(context);
+    component.mode = shoot;
+    component.enemyLayer = d.enemyLayer;
     component.clder = trigger;
     component.anim = bullet.AddComponent<engine::Animator>(BulletAnimations());
     bullet.SetActive(false);
     shoot.bulletPrefab = component;
 }
 
-GameObject& BuildBoom(engine::Scene& scene, const ShootData& d) {
+GameObject& BuildBoom(engine::Scene& scene, GameContext& context, ShootMode& shoot, const ShootData& d) {
     GameObject& boom = scene.CreateTemplate("Boom");
     boom.SetLayer(d.boomLayer);
     boom.transform().SetLocalScale(Vector3::one() * d.boomScale);
@@ -217,7 +225,10 @@ GameObject& BuildBoom(engine::Scene& scene, const ShootData& d) {
     controller->AddClip(blast);
     controller->AddState("Boom", "Boom");
     boom.AddComponent<engine::Animator>(controller);
-    boom.AddComponent<Boom>().collider = sphere;
+    auto& explosion = boom.AddComponent<Boom>(context);
+    explosion.collider = sphere;
+    explosion.mode = shoot;
+    explosion.enemyLayer = d.enemyLayer;
     return boom;
 }
 
@@ -248,7 +259,7 @@ void BuildField(engine::Scene& scene, GameObject& mode, const ShootData& d, Shoo
     auto& zone = load.AddComponent<engine::BoxCollider>();
     zone.SetSize(d.loadSize);
     zone.SetIsTrigger(true);
-    load.AddComponent<GunLoadTrigger>();
+    load.AddComponent<GunLoadTrigger>().mode = shoot;
     auto pad = Paint("LoadPad", {0.3f, 0.9f, 0.45f, 0.45f});
     pad->transparent = true;
     Solid(scene, "LoadPad", &load, {0, 0.02f - d.loadCentre.y, 0},
@@ -286,8 +297,9 @@ void AddCameraStates(engine::Animator& camera, const ShootData& d) {
     camera.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
 }
 
-AudioObject Sound(engine::AssetLoader& loader, const char* file, float volume = 1) {
+AudioObject Sound(engine::AssetLoader& loader, AudioManager& audio, const char* file, float volume = 1) {
     AudioObject sound;
+    sound.audioManager = &audio;
     sound.volume = volume;
     if (auto clip = loader.LoadNow<engine::AudioClip>(std::string("Assets/Audio/") + file))
         sound.audioClip = *clip;
@@ -306,19 +318,20 @@ void SetLayers(engine::PhysicsWorld& physics, const ShootData& d) {
 
 }  // namespace
 
-ShootMode& BuildShootScene(engine::Engine& engine, const ShootData& d, engine::Animator* cameraAnim,
-                           int moneyLayer) {
+ShootMode& BuildShootScene(engine::Engine& engine, GameContext& context, const ShootData& d,
+                           Behavior& behavior, engine::Animator* cameraAnim, int moneyLayer) {
     engine::Scene& scene = engine.scene();
     SetLayers(engine.physics(), d);
     engine.physics().SetLayerCollision(d.enemyLayer, moneyLayer, false);
 
     GameObject& mode = scene.CreateGameObject("ShootMode");
-    auto& shoot = mode.AddComponent<ShootMode>();
+    auto& shoot = mode.AddComponent<ShootMode>(context);
+    shoot.behavior = behavior;
     BuildField(scene, mode, d, shoot);
-    BuildGun(scene, mode, d, shoot);
-    shoot.boomPrefab = BuildBoom(scene, d);
+    BuildGun(scene, context, mode, d, shoot);
+    shoot.boomPrefab = BuildBoom(scene, context, shoot, d);
     for (const EnemyKindData& kind : d.enemies)
-        shoot.enemyPrefabs.emplace_back(BuildEnemy(scene, kind, d.enemyLayer));
+        shoot.enemyPrefabs.emplace_back(BuildEnemy(scene, context, shoot, kind, d.enemyLayer));
     if (cameraAnim) AddCameraStates(*cameraAnim, d);
 
     shoot.diffcultCurves = d.diffcultCurves;
@@ -329,13 +342,14 @@ ShootMode& BuildShootScene(engine::Engine& engine, const ShootData& d, engine::A
     shoot.levelUpConfigs = d.levelUpConfigs;
 
     engine::AssetLoader& loader = engine.assets();
-    shoot.shootAudio = Sound(loader, "shot.wav", 0.6f);
-    shoot.emptyBullet = Sound(loader, "empty_click.wav");
-    shoot.hitAudio = Sound(loader, "hit.wav", 0.5f);
-    shoot.dieAudio = Sound(loader, "enemy_death.wav");
-    shoot.loadingAudio = Sound(loader, "note_load.wav");
-    shoot.levelUpAudio = Sound(loader, "level_up.wav");
-    shoot.gbm = Sound(loader, "shoot_music.wav", 0.5f);
+    AudioManager& audio = *context.audioManager;
+    shoot.shootAudio = Sound(loader, audio, "shot.wav", 0.6f);
+    shoot.emptyBullet = Sound(loader, audio, "empty_click.wav");
+    shoot.hitAudio = Sound(loader, audio, "hit.wav", 0.5f);
+    shoot.dieAudio = Sound(loader, audio, "enemy_death.wav");
+    shoot.loadingAudio = Sound(loader, audio, "note_load.wav");
+    shoot.levelUpAudio = Sound(loader, audio, "level_up.wav");
+    shoot.gbm = Sound(loader, audio, "shoot_music.wav", 0.5f);
     shoot.gbm.loopType = AudioLoopType::Loop;
     shoot.gbm.audioType = AudioType::Music;
     return shoot;

@@ -3,15 +3,14 @@
 #include <any>
 
 #include "engine/core/Log.h"
+#include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 #include "game/save/SaveManager.h"
 #include "game/services/StatisticalSdkManager.h"
+#include "game/services/ThreadManager.h"
 #include "game/ui/UIManager.h"
-#include "game/util/ThreadManager.h"
 
 namespace splurge {
-
-std::atomic<bool> ADManagerBase::videoSuccess = false;
 
 void ADManagerBase::Init() {
     std::optional<AdSaveData> loaded = SaveManager::LoadObject<AdSaveData>("AD", "Data");
@@ -24,9 +23,8 @@ void ADManagerBase::LoadVideoAD() {
 
 void ADManagerBase::PlayVideoAd(VideoAdCallBack callBack, const std::string& adid) {
     if (!CanPlayVideo()) {
-        if (UIManager::instance)
-            UIManager::instance->ShowUIPanel("TextTipPanel", nullptr,
-                                             {std::any(MutilangManager::GetMuti("广告没准备好"))});
+        if (UIManager* ui = context_.uiManager.get())
+            ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(context_.lang->GetMuti("广告没准备好"))});
         return;
     }
     videoAdCallBack = std::move(callBack);
@@ -36,8 +34,7 @@ void ADManagerBase::PlayVideoAd(VideoAdCallBack callBack, const std::string& adi
 
 void ADManagerBase::OnVideoPlayFinish(bool success, bool reload) {
     engine::Log::Info(std::string("播放结束") + (success ? "True" : "False"));
-    ThreadManager* dispatcher = ThreadManager::instance();
-    if (dispatcher) {
+    if (ThreadManager* dispatcher = context_.dispatcher.load()) {
         dispatcher->Do([this, success] {
             engine::Log::Info("播放结束回到主线程");
             adSaveData.VideoAdPlayCount += 1;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/services/AntiManagerForNoAnti.h"
 #include "game/services/AntiMangerForTapTap.h"
 #include "game/ui/UIManager.h"
@@ -34,7 +34,8 @@ void AntiManager::StartGame() {
 }
 
 void AntiManager::ShowMessage(const std::string& mesage) {
-    if (UIManager::instance) UIManager::instance->ShowUIPanel("TextTipPanel", nullptr, {std::any(mesage)});
+    if (UIManager* ui = context_.uiManager.get())
+        ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(mesage)});
     engine::Log::Info(mesage);
 }
 
@@ -46,10 +47,10 @@ void AntiManagerForNoAnti::StartGame() {
     if (successEvent.HasHandlers()) successEvent.Raise();
 }
 
-std::shared_ptr<AntiManager> AntiManager::GetAntiManager(const std::string& channelId) {
-    std::shared_ptr<AntiManager> manager = std::make_shared<AntiManagerForNoAnti>();
-    const ChannelConfig* channel = GameManager::instance ? &GameManager::instance->channel : nullptr;
-    if (channel && channel->enableAnti && channelId == "Tap") {
+std::shared_ptr<AntiManager> AntiManager::GetAntiManager(GameContext& context, const std::string& channelId) {
+    std::shared_ptr<AntiManager> manager = std::make_shared<AntiManagerForNoAnti>(context);
+    const ChannelConfig* channel = &context.channel;
+    if (channel->enableAnti && channelId == "Tap") {
         if (channel->channelAntiId.empty() || channel->channelAntiToken.empty()) {
             engine::Log::Error(
                 "the Tap channel's compliance needs its client id and token (SPLURGE_TAP_ANTI_ID and "
@@ -57,7 +58,7 @@ std::shared_ptr<AntiManager> AntiManager::GetAntiManager(const std::string& chan
         } else if (!sdk::AccountSdk::HasCurrent() || !sdk::ComplianceService::HasCurrent()) {
             engine::Log::Error("the Tap channel's account services are missing; everyone may play");
         } else {
-            manager = std::make_shared<AntiMangerForTapTap>(*channel, sdk::AccountSdk::Current(),
+            manager = std::make_shared<AntiMangerForTapTap>(context, sdk::AccountSdk::Current(),
                                                             sdk::ComplianceService::Current());
         }
     }

@@ -8,11 +8,14 @@
 
 namespace splurge {
 
+class GameContext;
+
 // Front end of a channel's login and minor play-time compliance service. GetAntiManager picks the
 // front end for a channel id; the flags say whether any front end of this run has initialised and
 // started, so the service is set up and the login runs once per run however many are made.
 class AntiManager {
 public:
+    explicit AntiManager(GameContext& context) : context_(context) {}
     virtual ~AntiManager() = default;
 
     int32_t age = 0;                // reserved
@@ -34,7 +37,10 @@ public:
     // record switches compliance on and its credentials and the account services are present;
     // otherwise (and with a clear error when only the credentials or services are missing) the one
     // that lets everyone play.
-    static std::shared_ptr<AntiManager> GetAntiManager(const std::string& channelId);
+    static std::shared_ptr<AntiManager> GetAntiManager(GameContext& context, const std::string& channelId);
+
+protected:
+    GameContext& context_;
 };
 
 }  // namespace splurge

@@ -1,6 +1,5 @@
 #include "game/services/StatisticalSdkManager.h"
 
-#include "game/flow/GameManager.h"
 #include "game/services/AppLogger.h"
 #include "game/services/SdkConfig.h"
 
@@ -12,14 +11,12 @@ std::string StatisticalSdkManager::androidAppId;
 std::string StatisticalSdkManager::iosAppId;
 bool StatisticalSdkManager::isInit = false;
 
-void StatisticalSdkManager::Init() {
+void StatisticalSdkManager::Init(const std::string& channelId) {
     SdkConfig config(kConfigAddress);
     const char* form = "32 lowercase hexadecimal digits";
     androidAppId = config.Get("androidAppId", SdkConfig::Hex<32>, form);
     iosAppId = config.Get("iosAppId", SdkConfig::Hex<32>, form);
-    const std::string channel =
-        GameManager::instance ? GameManager::instance->channel.channelId : std::string();
-    AppLogger::init(androidAppId, channel);
+    AppLogger::init(androidAppId, channelId);
     AppLogger::enableOnlineConfig();
     AppLogger::enableCrashReport();
     isInit = true;

@@ -17,7 +17,8 @@ public:
     static std::string iosAppId;
     static bool isInit;
 
-    static void Init();
+    // Starts the library for the build channel `channelId`.
+    static void Init(const std::string& channelId);
     // The parts joined with "/" are the event's name; the stage is "@last".
     static void OnEvent(const std::vector<std::string>& msg);
     static void OnUse(const std::string& name, int count);

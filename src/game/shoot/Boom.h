@@ -8,9 +8,14 @@
 
 namespace splurge {
 
+class GameContext;
+class ShootMode;
+
 // What the scene gives the explosion template, which copies (Instantiate) take whole.
 struct BoomSceneData {
     engine::Handle<engine::SphereCollider> collider;  // radius × the object's x scale is the blast radius
+    engine::Handle<ShootMode> mode;                   // the shooting mode whose enemies explode
+    int enemyLayer = 0;                               // the layer of what it hits
 };
 
 // An explosion of a killed enemy: hits every enemy in its radius 0.2 s after it appears, and every
@@ -20,8 +25,8 @@ public:
     static constexpr float kAttackDelay = 0.2f;
     static constexpr float kLifetime = 1;
 
-    Boom() = default;
-    Boom(const Boom& o) : ComponentT(o), BoomSceneData(o), bulletValue(o.bulletValue) {}
+    explicit Boom(GameContext& context) : context_(&context) {}
+    Boom(const Boom& o) : ComponentT(o), BoomSceneData(o), bulletValue(o.bulletValue), context_(o.context_) {}
 
     BulletValue bulletValue{0, 0, 1, 0.5f, 0};
 
@@ -31,6 +36,11 @@ public:
     void Die();
 
     void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    void Hit(engine::Collider& c);
+
+    GameContext* context_;
 };
 
 }  // namespace splurge

@@ -9,10 +9,15 @@
 
 namespace splurge {
 
+class GameContext;
+class ShootMode;
+
 // What the scene gives the bullet template, which copies (Instantiate) take whole.
 struct BulletSceneData {
     engine::Handle<engine::Collider> clder;  // its trigger
     engine::Handle<engine::Animator> anim;   // states "bulletIdle", "BulletHit", "bulletDie"
+    engine::Handle<ShootMode> mode;          // the shooting mode that fires it
+    int enemyLayer = 0;                      // the layer of what it hits
 };
 
 // A bullet flying straight ahead from the muzzle: hits enemies through its trigger, may pass through
@@ -21,8 +26,8 @@ class Bullet final : public engine::ComponentT<Bullet>,
                      public BulletSceneData,
                      public engine::TriggerListener {
 public:
-    Bullet() = default;
-    Bullet(const Bullet& o) : ComponentT(o), BulletSceneData(o) {}
+    explicit Bullet(GameContext& context) : context_(&context) {}
+    Bullet(const Bullet& o) : ComponentT(o), BulletSceneData(o), context_(o.context_) {}
 
     BulletValue bulletValue;
     bool isDie = false;
@@ -36,6 +41,7 @@ public:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
+    GameContext* context_;
     float distance = 0;
 };
 

@@ -15,6 +15,9 @@
 
 namespace splurge {
 
+class GameContext;
+class ShootMode;
+
 // What the scene gives an enemy kind, which copies (Instantiate) take whole.
 struct EnemySceneData {
     int defaultHp = 1;
@@ -24,18 +27,18 @@ struct EnemySceneData {
     std::vector<engine::Handle<engine::MeshRenderer>> meshRenderers;  // flash when hit; empty: all below
     engine::Handle<engine::Animator> anim;                            // none: the first one below
     engine::Handle<engine::Collider> clder;                           // the hit collider, on the enemy layer
-    float spawnPostionAddtive = 0;  // how much nearer to the death line this kind starts
+    float spawnPostionAddtive = 0;   // how much nearer to the death line this kind starts
+    engine::Handle<ShootMode> mode;  // the shooting mode that spawns it
 };
 
 // A zombie of one kind: rises on the spawn line, walks towards the death line, is pushed back and
 // flashes when hit, dies with an animation and sinks, then goes back to the pool.
 class Enemy final : public engine::ComponentT<Enemy>, public EnemySceneData {
 public:
-    static constexpr int kLayer = 7;
     static constexpr float kEmergeSeconds = 1.5f;
 
-    Enemy() = default;
-    Enemy(const Enemy& o) : ComponentT(o), EnemySceneData(o) {}
+    explicit Enemy(GameContext& context) : context_(&context) {}
+    Enemy(const Enemy& o) : ComponentT(o), EnemySceneData(o), context_(o.context_) {}
 
     float hp = 0;
     bool isDie = false;
@@ -51,6 +54,7 @@ public:
 private:
     void Die();
 
+    GameContext* context_;
     engine::Handle<engine::GameObject> prefabObject;  // the pool key
     float dieZ = 0;
     float lifeTime = 0;

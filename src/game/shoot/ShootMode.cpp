@@ -15,8 +15,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/SelectMode.h"
+#include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 #include "game/pool/AssetsManager.h"
 #include "game/pool/PoolManager.h"
@@ -61,9 +60,8 @@ void SetText(const engine::Handle<engine::Text>& text, std::string value) {
 }  // namespace
 
 void ShootMode::StartGame() {
-    GameManager* gm = GameManager::instance;
     gameObject().SetActive(true);
-    if (gm && gm->behavior && gm->behavior->cameraAnim) gm->behavior->cameraAnim->Play("shootModCamera");
+    if (behavior && behavior->cameraAnim) behavior->cameraAnim->Play("shootModCamera");
     StartIntro();
 
     shootValue = std::make_unique<ShootValue>();
@@ -119,7 +117,7 @@ void ShootMode::StartIntro() {
     intro.SetRealtime().SetTarget(gameObject()).OnComplete([self] {
         if (!self) return;
         engine::Time::Current().SetTimeScale(1);
-        if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
+        self->context_->ChangeGameState(GameState::Gaming);
         self->ShowTeachPanel();
     });
 }
@@ -142,9 +140,7 @@ void ShootMode::ParseOffers() {
 }
 
 void ShootMode::EndGame() {
-    GameManager* gm = GameManager::instance;
     RecycleEnemies();
-    Behavior* behavior = gm ? gm->behavior.get() : nullptr;
     if (behavior && behavior->cameraAnim) behavior->cameraAnim->Play("camera");
     gameObject().SetActive(false);
     if (shootUIGo) shootUIGo->SetActive(false);
@@ -155,7 +151,7 @@ void ShootMode::EndGame() {
         for (const auto& m : notes)
             if (m) m->DestroyMoney();
     }
-    if (gm && gm->selectModePanel) gm->selectModePanel->Show();
+    if (OnGameEnded.HasHandlers()) OnGameEnded.Raise();
 }
 
 void ShootMode::Update() {
@@ -225,11 +221,11 @@ void ShootMode::Shoot() {
     if (anim) anim->Play("GunShoot", 0, 0);
     AddBulletCount(-1);
 
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->poolManager && bulletPrefab) {
+    PoolManager* pool = context_->poolManager.get();
+    if (pool && bulletPrefab) {
         const engine::Transform& muzzle = bulletPrefab->transform();
         for (int k = 0; static_cast<float>(k) < shootValue->bulletCount; ++k) {
-            Bullet* bullet = gm->poolManager->GetGameObjectWithCompont(bulletPrefab, nullptr);
+            Bullet* bullet = pool->GetGameObjectWithCompont(bulletPrefab, nullptr);
             if (!bullet) break;
             if (std::none_of(bulletCopies.begin(), bulletCopies.end(),
                              [&](const engine::Handle<Bullet>& b) { return b.id() == bullet->id(); }))
@@ -262,8 +258,7 @@ void ShootMode::AddBulletCount(int count) {
 
 void ShootMode::OnDrageMoneyToGun(Money& money) {
     if (!shootValue || bulletCount >= shootValue->maxBullet) return;
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->behavior) gm->behavior->RemoveHandByMoney(money);
+    if (behavior) behavior->RemoveHandByMoney(money);
     if (money.rig) money.rig->SetIsKinematic(true);
     if (money.collider) money.collider->SetEnabled(false);
 
@@ -293,9 +288,8 @@ void ShootMode::OnDrageMoneyToGun(Money& money) {
 }
 
 void ShootMode::AutoLoad() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->behavior) return;
-    const std::vector<engine::Handle<Money>> notes = gm->behavior->moneys;
+    if (!behavior) return;
+    const std::vector<engine::Handle<Money>> notes = behavior->moneys;
     for (const auto& m : notes) {
         if (!m || m->hand || !m->collider || !m->collider->enabled()) continue;
         OnDrageMoneyToGun(*m);
@@ -308,12 +302,10 @@ void ShootMode::AutoClickButton() {
 }
 
 void ShootMode::PressMoneyButton() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->behavior) return;
-    gm->behavior->ClickButton();
-    engine::Handle<Behavior> behavior = gm->behavior;
-    gm->Invoke(engine::WaitForSeconds{kPressSeconds}, [behavior] {
-        if (behavior) behavior->ButtonUp();
+    if (!behavior) return;
+    behavior->ClickButton();
+    context_->Invoke(engine::WaitForSeconds{kPressSeconds}, [button = behavior] {
+        if (button) button->ButtonUp();
     });
 }
 
@@ -356,14 +348,14 @@ int ShootMode::ChooseTier() {
 }
 
 void ShootMode::SpawnEnemy() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->poolManager) return;
+    PoolManager* pool = context_->poolManager.get();
+    if (!pool) return;
     const int tier = ChooseTier();
     if (tier < 0) return;
     engine::Handle<Enemy> prefab = Expand::GetRandom(diffcultToEnemy[tier], false);
     if (!prefab) return;
-    engine::GameObject* copy = gm->poolManager->Get(engine::Handle<engine::GameObject>(prefab->gameObject()),
-                                                    nullptr, engine::Vector3::zero());
+    engine::GameObject* copy =
+        pool->Get(engine::Handle<engine::GameObject>(prefab->gameObject()), nullptr, engine::Vector3::zero());
     Enemy* enemy = copy ? copy->GetComponent<Enemy>() : nullptr;
     if (!enemy) return;
     enemy->Init(*prefab);
@@ -372,8 +364,8 @@ void ShootMode::SpawnEnemy() {
 }
 
 void ShootMode::CreatBoom(engine::Vector3 position) {
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->poolManager) gm->poolManager->Get(boomPrefab, nullptr, position + engine::Vector3::up());
+    if (PoolManager* pool = context_->poolManager.get())
+        pool->Get(boomPrefab, nullptr, position + engine::Vector3::up());
 }
 
 void ShootMode::RecycleEnemies() {
@@ -390,8 +382,8 @@ void ShootMode::EnemyEnterDiePoint() {
 void ShootMode::GameOver() {
     isGameOver = true;
     if (gameOverPanel) gameOverPanel->SetActive(true);
-    if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Pause);
-    if (GameManager::instance) GameManager::instance->CountSurvival(time);
+    context_->ChangeGameState(GameState::Pause);
+    context_->statistics.CountSurvival(time);
     engine::Prefs& prefs = engine::Prefs::Current();
     float best = prefs.GetFloat("baseScore", 0);
     if (best < time) {
@@ -399,35 +391,35 @@ void ShootMode::GameOver() {
         best = time;
     }
     SetText(scoreText,
-            MutilangManager::GetMuti("坚守时间") + " " + Expand::GetTime(static_cast<int>(time), false));
+            context_->lang->GetMuti("坚守时间") + " " + Expand::GetTime(static_cast<int>(time), false));
     SetText(bastScoreText,
-            MutilangManager::GetMuti("历史最佳") + Expand::GetTime(static_cast<int>(best), false));
+            context_->lang->GetMuti("历史最佳") + Expand::GetTime(static_cast<int>(best), false));
 }
 
 void ShootMode::OnClickAdRevirth() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->adManager) return;
+    ADManagerBase* ads = context_->adManager.get();
+    if (!ads) return;
     engine::Handle<ShootMode> self(this);
     VideoAdCallBack done;
     done.Add([self](bool success) {
         if (!success || !self) return;
         self->isGameOver = false;
         if (self->gameOverPanel) self->gameOverPanel->SetActive(false);
-        if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
+        self->context_->ChangeGameState(GameState::Gaming);
         self->RecycleEnemies();
     });
-    gm->adManager->PlayVideoAd(done, "");
+    ads->PlayVideoAd(done, "");
 }
 
 void ShootMode::OnClickZiDongAd() {
-    GameManager* gm = GameManager::instance;
-    if (ziDongAdTime > 0 || !gm || !gm->adManager) return;
+    ADManagerBase* ads = context_->adManager.get();
+    if (ziDongAdTime > 0 || !ads) return;
     engine::Handle<ShootMode> self(this);
     VideoAdCallBack done;
     done.Add([self](bool success) {
         if (success && self) self->ziDongAdTime += kAutoModeSeconds;
     });
-    gm->adManager->PlayVideoAd(done, "");
+    ads->PlayVideoAd(done, "");
 }
 
 void ShootMode::ShowTeachPanel() {
@@ -435,7 +427,7 @@ void ShootMode::ShowTeachPanel() {
     if (prefs.GetInt("teach", 0) == 1) return;
     prefs.SetInt("teach", 1);
     if (teachPanel) teachPanel->SetActive(true);
-    if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Pause);
+    context_->ChangeGameState(GameState::Pause);
     engine::Handle<ShootMode> self(this);
     AssetsManager::LoadAssets<engine::Texture2D>(
         "Assets/Art/教学.png",
@@ -447,7 +439,7 @@ void ShootMode::ShowTeachPanel() {
 }
 
 void ShootMode::CloseTeachPanel() {
-    if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
+    context_->ChangeGameState(GameState::Gaming);
     if (teachImage) teachImage->SetPicture(nullptr);
     if (teachPanel) teachPanel->SetActive(false);
 }
@@ -471,11 +463,6 @@ void ShootMode::RefreshNextLevelExp() {
     }
 }
 
-ShootMode* ShootMode::Current() {
-    GameManager* gm = GameManager::instance;
-    return gm ? gm->shootMode.get() : nullptr;
-}
-
 int ShootMode::OfferScore(const LevelUpConfig& offer, int level) {
     int score = offer.currentCount < offer.maxCount ? 0 : -1000;
     if (level < offer.unlockLevel) score -= 100;
@@ -495,7 +482,7 @@ void ShootMode::ShowLevelUpPanel() {
             .SetRealtime()
             .SetTarget(panel);
     }
-    if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Pause);
+    context_->ChangeGameState(GameState::Pause);
 
     const int lvl = level;
     std::stable_sort(levelUpConfigs.begin(), levelUpConfigs.end(),
@@ -512,13 +499,13 @@ void ShootMode::ShowLevelUpPanel() {
         row->gameObject().SetName("LevelUpItem" + std::to_string(i));
         row->gameObject().SetActive(true);
         if (row->texts.size() > 0 && row->texts[0])
-            row->texts[0]->SetText(MutilangManager::GetMuti(offer.desc));
+            row->texts[0]->SetText(context_->lang->GetMuti(offer.desc));
         if (row->texts.size() > 1 && row->texts[1])
             row->texts[1]->SetText(
                 lvl < offer.unlockLevel
-                    ? MutilangManager::GetMuti("{0}级解锁", {std::to_string(offer.unlockLevel)})
-                    : MutilangManager::GetMuti("升级({0}/{1})", {std::to_string(offer.currentCount),
-                                                                 std::to_string(offer.maxCount)}));
+                    ? context_->lang->GetMuti("{0}级解锁", {std::to_string(offer.unlockLevel)})
+                    : context_->lang->GetMuti("升级({0}/{1})", {std::to_string(offer.currentCount),
+                                                                std::to_string(offer.maxCount)}));
         if (row->texts.size() > 2 && row->texts[2]) row->texts[2]->SetText(ChangeText(offer));
         const bool available = OfferAvailable(offer, lvl);
         anyAvailable = anyAvailable || available;
@@ -559,7 +546,7 @@ void ShootMode::ChooseLevelUp(LevelUpConfig& offer) {
 
 void ShootMode::CloseLevelUpPanel() {
     if (levelUpPanel) levelUpPanel->SetActive(false);
-    if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
+    context_->ChangeGameState(GameState::Gaming);
 }
 
 void ShootMode::OnCloned(const engine::CloneMap& map) {
@@ -589,6 +576,7 @@ void ShootMode::OnCloned(const engine::CloneMap& map) {
     map.Remap(teachImage);
     map.Remap(teachPanel);
     map.Remap(zidongAdTimeText);
+    map.Remap(behavior);
 }
 
 }  // namespace splurge

@@ -18,12 +18,15 @@
 #include "game/shoot/ExpConfig.h"
 #include "game/shoot/LevelUpConfig.h"
 #include "game/shoot/ShootValue.h"
+#include "game/util/Callbacks.h"
 
 namespace splurge {
 
+class Behavior;
 class Bullet;
 class CommonUIItem;
 class Enemy;
+class GameContext;
 class Money;
 
 // What the scene gives the shooting mode's controller, which copies (Instantiate) take whole.
@@ -65,6 +68,7 @@ struct ShootModeSceneData {
     engine::Handle<engine::Image> teachImage;
     engine::Handle<engine::GameObject> teachPanel;
     engine::Handle<engine::Text> zidongAdTimeText;
+    engine::Handle<Behavior> behavior;  // the desk toy's controller: its notes load the gun
 };
 
 // The survival shooter: notes loaded into the gun become ammunition, the held shoot button fires
@@ -75,8 +79,8 @@ public:
     static constexpr float kAutoModeSeconds = 180;
     static constexpr float kLevelUpTapGuard = 1;  // real seconds in which the level-up panel takes no choice
 
-    ShootMode() = default;
-    ShootMode(const ShootMode& o) : ComponentT(o), ShootModeSceneData(o) {}
+    explicit ShootMode(GameContext& context) : context_(&context) {}
+    ShootMode(const ShootMode& o) : ComponentT(o), ShootModeSceneData(o), context_(o.context_) {}
     ShootMode& operator=(const ShootMode&) = delete;
 
     std::unique_ptr<ShootValue> shootValue;
@@ -101,6 +105,8 @@ public:
     bool isGameOver = false;
     float ziDongAdTime = 0;
     std::string zidongButtonTextOrg;
+    // Raised when the mode has ended (EndGame): the mode selection follows.
+    VoidNullFunction OnGameEnded;
 
     void StartGame();
     void EndGame();
@@ -135,8 +141,6 @@ public:
     // The row's offer, if the panel has been open for more than a second of real time.
     void ChooseLevelUp(LevelUpConfig& offer);
     // Orders the panel: 0 available, -100 locked, -1000 exhausted, -1100 exhausted and locked.
-    // The game manager's shooter, or null when there is no game manager.
-    static ShootMode* Current();
     static int OfferScore(const LevelUpConfig& offer, int level);
     static bool OfferAvailable(const LevelUpConfig& offer, int level) {
         return OfferScore(offer, level) == 0;
@@ -157,6 +161,7 @@ private:
     // A tier the weights can choose; tiers without kinds are left out (logged once per game).
     int ChooseTier();
 
+    GameContext* context_;
     std::vector<engine::Handle<Bullet>> bulletCopies;  // every copy made, flying, spent or pooled
     std::set<int> reportedEmptyTiers;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/ui/UIPanelBase.h"
 
 namespace splurge {
@@ -11,7 +11,7 @@ void ButtonSetting::OnClick() {
     switch (buttonAudioType) {
         case ButtonAudioType::common:
         case ButtonAudioType::close:
-            if (GameManager::instance) GameManager::instance->usefulAssets.buttonClickCommon.Play();
+            if (AudioObject* click = context_->buttonClickCommon) click->Play();
             break;
         case ButtonAudioType::custom:
             customAudio.Play();

@@ -8,12 +8,15 @@
 
 namespace splurge {
 
+class GameContext;
 class UIPanelBase;
 
 // Gives a button its click sound; OnClick is wired to the button's clicks in the template.
 class ButtonSetting final : public engine::ComponentT<ButtonSetting> {
 public:
     enum class ButtonAudioType { common = 0, close = 1, custom = 2 };
+
+    explicit ButtonSetting(GameContext& context) : context_(&context) {}
 
     ButtonAudioType buttonAudioType = ButtonAudioType::common;
     engine::Handle<engine::Button> button;
@@ -33,6 +36,7 @@ public:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
+    GameContext* context_;
     engine::Handle<UIPanelBase> panelParent;
 };
 

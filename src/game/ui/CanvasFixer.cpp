@@ -4,16 +4,13 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UITweens.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 
 namespace splurge {
-namespace {
 
-bool IsGaming() {
-    return GameManager::instance && GameManager::instance->currentGameState == GameState::Gaming;
+bool CanvasFixer::IsGaming() const {
+    return context_->currentGameState == GameState::Gaming;
 }
-
-}  // namespace
 
 void CanvasFixer::Init() {
     Refresh();
@@ -24,8 +21,8 @@ void CanvasFixer::Init() {
             if (self) self->Refresh();
         },
         this);
-    if (!isEnable || !GameManager::instance) return;
-    GameManager::instance->OnGameStateChange.Add([self = engine::Handle<CanvasFixer>(this)] {
+    if (!isEnable) return;
+    context_->OnGameStateChange.Add([self = engine::Handle<CanvasFixer>(this)] {
         if (self) self->OnStateChanged();
     });
 }

@@ -9,12 +9,16 @@
 
 namespace splurge {
 
+class GameContext;
+
 // Keeps the 16:9 layout on screens narrower than 16:9: outside a running game the interface root
 // shrinks to a centred 16:9 area as wide as the screen and black masks cover the remaining bands;
 // while a game runs the interface uses the whole screen.
 class CanvasFixer final : public engine::ComponentT<CanvasFixer> {
 public:
     static constexpr float maxRate = 1.7582417f;  // 16 / 9.1: a little below 16:9
+
+    explicit CanvasFixer(GameContext& context) : context_(&context) {}
 
     engine::Handle<engine::RectTransform> canvasRoot;
     std::vector<engine::Handle<engine::Image>> masks;
@@ -29,7 +33,9 @@ public:
 private:
     void Fit(engine::RectTransform& root);
     void OnStateChanged();
+    bool IsGaming() const;
 
+    GameContext* context_;
     bool isEnable = false;  // the fit was ever needed in this run
 };
 

@@ -16,6 +16,8 @@ namespace splurge {
 // caller's action; the panel is destroyed when its closing animation ends.
 class CommonConfirmPanel final : public engine::ComponentT<CommonConfirmPanel, UIPanelBase> {
 public:
+    using ComponentT::ComponentT;
+
     enum class ButtonType {
         BlueButton1 = 0,
         BlueButton2 = 1,

@@ -5,8 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Handle.h"
 #include "engine/input/Input.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/PauseMenu.h"
+#include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 #include "game/ui/CommonConfirmPanel.h"
 #include "game/ui/UIManager.h"
@@ -18,20 +17,14 @@ const std::string kConfirmPanel = "CommonConfirmPanel";
 
 }  // namespace
 
-QuitConfirm* QuitConfirm::instance = nullptr;
-
 void QuitConfirm::Update() {
     if (!engine::Input::Current().GetKeyDown(engine::KeyCode::Escape)) return;
-    if (PauseMenu::instance && PauseMenu::instance->OnBack()) return;
+    if (onBack && onBack()) return;
     Request();
 }
 
-void QuitConfirm::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void QuitConfirm::Request() {
-    UIManager* ui = UIManager::instance;
+    UIManager* ui = context_->uiManager.get();
     if (quitting || !ui || ui->panelDic.contains(kConfirmPanel)) return;
     engine::Handle<QuitConfirm> self(this);
     ui->ShowUIPanel(kConfirmPanel,
@@ -43,18 +36,14 @@ void QuitConfirm::Request() {
                             if (self) self->Quit();
                         });
                     },
-                    {MutilangManager::GetMuti("确定退出游戏吗？")});
+                    {context_->lang->GetMuti("确定退出游戏吗？")});
 }
 
 void QuitConfirm::Quit() {
     quitting = true;
-    if (UIManager::instance)
-        UIManager::instance->ShowUIPanel("TextTipPanel", nullptr, {MutilangManager::GetMuti("再见！")});
-    if (GameManager::instance)
-        GameManager::instance->Invoke({kFarewellSeconds, true},
-                                      [] { engine::Application::Current().Quit(); });
-    else
-        engine::Application::Current().Quit();
+    if (UIManager* ui = context_->uiManager.get())
+        ui->ShowUIPanel("TextTipPanel", nullptr, {context_->lang->GetMuti("再见！")});
+    context_->Invoke({kFarewellSeconds, true}, [] { engine::Application::Current().Quit(); });
 }
 
 }  // namespace splurge

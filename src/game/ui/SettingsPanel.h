@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/context/SettingData.h"
 #include "game/ui/UIPanelBase.h"
 
 namespace splurge {
@@ -13,6 +14,8 @@ namespace splurge {
 // save manager (a volume when its slider is let go).
 class SettingsPanel final : public engine::ComponentT<SettingsPanel, UIPanelBase> {
 public:
+    using ComponentT::ComponentT;
+
     engine::Handle<engine::Slider> sound;
     engine::Handle<engine::Slider> music;
     engine::Handle<engine::Text> languageText;
@@ -41,6 +44,8 @@ public:
 private:
     // The controls show the record.
     void Refresh();
+    std::string OnOff(bool on) const;
+    void Toggle(bool SettingData::*setting);
     // Applies the record and saves it.
     void Commit();
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/text/Format.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 
 namespace splurge {
@@ -20,21 +20,20 @@ void StatisticsPanel::Close() {
 
 void StatisticsPanel::RegisterEvent() {
     UIPanelBase::RegisterEvent();
-    MutilangManager::OnLanguageChange.Add([this] { Refresh(); }, this);
+    context().lang->OnLanguageChange.Add([this] { Refresh(); }, this);
 }
 
 void StatisticsPanel::RemoveEvent() {
     UIPanelBase::RemoveEvent();
-    MutilangManager::OnLanguageChange.RemoveOwner(this);
+    context().lang->OnLanguageChange.RemoveOwner(this);
 }
 
 void StatisticsPanel::Refresh() {
-    if (!GameManager::instance) return;
-    const StatisticsData& s = GameManager::instance->statistics;
+    const StatisticsData& s = context().statistics.data;
     if (notesText) notesText->SetText(std::to_string(s.notesThrown));
     if (survivalText)
         survivalText->SetText(
-            MutilangManager::GetMuti("{0}秒", {engine::ToString(s.bestSurvivalTime, "0.0")}));
+            context().lang->GetMuti("{0}秒", {engine::ToString(s.bestSurvivalTime, "0.0")}));
     if (gamesText) gamesText->SetText(std::to_string(s.gamesPlayed));
     if (killsText) killsText->SetText(std::to_string(s.kills));
 }

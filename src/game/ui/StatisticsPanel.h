@@ -9,6 +9,8 @@ namespace splurge {
 // The statistics panel: the player's totals over every game, from the game manager's record.
 class StatisticsPanel final : public engine::ComponentT<StatisticsPanel, UIPanelBase> {
 public:
+    using ComponentT::ComponentT;
+
     engine::Handle<engine::Text> notesText;
     engine::Handle<engine::Text> survivalText;
     engine::Handle<engine::Text> gamesText;

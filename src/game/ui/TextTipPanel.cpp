@@ -3,7 +3,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/pool/PoolManager.h"
 #include "game/ui/PanelArgs.h"
 
@@ -11,14 +11,14 @@ namespace splurge {
 
 void TextTipPanel::Show(bool, const std::vector<std::any>& args) {
     UIPanelBase::Show(false, args);
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->poolManager) return;
-    engine::GameObject* go = gm->poolManager->Get(textItemPrefab, &transform(), {0, 0, 0});
+    PoolManager* pool = context().poolManager.get();
+    if (!pool) return;
+    engine::GameObject* go = pool->Get(textItemPrefab, &transform(), {0, 0, 0});
     if (!go) return;
     CommonUIItem* item = go->GetComponent<CommonUIItem>();
     if (!item) {
         engine::Log::Error("tip item without a CommonUIItem: " + go->name());
-        gm->poolManager->Recycle(textItemPrefab, *go);
+        pool->Recycle(textItemPrefab, *go);
         return;
     }
     go->SetActive(true);
@@ -36,7 +36,7 @@ void TextTipPanel::Show(bool, const std::vector<std::any>& args) {
             engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
                 engine::RectTransform::Ensure(holder->gameObject()));
     }
-    gm->poolManager->Recycle(textItemPrefab, *go, kTipSeconds);
+    pool->Recycle(textItemPrefab, *go, kTipSeconds);
 }
 
 void TextTipPanel::Close() {

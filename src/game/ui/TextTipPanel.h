@@ -15,6 +15,8 @@ namespace splurge {
 // paused.
 class TextTipPanel final : public engine::ComponentT<TextTipPanel, UIPanelBase> {
 public:
+    using ComponentT::ComponentT;
+
     static constexpr float kTipSeconds = 2;
 
     engine::Handle<engine::GameObject> textItemPrefab;  // carries a CommonUIItem

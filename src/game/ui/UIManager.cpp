@@ -8,12 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/text/Format.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/pool/AssetsManager.h"
 
 namespace splurge {
-
-UIManager* UIManager::instance = nullptr;
 
 std::string UIManager::PanelPath(std::string_view panelName) {
     auto path = engine::Format(uiPath, panelName);
@@ -21,8 +19,7 @@ std::string UIManager::PanelPath(std::string_view panelName) {
 }
 
 void UIManager::Init() {
-    instance = this;
-    if (GameManager::instance) canvas = GameManager::instance->mainCanvas;
+    context_->uiManager = *this;
     if (CanvasFixer) {
         CanvasFixer->Init();
         CanvasFixer->Refresh();
@@ -123,10 +120,6 @@ void UIManager::OnCloned(const engine::CloneMap& map) {
     map.Remap(canvas);
     map.Remap(CanvasFixer);
     map.Remap(selectImageGo);
-}
-
-void UIManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 }  // namespace splurge

@@ -15,6 +15,8 @@
 
 namespace splurge {
 
+class GameContext;
+
 // Loads panels by name: the first request loads the panel's template asynchronously and places a
 // copy under the main canvas; later requests show that copy again. Each request's arguments go to
 // the panel's Show. A name is absent, loading (known, no panel yet) or loaded.
@@ -25,7 +27,7 @@ public:
     // Address format of panel templates; {0} is the panel name.
     static inline const std::string uiPath = "Assets/ABOriginal/UI/Panel/{0}.prefab";
 
-    static UIManager* instance;
+    explicit UIManager(GameContext& context) : context_(&context) {}
 
     engine::Handle<engine::GameObject> canvas;  // parent of loaded panels
     engine::Handle<splurge::CanvasFixer> CanvasFixer;
@@ -40,7 +42,7 @@ public:
     // uiPath filled with `panelName`.
     static std::string PanelPath(std::string_view panelName);
 
-    // Registers this manager, takes the game manager's canvas and fits the screen.
+    // Registers this manager in the context and fits the screen.
     void Init();
     // Shows the named panel, loading it on its first request; `callback` gets the shown panel.
     // Requests made while the panel is loading are dropped.
@@ -61,11 +63,12 @@ public:
     engine::GameObject* SelectImageGo();
 
     void OnCloned(const engine::CloneMap& map) override;
-    void OnDestroy() override;
 
 private:
     // Forgets a panel whose template could not be loaded, so that a later request tries again.
     void ForgetFailedLoad(const std::string& name, const std::string& reason);
+
+    GameContext* context_;
 };
 
 template <class T>

@@ -13,12 +13,18 @@
 
 namespace splurge {
 
+class GameContext;
+
 // Common behaviour of every panel: showing, closing and destroying, the navigation stack with a
 // default selected control, the selection frame, and the two ready-made open and close animations.
 // Panels derive through engine::ComponentT<Panel, UIPanelBase>.
 class UIPanelBase : public engine::Component {
 public:
     enum class ShowTweenType { UpDownMove = 0, CenterScale = 1 };
+
+    explicit UIPanelBase(GameContext& context) : context_(&context) {}
+
+    GameContext& context() const { return *context_; }
 
     bool IsRegisterEvent = false;
     bool haveSelected = false;  // takes part in the navigation stack
@@ -64,6 +70,8 @@ private:
     // A new animation replaces a running one, so that a panel shown again while it is closing
     // is not destroyed when the old close animation ends.
     void KillTweens();
+
+    GameContext* context_;
 };
 
 }  // namespace splurge

@@ -15,6 +15,7 @@ using audiotest::AudioTest;
 
 TEST_F(AudioTest, RecordWithoutAClipPlaysNothing) {
     AudioObject a;
+    a.audioManager = &audio();
     a.Play();
     EXPECT_FALSE(a.IsPlaying());
     EXPECT_EQ(SourceCount(), 0u);
@@ -22,6 +23,7 @@ TEST_F(AudioTest, RecordWithoutAClipPlaysNothing) {
 
 TEST_F(AudioTest, RandomClipIsDrawnFromTheSecondStreamAndReportedAsTheClip) {
     AudioObject a;
+    a.audioManager = &audio();
     a.audioClips = {Clip(1, "a"), Clip(1, "b"), Clip(1, "c")};
     Expand::SetRandomSeed(1);
     Expand::SetRandomSeed2TrueRandom(1);
@@ -99,7 +101,7 @@ TEST_F(AudioTest, DelaysRunInGameTimeOnlyForSoundsThatFollowThePause) {
 
 TEST_F(AudioTest, PauseFollowingSoundsPauseOnPauseAndResumeOnGamingOnly) {
     gm().ChangeGameState(GameState::Gaming);
-    const std::size_t handlers = gm().OnGameStateChange.Count();
+    const std::size_t handlers = ctx().OnGameStateChange.Count();
     AudioObject follower;
     Configure(follower, 3, AudioLoopType::Loop);
     follower.pauseOnGamePause = true;
@@ -107,7 +109,7 @@ TEST_F(AudioTest, PauseFollowingSoundsPauseOnPauseAndResumeOnGamingOnly) {
     Configure(plain, 3, AudioLoopType::Loop);
     follower.Play();
     plain.Play();
-    EXPECT_EQ(gm().OnGameStateChange.Count(), handlers + 1);
+    EXPECT_EQ(ctx().OnGameStateChange.Count(), handlers + 1);
     Seconds(0.5);
 
     gm().ChangeGameState(GameState::Pause);
@@ -128,7 +130,7 @@ TEST_F(AudioTest, PauseFollowingSoundsPauseOnPauseAndResumeOnGamingOnly) {
     follower.Play();  // a sound started while paused starts paused
     EXPECT_TRUE(follower.audioSource->isPaused());
     follower.Stop();
-    EXPECT_EQ(gm().OnGameStateChange.Count(), handlers);
+    EXPECT_EQ(ctx().OnGameStateChange.Count(), handlers);
 }
 
 TEST_F(AudioTest, CopiesKeepTheSettingsAndStartIdle) {

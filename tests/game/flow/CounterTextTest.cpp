@@ -24,7 +24,7 @@ TEST(MainUI, MoneyTextSwitchesToYiAfterTenThousandTaps) {
         {123456, "$12.3456亿"},
         {16777217, "$1677.7217亿"},  // the count is exact in 64-bit floating point
     };
-    for (const auto& c : cases) EXPECT_EQ(MainUI::MoneyText(c.taps), c.text) << c.taps;
+    for (const auto& c : cases) EXPECT_EQ(MainUI::MoneyText(c.taps, "cn"), c.text) << c.taps;
 }
 
 TEST(MainUI, CostTextIsMessagePriceTimesTapsAndUnit) {
@@ -67,10 +67,10 @@ TEST(TitlePanel, ReadsTypedPricesAsFiniteFloats) {
 using OfferTextTest = testing::GameFixture;
 
 TEST_F(OfferTextTest, OfferTextIsPrefixColonLineBreakMessagePriceUnit) {
-    EXPECT_EQ(TitlePanel::OfferText({"头发", 1, "根"}), "但代价是:\n头发1根");
-    EXPECT_EQ(TitlePanel::OfferText({"拥抱", 0.5f, "个"}), "但代价是:\n拥抱0.5个");
-    EXPECT_EQ(TitlePanel::OfferText({"a", 1e-7f, "b"}), "但代价是:\na1E-07b");
-    EXPECT_EQ(TitlePanel::OfferText({"a", 65536.3046875f, "b"}), "但代价是:\na65536.305b");
+    EXPECT_EQ(gm().titlePanel->OfferText({"头发", 1, "根"}), "但代价是:\n头发1根");
+    EXPECT_EQ(gm().titlePanel->OfferText({"拥抱", 0.5f, "个"}), "但代价是:\n拥抱0.5个");
+    EXPECT_EQ(gm().titlePanel->OfferText({"a", 1e-7f, "b"}), "但代价是:\na1E-07b");
+    EXPECT_EQ(gm().titlePanel->OfferText({"a", 65536.3046875f, "b"}), "但代价是:\na65536.305b");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ protected:
     int stateEvents = 0;
     void SetUp() override {
         GameFixture::SetUp();
-        gm().OnGameStateChange.Add([this] { ++stateEvents; });
+        ctx().OnGameStateChange.Add([this] { ++stateEvents; });
     }
     void PressPointer4() {
         engine->input().QueuePointerButton(4, true);
@@ -39,7 +39,7 @@ TEST_F(GameManagerTest, ChangeGameStateSetsTimeScaleAndRaisesOncePerChange) {
                           {GameState::Null, 0, 3},  {GameState::Gaming, 1, 4}, {GameState::Null, 1, 5}};
     for (const Case& c : cases) {
         gm().ChangeGameState(c.to);
-        EXPECT_EQ(gm().currentGameState, c.to);
+        EXPECT_EQ(ctx().currentGameState, c.to);
         EXPECT_EQ(engine->time().timeScale(), c.scale) << GameStateName(c.to);
         EXPECT_EQ(stateEvents, c.events) << GameStateName(c.to);
     }
@@ -48,20 +48,20 @@ TEST_F(GameManagerTest, ChangeGameStateSetsTimeScaleAndRaisesOncePerChange) {
 TEST_F(GameManagerTest, PointerButton4TogglesBetweenGamingAndPause) {
     gm().ChangeGameState(GameState::Title);
     PressPointer4();
-    EXPECT_EQ(gm().currentGameState, GameState::Gaming);
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming);
     PressPointer4();
-    EXPECT_EQ(gm().currentGameState, GameState::Pause);
+    EXPECT_EQ(ctx().currentGameState, GameState::Pause);
     EXPECT_EQ(engine->time().timeScale(), 0.0f);
     PressPointer4();
-    EXPECT_EQ(gm().currentGameState, GameState::Gaming);
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming);
 }
 
 TEST_F(GameManagerTest, EnterGameModeWithAnUnknownIndexOnlySetsTheModeAndClearsTaps) {
-    gm().clickCount = 7;
+    ctx().desk.clickCount = 7;
     gm().EnterGameMode(5);
-    EXPECT_EQ(gm().gameMode, 5);
-    EXPECT_EQ(gm().clickCount, 0);
-    EXPECT_EQ(gm().currentGameState, GameState::Null);
+    EXPECT_EQ(static_cast<int>(ctx().gameMode), 5);
+    EXPECT_EQ(ctx().desk.clickCount, 0);
+    EXPECT_EQ(ctx().currentGameState, GameState::Null);
     EXPECT_EQ(stateEvents, 0);
 }
 
@@ -92,10 +92,10 @@ TEST_F(GameManagerTest, FirstStartStoresTheDefaultSettingsRecord) {
 }
 
 TEST_F(GameManagerTest, SecondStartReadsTheStoredSettingsAndRewritesTheCopyItRead) {
-    gm().settingData.musicVolume = 0.25;
-    gm().settingData.ApplySetting(true);  // slot _Second, counter 3
+    ctx().settingData.musicVolume = 0.25;
+    ctx().ApplySetting(true);  // slot _Second, counter 3
     Restart();
-    EXPECT_EQ(gm().settingData.musicVolume, 0.25);
+    EXPECT_EQ(ctx().settingData.musicVolume, 0.25);
     engine::Prefs& prefs = engine->prefs();
     EXPECT_EQ(prefs.GetString("AllFileName_First"), R"({"GameSetting":null,"saveCount":1})");
     // Start-up saves the record it read over the copy it came from, with a higher counter.

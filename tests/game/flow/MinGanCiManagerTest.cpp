@@ -50,7 +50,7 @@ TEST(MinGanCiManager, FlagsTextsThatOccurInsideAnEntry) {
 using MinGanCiGameTest = testing::GameFixture;
 
 TEST_F(MinGanCiGameTest, ReadsTheGamesWordListAtStartUp) {
-    const MinGanCiManager& words = *gm().minGanCiManager;
+    const MinGanCiManager& words = *ctx().minGanCiManager;
     ASSERT_FALSE(words.minganciHash.empty());
     EXPECT_TRUE(words.InMinGanCi("毒品"));
     for (const char* harmless : {"拥抱", "头发", "个", "根", "次", "hug", "kg"})

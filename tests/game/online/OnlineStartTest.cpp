@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/JsonReader.h"
-#include "game/flow/ChannelConfig.h"
+#include "game/context/ChannelConfig.h"
 #include "game/flow/ProcessState.h"
 #include "game/online/CheckVersionUpdatePanel.h"
 #include "game/scene/MainScene.h"
@@ -23,12 +23,13 @@ protected:
         engine::EngineConfig config;
         config.dataDir = dir.str();
         config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
-        engine = std::make_unique<engine::Engine>(std::move(config));
-        headless.Attach(*engine);
         auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
         ASSERT_TRUE(channel) << channel.error();
         channel->onlineConfigURL = url;
-        BuildMainScene(*engine, *channel, SPLURGE_SOURCE_ASSETS_DIR);
+        context = std::make_unique<GameContext>(*channel, "");
+        engine = std::make_unique<engine::Engine>(std::move(config));
+        headless.Attach(*engine);
+        BuildMainScene(*engine, *context, SPLURGE_SOURCE_ASSETS_DIR);
     }
     void Seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine->RunFrame(1.0 / 60);
@@ -36,9 +37,11 @@ protected:
     void TearDown() override {
         if (engine) engine->Shutdown();
         engine.reset();
+        context.reset();
     }
 
     platform::HeadlessPlatform headless{{}};
+    std::unique_ptr<GameContext> context;
 
     testsupport::LogCapture log;
     testsupport::TempDir dir{"splurge-online-start"};

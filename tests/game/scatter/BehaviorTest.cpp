@@ -66,7 +66,7 @@ TEST_F(BehaviorTest, TapsOutsideAGameOnlyAnimate) {
     behavior().ClickButton();
     EXPECT_EQ(behavior().anim->currentStateName(), "click");
     EXPECT_TRUE(behavior().isButtonDown());
-    EXPECT_EQ(gm().clickCount, 0);
+    EXPECT_EQ(ctx().desk.clickCount, 0);
     EXPECT_TRUE(behavior().moneys.empty());
     behavior().ButtonUp();
     EXPECT_EQ(behavior().anim->currentStateName(), "ClickUp");
@@ -85,7 +85,7 @@ TEST_F(BehaviorTest, TheHundredthTapThrowsTheBundleUpright) {
 }
 
 TEST_F(BehaviorTest, InTheShootingModeTheHundredthTapIsAnOrdinaryNoteAtTheShootingSpawn) {
-    gm().gameMode = 2;
+    ctx().gameMode = GameMode::Shoot;
     for (int i = 0; i < 100; ++i) behavior().ClickButton();
     const Money& hundredth = *behavior().moneys[99];
     EXPECT_EQ(hundredth.gameObject().name(), "Money");
@@ -193,7 +193,7 @@ TEST_F(BehaviorTest, ThreeDeskTapsWithinTwoSecondsBlastOnceAWindow) {
 
 TEST_F(BehaviorTest, BlastsBelongToTheMoneyScatterMode) {
     testsupport::LogCapture log;
-    gm().gameMode = 2;
+    ctx().gameMode = GameMode::Shoot;
     TapDesk();
     TapDesk();
     TapDesk();

@@ -17,7 +17,7 @@ using Mode = sdk::AdSdkStandIn::VideoMode;
 
 class ADManagerTest : public testing::GameFixture {
 protected:
-    ADManagerBase& ads() { return *gm().adManager; }
+    ADManagerBase& ads() { return *ctx().adManager; }
     // A rewarded video requested as the game requests one; its outcomes land in `results`.
     void Play() {
         VideoAdCallBack callBack;
@@ -35,7 +35,7 @@ protected:
         return n;
     }
     std::vector<std::string> Tips() {
-        auto* tips = UIManager::instance->GetUIPanel<TextTipPanel>("TextTipPanel");
+        auto* tips = ctx().uiManager->GetUIPanel<TextTipPanel>("TextTipPanel");
         return tips ? tips->VisibleTips() : std::vector<std::string>{};
     }
 
@@ -107,6 +107,7 @@ TEST_F(ADManagerTest, PermissionsAreAskedOnlyAtTheFirstStart) {
 // The base flow with an SDK that is always ready and finishes only when told.
 class AlwaysReady final : public ADManagerBase {
 public:
+    using ADManagerBase::ADManagerBase;
     void CallSetLoadVideoAd() override {}
     void CallSdkVideoPlay(const std::string&) override { ++plays; }
     bool CallSdkCanPlayVideo() override { return true; }
@@ -120,7 +121,7 @@ public:
 };
 
 TEST_F(ADManagerTest, ASecondRequestWhileOnePlaysReplacesTheFirstCallerButCountsEveryFinish) {
-    AlwaysReady manager;
+    AlwaysReady manager{ctx()};
     manager.Init();
     std::vector<std::string> calls;
     VideoAdCallBack first, second;
@@ -137,7 +138,7 @@ TEST_F(ADManagerTest, ASecondRequestWhileOnePlaysReplacesTheFirstCallerButCounts
 }
 
 TEST_F(ADManagerTest, ACallbackMayRequestTheNextVideo) {
-    AlwaysReady manager;
+    AlwaysReady manager{ctx()};
     int calls = 0;
     VideoAdCallBack chained;
     chained.Add([&](bool) { ++calls; });

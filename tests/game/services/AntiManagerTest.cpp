@@ -52,10 +52,10 @@ TEST_F(TapChannelTest, TheFrontEndIsChosenByChannelSwitchAndCredentials) {
                           {"", true, true, false, 0},     {"tap", true, true, false, 0},
                           {"Tap", false, true, false, 0}, {"Tap", true, false, false, 1}};
     for (const Case& c : cases) {
-        gm().channel.enableAnti = c.enableAnti;
-        gm().channel.channelAntiToken = c.credentials ? kClientToken : "";
+        ctx().channel.enableAnti = c.enableAnti;
+        ctx().channel.channelAntiToken = c.credentials ? kClientToken : "";
         log.Clear();
-        auto manager = AntiManager::GetAntiManager(c.id);
+        auto manager = AntiManager::GetAntiManager(ctx(), c.id);
         EXPECT_EQ(dynamic_cast<AntiMangerForTapTap*>(manager.get()) != nullptr, c.platform) << c.id;
         EXPECT_EQ(dynamic_cast<AntiManagerForNoAnti*>(manager.get()) != nullptr, !c.platform) << c.id;
         EXPECT_EQ(log.Errors(), c.errors) << c.id;
@@ -63,7 +63,7 @@ TEST_F(TapChannelTest, TheFrontEndIsChosenByChannelSwitchAndCredentials) {
 }
 
 TEST_F(TapChannelTest, TheNoComplianceFrontEndLetsPlayAtEveryStart) {
-    auto manager = std::make_shared<AntiManagerForNoAnti>();
+    auto manager = std::make_shared<AntiManagerForNoAnti>(ctx());
     int successes = 0;
     manager->successEvent.Add([&] { ++successes; });
     manager->StartGame();

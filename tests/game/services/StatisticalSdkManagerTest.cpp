@@ -35,7 +35,7 @@ TEST_F(StatisticalSdkManagerTest, GuardedReportsBeforeInitAreDroppedButTheBalanc
     StatisticalSdkManager::OnBalance("coins", "gold", 5);
     EXPECT_EQ(Lines(), Strings{R"({"fn":"logger_onBalance","args":["coins","gold",5,"@last"]})"});
 
-    StatisticalSdkManager::Init();
+    StatisticalSdkManager::Init("");
     StatisticalSdkManager::OnEvent({"广告", "视频"});
     EXPECT_EQ(Functions(),
               (Strings{"logger_onBalance", "java:init", "logger_onStart", "logger_enableOnlineConfig",
@@ -43,13 +43,13 @@ TEST_F(StatisticalSdkManagerTest, GuardedReportsBeforeInitAreDroppedButTheBalanc
     EXPECT_EQ(Lines().back(), R"({"fn":"logger_onEvent","args":["广告/视频","@last"]})");
     EXPECT_EQ(Lines()[1], std::string(R"({"fn":"java:init","args":[")") +
                               StatisticalSdkManager::androidAppId + R"(",""]})")
-        << "no game manager, so no channel";
+        << "no channel";
     EXPECT_EQ(StatisticalSdkManager::androidAppId.size(), 32u);
     EXPECT_EQ(log.Errors(), 0);
 }
 
 TEST_F(StatisticalSdkManagerTest, EndLevelReportsAFailureBeforeTheLevelsEnd) {
-    StatisticalSdkManager::Init();
+    StatisticalSdkManager::Init("");
     const std::size_t before = Lines().size();
     StatisticalSdkManager::EndLevel("won", true);
     StatisticalSdkManager::EndLevel("lost", false);

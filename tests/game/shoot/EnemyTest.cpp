@@ -67,7 +67,7 @@ TEST_F(EnemyTest, CrossingTheDeathLineEndsTheGame) {
     e.speed = 3;
     Seconds(2);
     EXPECT_TRUE(mode().isGameOver);
-    EXPECT_EQ(gm().currentGameState, GameState::Pause);
+    EXPECT_EQ(ctx().currentGameState, GameState::Pause);
 }
 
 }  // namespace

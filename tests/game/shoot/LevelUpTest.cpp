@@ -51,7 +51,7 @@ TEST_F(LevelUpTest, OffersAreSortedStablyWithTheirSecondTexts) {
     EXPECT_EQ(RowText(3, 1), "升级(2/2)");
     EXPECT_EQ(mode().levelUpUIItems[2]->images[0]->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(mode().levelUpUIItems[2]->gameObject().name(), "LevelUpItem2");
-    EXPECT_EQ(gm().currentGameState, GameState::Pause);
+    EXPECT_EQ(ctx().currentGameState, GameState::Pause);
 }
 
 // The plate a row shows is its tint times its picture; the description must stand out from it on
@@ -79,7 +79,7 @@ TEST_F(LevelUpTest, EveryRowsDescriptionStandsOutFromItsPlate) {
 
 TEST_F(LevelUpTest, ATapWithinASecondIsIgnoredAndALaterOneTaken) {
     mode().AddExp(10);
-    ASSERT_EQ(gm().currentGameState, GameState::Pause);
+    ASSERT_EQ(ctx().currentGameState, GameState::Pause);
     LevelUpConfig& first = mode().levelUpConfigs.front();
     const std::string desc = first.desc;
     Seconds(0.5);
@@ -91,7 +91,7 @@ TEST_F(LevelUpTest, ATapWithinASecondIsIgnoredAndALaterOneTaken) {
     EXPECT_EQ(first.currentCount, 1);
     EXPECT_EQ(values().maxBullet, 20);
     EXPECT_EQ(mode().bulletCountText->text(), "0/20");
-    EXPECT_EQ(gm().currentGameState, GameState::Gaming);
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming);
     EXPECT_FALSE(mode().levelUpPanel->activeSelf());
 }
 
@@ -99,7 +99,7 @@ TEST_F(LevelUpTest, WithNothingToTakeThePanelClosesAtOnce) {
     for (auto& o : mode().levelUpConfigs) o.currentCount = o.maxCount;
     mode().ShowLevelUpPanel();
     EXPECT_FALSE(mode().levelUpPanel->activeSelf());
-    EXPECT_EQ(gm().currentGameState, GameState::Gaming);
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming);
 }
 
 TEST_F(LevelUpTest, ABrokenOfferIsLeftOutAndTheGameStarts) {

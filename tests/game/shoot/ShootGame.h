@@ -35,8 +35,8 @@ protected:
     // A copy of enemy kind `kind` from the pool, ready at `at`, past its rise from the ground.
     Enemy& PlaceEnemy(std::size_t kind, engine::Vector3 at, bool walking = false) {
         Enemy& tpl = *mode().enemyPrefabs.at(kind);
-        engine::GameObject* copy = gm().poolManager->Get(engine::Handle<engine::GameObject>(tpl.gameObject()),
-                                                         nullptr, engine::Vector3::zero());
+        engine::GameObject* copy = ctx().poolManager->Get(
+            engine::Handle<engine::GameObject>(tpl.gameObject()), nullptr, engine::Vector3::zero());
         Enemy& e = *copy->GetComponent<Enemy>();
         e.Init(tpl);
         e.transform().SetPosition(at);
@@ -54,7 +54,7 @@ protected:
     }
     // One bullet from the pool at `at`, flying along +z with the current values.
     Bullet& FireAt(engine::Vector3 at) {
-        Bullet& b = *gm().poolManager->GetGameObjectWithCompont(mode().bulletPrefab, nullptr);
+        Bullet& b = *ctx().poolManager->GetGameObjectWithCompont(mode().bulletPrefab, nullptr);
         b.transform().SetPositionAndRotation(at, engine::Quaternion::identity());
         b.Init();
         return b;

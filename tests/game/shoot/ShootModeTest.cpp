@@ -132,7 +132,7 @@ TEST_F(ShootModeTest, GameOverStoresTheBestTimeAndShowsBothTexts) {
     mode().EnemyEnterDiePoint();
     mode().EnemyEnterDiePoint();
     EXPECT_TRUE(mode().isGameOver);
-    EXPECT_EQ(gm().currentGameState, GameState::Pause);
+    EXPECT_EQ(ctx().currentGameState, GameState::Pause);
     EXPECT_EQ(mode().scoreText->text(), "坚守时间 01:15");
     EXPECT_EQ(mode().bastScoreText->text(), "历史最佳01:15");
     EXPECT_FLOAT_EQ(engine::Prefs::Current().GetFloat("baseScore"), 75.9f);

@@ -21,18 +21,20 @@ void GameFixture::Start() {
     config.dataDir = dir.str();
     config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
     if (clockStart) config.clock = engine::Engine::FollowingClock(*clockStart);
-    engine = std::make_unique<engine::Engine>(std::move(config));
-    services = std::make_unique<sdk::DesktopServices>(*engine, sdk::DesktopServices::Options{});
     auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, channelName);
     ASSERT_TRUE(channel) << channel.error();
-    BuildMainScene(*engine, *channel, SPLURGE_SOURCE_ASSETS_DIR);
-    ASSERT_NE(GameManager::instance, nullptr);
+    context = std::make_unique<GameContext>(*channel, "");
+    engine = std::make_unique<engine::Engine>(std::move(config));
+    services = std::make_unique<sdk::DesktopServices>(*engine, sdk::DesktopServices::Options{});
+    game = BuildMainScene(*engine, *context, SPLURGE_SOURCE_ASSETS_DIR);
+    ASSERT_TRUE(game);
 }
 
 void GameFixture::TearDown() {
     if (engine) engine->Shutdown();
     services.reset();
     engine.reset();
+    context.reset();
 }
 
 void GameFixture::Frames(int n) {

@@ -15,7 +15,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
-#include "game/flow/ChannelConfig.h"
+#include "game/context/ChannelConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ProcessState.h"
 #include "game/pool/PoolManager.h"
@@ -42,18 +42,20 @@ public:
         config.dataDir = dir_;
         config.assetsDir = assetsDir;
         config.clock = engine::Engine::FollowingClock(1767225600);
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
-        services_ = std::make_unique<sdk::DesktopServices>(*engine_, sdk::DesktopServices::Options{});
         auto channel = LoadChannelConfig(assetsDir, "desktop");
         if (!channel) return;
-        BuildMainScene(*engine_, *channel, assetsDir);
+        context_ = std::make_unique<GameContext>(*channel, "");
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        services_ = std::make_unique<sdk::DesktopServices>(*engine_, sdk::DesktopServices::Options{});
+        game_ = BuildMainScene(*engine_, *context_, assetsDir);
         Frames(200);  // past the splash
-        started_ = GameManager::instance != nullptr;
+        started_ = game_.IsAlive();
     }
     ~SteadyGame() {
         if (engine_) engine_->Shutdown();
         services_.reset();
         engine_.reset();
+        context_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
@@ -62,7 +64,8 @@ public:
 
     bool started() const { return started_; }
     engine::Engine& engine() { return *engine_; }
-    GameManager& gm() { return *GameManager::instance; }
+    GameManager& gm() { return *game_; }
+    GameContext& context() { return *context_; }
     void Frame() { engine_->RunFrame(kFrame); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
@@ -70,8 +73,10 @@ public:
 
 private:
     std::string dir_;
+    std::unique_ptr<GameContext> context_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<sdk::DesktopServices> services_;
+    engine::Handle<GameManager> game_;
     bool started_ = false;
 };
 
@@ -202,7 +207,7 @@ public:
 private:
     void AddEnemy(int i, int count) {
         Enemy& tpl = *mode_->enemyPrefabs[static_cast<std::size_t>(i) % mode_->enemyPrefabs.size()];
-        engine::GameObject* copy = game_.gm().poolManager->Get(
+        engine::GameObject* copy = game_.context().poolManager->Get(
             engine::Handle<engine::GameObject>(tpl.gameObject()), nullptr, engine::Vector3::zero());
         Enemy& e = *copy->GetComponent<Enemy>();
         e.Init(tpl);

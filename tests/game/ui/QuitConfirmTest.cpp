@@ -19,7 +19,7 @@ protected:
         Frames(1);
     }
     CommonConfirmPanel* panel() {
-        return UIManager::instance->GetUIPanel<CommonConfirmPanel>("CommonConfirmPanel");
+        return ctx().uiManager->GetUIPanel<CommonConfirmPanel>("CommonConfirmPanel");
     }
 };
 
@@ -27,15 +27,15 @@ TEST_F(QuitConfirmTest, EscapeAsksOnceAndTheTickQuitsAfterAGoodbye) {
     Escape();
     Escape();
     ASSERT_NE(panel(), nullptr);
-    EXPECT_EQ(panel()->text->text(), MutilangManager::GetMuti("确定退出游戏吗？"));
+    EXPECT_EQ(panel()->text->text(), ctx().lang->GetMuti("确定退出游戏吗？"));
     EXPECT_TRUE(panel()->wrongButton->gameObject().activeSelf());
     ASSERT_TRUE(panel()->rightButton->gameObject().activeSelf());
 
     gm().ChangeGameState(GameState::Pause);
     panel()->rightButton->button->Press();
     Frames(1);
-    EXPECT_EQ(UIManager::instance->GetUIPanel<TextTipPanel>("TextTipPanel")->VisibleTips(),
-              std::vector<std::string>{MutilangManager::GetMuti("再见！")});
+    EXPECT_EQ(ctx().uiManager->GetUIPanel<TextTipPanel>("TextTipPanel")->VisibleTips(),
+              std::vector<std::string>{ctx().lang->GetMuti("再见！")});
     Seconds(0.9);
     EXPECT_FALSE(engine->application().quitRequested());
     Seconds(0.2);
@@ -43,13 +43,12 @@ TEST_F(QuitConfirmTest, EscapeAsksOnceAndTheTickQuitsAfterAGoodbye) {
 }
 
 TEST_F(QuitConfirmTest, EscapeLeavesAnotherPartsConfirmationAlone) {
-    UIManager::instance->ShowUIPanel("CommonConfirmPanel",
-                                     [](UIPanelBase& p) {
-                                         static_cast<CommonConfirmPanel&>(p).OpenButton(
-                                             CommonConfirmPanel::ButtonType::WrongButton, "退出游戏",
-                                             nullptr);
-                                     },
-                                     {std::string("由于未成年人防沉迷政策.该账号当前不可进行游戏")});
+    ctx().uiManager->ShowUIPanel("CommonConfirmPanel",
+                                 [](UIPanelBase& p) {
+                                     static_cast<CommonConfirmPanel&>(p).OpenButton(
+                                         CommonConfirmPanel::ButtonType::WrongButton, "退出游戏", nullptr);
+                                 },
+                                 {std::string("由于未成年人防沉迷政策.该账号当前不可进行游戏")});
     Frames(1);
     Escape();
     ASSERT_NE(panel(), nullptr);

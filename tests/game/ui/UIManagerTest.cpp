@@ -23,8 +23,8 @@ int CountLines(const testsupport::LogCapture& log, const std::string& text) {
 class UIManagerTest : public PanelFixture {};
 
 TEST_F(UIManagerTest, InitRegistersTheManagerTakesTheCanvasAndFitsTheScreen) {
-    ASSERT_EQ(UIManager::instance, gm().uiManager.get());
-    EXPECT_EQ(ui().canvas, gm().mainCanvas);
+    ASSERT_EQ(ctx().uiManager.get(), gm().uiManager.get());
+    EXPECT_EQ(ui().canvas, gm().uiManager->canvas);
     ASSERT_TRUE(ui().CanvasFixer);
     // A 16:9 screen is not fitted: the root is only scaled by 1.01.
     EXPECT_FLOAT_EQ(ui().CanvasFixer->canvasRoot->localScale().x, 1.01f);
@@ -53,7 +53,7 @@ TEST_F(UIManagerTest, OnlyTheFirstRequestWhileLoadingIsShown) {
     RecordingPanel* panel = ui().GetUIPanel<RecordingPanel>(kPanel);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->gameObject().name(), kPanel);
-    EXPECT_EQ(panel->transform().parent(), &gm().mainCanvas->transform());
+    EXPECT_EQ(panel->transform().parent(), &gm().uiManager->canvas->transform());
 }
 
 TEST_F(UIManagerTest, ALoadedPanelIsShownAgainAndCalledBackAtOnce) {

@@ -14,10 +14,10 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITweenPlayer.h"
 #include "game/services/DeviceShake.h"
+#include "game/services/TCKButtonController.h"
 #include "game/util/FPSDisplay.h"
 #include "game/util/InputCanvasDPadAnim.h"
 #include "game/util/MultiBool.h"
-#include "game/util/TCKButtonController.h"
 
 namespace splurge {
 namespace {

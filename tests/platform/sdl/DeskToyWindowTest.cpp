@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "game/flow/ChannelConfig.h"
+#include "game/context/ChannelConfig.h"
 #include "game/flow/ProcessState.h"
 #include "game/scene/MainScene.h"
 #include "platform/sdl/WindowTestSupport.h"
@@ -36,13 +36,15 @@ public:
         config.assetsDir = assets;
         config.screenWidth = platform_->width();
         config.screenHeight = platform_->height();
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
-        platform_->Attach(*engine_);
         auto channel = LoadChannelConfig(assets, "desktop");
         EXPECT_TRUE(channel) << channel.error();
-        BuildMainScene(*engine_, *channel, assets);
+        context_ = std::make_unique<GameContext>(channel ? *channel : ChannelConfig{}, "");
+        game_.context = context_.get();
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        platform_->Attach(*engine_);
+        game_.gameManager = BuildMainScene(*engine_, *context_, assets);
         runner_ = std::make_unique<ScenarioRunner>(*engine_, 60, devNull_);
-        runner_->SetDumpFiller(FillGameDump);
+        runner_->SetDumpFiller([this](engine::JsonObject& dump) { FillGameDump(dump, game_); });
         runner_->SetScreenshotter(
             [this](const std::string& path) { return platform_->SaveScreenshot(path); });
         AddInputVerbs(*runner_);
@@ -51,6 +53,7 @@ public:
         platform_->Detach();
         runner_.reset();
         engine_.reset();
+        context_.reset();
         std::fclose(devNull_);
     }
 
@@ -78,6 +81,8 @@ public:
 private:
     std::FILE* devNull_ = std::fopen("/dev/null", "w");
     std::unique_ptr<platform::sdl::SdlPlatform> platform_;
+    std::unique_ptr<GameContext> context_;
+    RunningGame game_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<ScenarioRunner> runner_;
 };

@@ -9,13 +9,13 @@ namespace splurge {
 using namespace menuparts;
 using namespace uiparts;
 
-engine::GameObject& BuildStatisticsPanel(engine::Scene& scene) {
+engine::GameObject& BuildStatisticsPanel(engine::Scene& scene, GameContext& context) {
     engine::GameObject& root = scene.CreateTemplate("StatisticsPanel");
-    auto& panel = root.AddComponent<StatisticsPanel>();
+    auto& panel = root.AddComponent<StatisticsPanel>(context);
     engine::GameObject& dialog = ModalDialog(root, panel, {1100, 760});
     engine::GameObject& heading = Child(dialog, "Heading");
     Centered(heading, {0, 290}, {1000, 100});
-    Translated(heading, "统计", 64, engine::TextAnchor::MiddleCenter, kGold);
+    Translated(context, heading, "统计", 64, engine::TextAnchor::MiddleCenter, kGold);
     const struct {
         const char* name;
         const char* key;
@@ -28,13 +28,13 @@ engine::GameObject& BuildStatisticsPanel(engine::Scene& scene) {
     for (const auto& r : rows) {
         engine::GameObject& label = Child(dialog, std::string(r.name) + "Label");
         Centered(label, {-180, y}, {600, 80});
-        Translated(label, r.key, 44, engine::TextAnchor::MiddleLeft, kPaleText);
+        Translated(context, label, r.key, 44, engine::TextAnchor::MiddleLeft, kPaleText);
         engine::GameObject& value = Child(dialog, std::string(r.name) + "Value");
         Centered(value, {300, y}, {360, 80});
         panel.*r.value = Label(value, "", 48, engine::TextAnchor::MiddleRight);
         y -= 100;
     }
-    AddButton(dialog, "StatisticsClose", "关闭", kGrey, {0, -280}, {360, 100})
+    AddButton(context, dialog, "StatisticsClose", "关闭", kGrey, {0, -280}, {360, 100})
         .onClick()
         .AddListener(panel, &StatisticsPanel::Close);
     return root;

@@ -1,4 +1,4 @@
-#include "game/util/TCKButtonController.h"
+#include "game/services/TCKButtonController.h"
 
 #include <algorithm>
 

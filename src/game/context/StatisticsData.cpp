@@ -1,4 +1,4 @@
-#include "game/flow/StatisticsData.h"
+#include "game/context/StatisticsData.h"
 
 #include "game/save/SaveManager.h"
 

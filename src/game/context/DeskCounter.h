@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/util/Callbacks.h"
+
+namespace splurge {
+
+// A cost offer: what the player pays with, the price per tap and its unit.
+struct PayData {
+    std::string message;
+    float price = 0;
+    std::string unit;
+};
+
+// The desk toy's counter: the taps counted in the current game and the cost offer in force. The
+// counter's view and the statistics follow OnTap.
+class DeskCounter {
+public:
+    int32_t clickCount = 0;
+    PayData currentPay;
+    VoidNullFunction OnTap;  // after each counted tap
+
+    void Tap();
+};
+
+}  // namespace splurge
