@@ -20,11 +20,12 @@ static void BM_SaveObjectSettings(benchmark::State& state) {
         engine::EngineConfig config;
         config.dataDir = dir;
         engine::Engine engine(std::move(config));
-        splurge::SaveManager::Init();
+        splurge::SaveManager save;
+        save.Init();
         splurge::SettingData settings;
         for (auto _ : state) {
             settings.soundVolume = settings.soundVolume > 0.9 ? 0.1 : settings.soundVolume + 0.01;
-            splurge::SaveManager::SaveObject("GameSetting", "Data", settings);
+            save.SaveObject("GameSetting", "Data", settings);
         }
     }
     std::filesystem::remove_all(dir);

@@ -61,6 +61,7 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
     auto& recorder = setUp->recorder;
     // The run's context outlives the engine, and so every object of the scene.
     GameContext context(setUp->channel, cl.language);
+    context.save.savingMethod = setUp->savingMethod;
     game.context = &context;
     auto opened = options.openPlatform();
     if (!opened) {

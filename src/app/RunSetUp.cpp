@@ -7,6 +7,7 @@
 
 #include "app/GameDump.h"
 #include "app/InputVerbs.h"
+#include "app/SavingMethodSetting.h"
 #include "app/Script.h"
 #include "app/SettingVerbs.h"
 #include "engine/core/Clock.h"
@@ -35,6 +36,12 @@ std::optional<RunSetUp> PrepareRun(const CommandLine& cl) {
     }
     setUp.channel = std::move(*channel);
     if (cl.onlineConfig) setUp.channel.onlineConfigURL = *cl.onlineConfig;
+    auto savingMethod = SavingMethodFromEnvironment();
+    if (!savingMethod) {
+        std::fprintf(stderr, "splurge: %s\n", savingMethod.error().c_str());
+        return std::nullopt;
+    }
+    setUp.savingMethod = *savingMethod;
 
     setUp.clock = cl.clock;
     if (cl.record) {

@@ -10,6 +10,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/ServiceVerbs.h"
 #include "game/context/ChannelConfig.h"
+#include "game/save/SavingMethod.h"
 
 namespace splurge {
 
@@ -20,13 +21,15 @@ struct RunSetUp {
     std::unique_ptr<InputRecorder> recorder;
     // The game's clock: the command line's, or now when a recording needs one to be replayed.
     std::optional<double> clock;
+    SavingMethod savingMethod = SavingMethod::PlayerPrefs;
 };
 
 // The assets directory: $SPLURGE_ASSETS_DIR, else the one beside the installed program, else the
 // source tree's.
 std::string FindAssetsDir();
 
-// Loads the channel record, opens the recording and makes the data directory. On failure it says
+// Loads the channel record, reads the save back-end from the environment, opens the recording and
+// makes the data directory. On failure it says
 // why on standard error and gives nothing: the run ends with status 2, its data left as it was.
 std::optional<RunSetUp> PrepareRun(const CommandLine& cl);
 

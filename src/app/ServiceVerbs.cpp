@@ -64,7 +64,7 @@ void ServiceVerbs::FillDump(engine::JsonObject& dump) const {
     if (!services_) return;
     engine::JsonObject ads;
     ads.Set("mode", engine::JsonValue(sdk::AdSdkStandIn::VideoModeName(services_->ads().videoMode())));
-    auto saved = SaveManager::LoadObject<AdSaveData>("AD", "Data");
+    auto saved = context_->save.LoadObject<AdSaveData>("AD", "Data");
     ads.Set("videoAdPlayCount", saved ? engine::JsonValue(saved->VideoAdPlayCount) : engine::JsonValue());
     engine::JsonArray results;
     for (bool r : results_) results.emplace_back(r);

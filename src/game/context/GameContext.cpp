@@ -32,8 +32,8 @@ std::string GameContext::LanguageId() const {
     return runLanguage.empty() ? settingData.language : runLanguage;
 }
 
-void GameContext::ApplySetting(bool save) {
-    if (save) SaveManager::SaveObject("GameSetting", "Data", settingData);
+void GameContext::ApplySetting(bool saveToo) {
+    if (saveToo) this->save.SaveObject("GameSetting", "Data", settingData);
     engine::Application::Current().SetTargetFrameRate(60);
     engine::Screen::Current().SetFullScreen(settingData.fullscreen);
     if (fpsDisplay) fpsDisplay->SetActive(settingData.showFrameTime);

@@ -15,6 +15,7 @@
 #include "game/context/GameState.h"
 #include "game/context/SettingData.h"
 #include "game/context/Statistics.h"
+#include "game/save/SaveManager.h"
 #include "game/util/Callbacks.h"
 
 namespace splurge {
@@ -62,8 +63,9 @@ public:
 
     ChannelConfig channel;
     std::string runLanguage;
+    SaveManager save;
     SettingData settingData;
-    Statistics statistics;
+    Statistics statistics{save};
     DeskCounter desk;
     GameMode gameMode = GameMode::None;
     GameState currentGameState = GameState::Null;

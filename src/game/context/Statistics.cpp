@@ -5,7 +5,7 @@ namespace splurge {
 void Statistics::Save() {
     if (!changed) return;
     changed = false;
-    data.Save();
+    data.Save(save_);
 }
 
 void Statistics::CountGame() {

@@ -4,13 +4,17 @@
 
 namespace splurge {
 
+class SaveManager;
+
 // The player's totals during a run: the modes count into them, and they are written when they
 // changed since they were last written.
 class Statistics {
 public:
+    explicit Statistics(SaveManager& save) : save_(save) {}
+
     StatisticsData data;
 
-    void Load() { data = StatisticsData::Load(); }
+    void Load() { data = StatisticsData::Load(save_); }
     // Writes the totals when they changed since they were last written.
     void Save();
 
@@ -22,6 +26,7 @@ public:
     void CountSurvival(float seconds);
 
 private:
+    SaveManager& save_;
     bool changed = false;
 };
 

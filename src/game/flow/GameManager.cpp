@@ -39,14 +39,14 @@ void GameManager::Init() {
     ctx.poolManager->Init();
     ctx.poolManagerForClassList = MakeOwned<PoolManagerForClassList>();
     ctx.poolManagerForClassList->Init();
-    SaveManager::Init();
+    ctx.save.Init();
     ctx.audioManager->Init();
     if (uiManager) uiManager->Init();
     ctx.adManager = MakeOwned<ADManagerBase, ADManagerTopOn>(ctx);
     ctx.adManager->Init();
     _antiManager = AntiManager::GetAntiManager(ctx, ctx.channel.channelId);
     _antiManager->Init();
-    std::optional<SettingData> loaded = SaveManager::LoadObject<SettingData>("GameSetting", "Data");
+    std::optional<SettingData> loaded = ctx.save.LoadObject<SettingData>("GameSetting", "Data");
     StatisticalSdkManager::Init(ctx.channel.channelId);
     engine::Input::Current().SetSimulateMouseWithTouches(true);
     TCKButtonController::InstallHooks();

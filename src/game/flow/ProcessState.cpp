@@ -1,7 +1,6 @@
 #include "game/flow/ProcessState.h"
 
 #include "game/pool/AssetsManager.h"
-#include "game/save/SaveManager.h"
 #include "game/services/AntiManager.h"
 #include "game/services/AppLogger.h"
 #include "game/services/AppLoggerBehaviour.h"
@@ -16,9 +15,6 @@ void ResetSceneCaches() {
 
 void ResetProcessState() {
     ResetSceneCaches();
-    SaveManager::saveCount = 0;
-    SaveManager::usingOldFile.Clear();
-    SaveManager::dataCrash.Clear();
     Korvane::AppLogger::bInited = false;
     Korvane::AppLogger::tt_cls.reset();
     Korvane::AppLoggerBehaviour::_pauseStatus = false;

@@ -13,7 +13,7 @@
 namespace splurge {
 
 void ADManagerBase::Init() {
-    std::optional<AdSaveData> loaded = SaveManager::LoadObject<AdSaveData>("AD", "Data");
+    std::optional<AdSaveData> loaded = context_.save.LoadObject<AdSaveData>("AD", "Data");
     adSaveData = loaded ? *loaded : AdSaveData();
 }
 
@@ -38,7 +38,7 @@ void ADManagerBase::OnVideoPlayFinish(bool success, bool reload) {
         dispatcher->Do([this, success] {
             engine::Log::Info("播放结束回到主线程");
             adSaveData.VideoAdPlayCount += 1;
-            adSaveData.Save();
+            adSaveData.Save(context_.save);
             if (OnAdPlaySuccessEvent.HasHandlers()) OnAdPlaySuccessEvent.Raise();
             VideoAdCallBack callBack = std::move(videoAdCallBack);
             videoAdCallBack.Clear();

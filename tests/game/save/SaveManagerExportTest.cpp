@@ -51,7 +51,7 @@ protected:
 TEST_F(SaveManagerExport, WritesWhatStorageHoldsToAFileNamedByTheTime) {
     Init();
     StoreTwoFiles();  // stored behind the manager's back: the export reads storage again
-    engine::Result<std::string> file = SaveManager::ExportData(dir.str());
+    engine::Result<std::string> file = save().ExportData(dir.str());
     ASSERT_TRUE(file) << file.error();
     EXPECT_EQ(*file, dir.str() + "/03.05.2024.14.07.09.scsavedata");
     EXPECT_EQ(ReadFile(*file),
@@ -62,7 +62,7 @@ TEST_F(SaveManagerExport, WritesWhatStorageHoldsToAFileNamedByTheTime) {
 
 TEST_F(SaveManagerExport, ExportIntoAMissingDirectoryFails) {
     Init();
-    engine::Result<std::string> file = SaveManager::ExportData(dir.str() + "/missing");
+    engine::Result<std::string> file = save().ExportData(dir.str() + "/missing");
     EXPECT_FALSE(file);
     EXPECT_FALSE(fs::exists(dir.path() / "missing"));
     EXPECT_FALSE(log.Has(LogType::Log, "导出成功！"));
@@ -75,7 +75,7 @@ TEST_F(SaveManagerExport, ImportReplacesAllDataSavingEachKeyWithTheRunningCounte
     Init();
     const std::string exported =
         R"({"GameSetting":{"Data":1,"saveCount":99},"AD":{"Data":2,"saveCount":98}})";
-    ASSERT_TRUE(SaveManager::ImportData(*engine::ParseJson(exported)));
+    ASSERT_TRUE(save().ImportData(*engine::ParseJson(exported)));
 
     EXPECT_EQ(Calls(), (CallList{"BeginBatch", "DeletAll", "Save AllFileName_First", "Save GameSetting_First",
                                  "Save GameSetting_Second", "Save AllFileName_Second", "Save AD_First",
@@ -93,13 +93,13 @@ TEST_F(SaveManagerExport, ImportReplacesAllDataSavingEachKeyWithTheRunningCounte
 TEST_F(SaveManagerExport, ImportOfAnExportFileRestoresItsData) {
     Init();
     StoreTwoFiles();
-    engine::Result<std::string> file = SaveManager::ExportData(dir.str());
+    engine::Result<std::string> file = save().ExportData(dir.str());
     ASSERT_TRUE(file);
-    ASSERT_TRUE(SaveManager::DeleteLocalData());
-    ASSERT_TRUE(SaveManager::ImportData(*file));
+    ASSERT_TRUE(save().DeleteLocalData());
+    ASSERT_TRUE(save().ImportData(*file));
     Init();
-    EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
-    EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("x"));
+    EXPECT_EQ(save().ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
+    EXPECT_EQ(save().Load("AD", "Data"), engine::JsonValue("x"));
     EXPECT_TRUE(log.Has(LogType::Log, "路径：" + *file));
 }
 
@@ -121,10 +121,10 @@ TEST_P(SaveManagerExportBadImport, IsRefusedAndDeletesNothing) {
     const std::string path = dir.str() + "/import.scsavedata";
     if (c.content) WriteFile(path, c.content);
 
-    EXPECT_FALSE(SaveManager::ImportData(path));
+    EXPECT_FALSE(save().ImportData(path));
     EXPECT_TRUE(Calls().empty());
     EXPECT_EQ(storage->texts, before);
-    EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(1));
+    EXPECT_EQ(save().Load("GameSetting", "Data"), engine::JsonValue(1));
     EXPECT_TRUE(log.Has(LogType::Error, c.errorLine));
 }
 
@@ -143,9 +143,9 @@ TEST_F(SaveManagerExport, UnreadableOrNonJsonImportNamesThePath) {
     Init();
     const std::string path = dir.str() + "/bad.scsavedata";
     WriteFile(path, "not json");
-    EXPECT_FALSE(SaveManager::ImportData(path));
+    EXPECT_FALSE(save().ImportData(path));
     EXPECT_TRUE(log.Has(LogType::Error, path + " 路径的文件有问题！"));
-    EXPECT_FALSE(SaveManager::ImportData(dir.str() + "/none"));
+    EXPECT_FALSE(save().ImportData(dir.str() + "/none"));
     EXPECT_TRUE(log.Has(LogType::Error, dir.str() + "/none 路径的文件有问题！"));
 }
 

@@ -25,7 +25,7 @@ protected:
         ads().PlayVideoAd(std::move(callBack), "");
     }
     int SavedPlayCount() {
-        auto saved = SaveManager::LoadObject<AdSaveData>("AD", "Data");
+        auto saved = ctx().save.LoadObject<AdSaveData>("AD", "Data");
         return saved ? saved->VideoAdPlayCount : -1;
     }
     int Events(const std::string& name) {
