@@ -67,7 +67,7 @@ void AudioManager::Play(AudioObject& audioObject) {
 void AudioManager::Play(AudioObject& audioObject, const std::string& clipPath,
                         std::function<void()> callback) {
     AudioObjectRef ref = audioObject.ref();
-    AssetsManager::LoadAssets<engine::AudioClip>(
+    context_.assets->LoadAssets<engine::AudioClip>(
         clipPath,
         [this, ref, callback = std::move(callback)](std::shared_ptr<engine::AudioClip> clip) {
             if (AudioObject* record = ref.get()) {

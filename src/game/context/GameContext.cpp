@@ -16,6 +16,7 @@ GameContext::~GameContext() {
     audioManager.reset();
     poolManagerForClassList.reset();
     poolManager.reset();
+    assets.reset();
     lang.reset();
 }
 

@@ -21,6 +21,7 @@
 namespace splurge {
 
 class ADManagerBase;
+class AssetsManager;
 class AudioManager;
 class AudioObject;
 class MinGanCiManager;
@@ -88,6 +89,7 @@ public:
     AudioObject* buttonClickCommon = nullptr;
 
     Owned<MutilangManager> lang;
+    Owned<AssetsManager> assets;
     Owned<PoolManager> poolManager;
     Owned<PoolManagerForClassList> poolManagerForClassList;
     Owned<AudioManager> audioManager;

@@ -34,7 +34,6 @@ GameManager::~GameManager() = default;
 
 void GameManager::Init() {
     GameContext& ctx = *context_;
-    ResetSceneCaches();
     ctx.poolManager = MakeOwned<PoolManager>(ctx);
     ctx.poolManager->Init();
     ctx.poolManagerForClassList = MakeOwned<PoolManagerForClassList>();

@@ -1,6 +1,5 @@
 #include "game/flow/ProcessState.h"
 
-#include "game/pool/AssetsManager.h"
 #include "game/services/AntiManager.h"
 #include "game/services/AppLogger.h"
 #include "game/services/AppLoggerBehaviour.h"
@@ -9,12 +8,7 @@
 
 namespace splurge {
 
-void ResetSceneCaches() {
-    AssetsManager::UnloadCache();
-}
-
 void ResetProcessState() {
-    ResetSceneCaches();
     Korvane::AppLogger::bInited = false;
     Korvane::AppLogger::tt_cls.reset();
     Korvane::AppLoggerBehaviour::_pauseStatus = false;

@@ -6,7 +6,6 @@ namespace splurge {
 // (loaded assets, the language table); a new process also starts with the splash not yet shown, a
 // save counter of 0 and no save-event handlers, and with its outside services not yet started. Tests that
 // play several processes in one call ResetProcessState between them.
-void ResetSceneCaches();
 void ResetProcessState();
 
 }  // namespace splurge

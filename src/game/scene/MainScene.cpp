@@ -17,6 +17,7 @@
 #include "game/lang/MutilangManager.h"
 #include "game/online/InterfaceToOnlineConfigMng.h"
 #include "game/online/panels/OnlinePanelTemplates.h"
+#include "game/pool/AssetsManager.h"
 #include "game/scatter/Behavior.h"
 #include "game/scene/DeskData.h"
 #include "game/scene/DeskScene.h"
@@ -99,6 +100,7 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, GameContext& 
     // Texts and sounds of the scene's components reach these two from the start.
     auto langAsset = text("Assets/Lang/lang.json", MutilangManager::kMaxTableBytes);
     context.lang = MakeOwned<MutilangManager>(context, langAsset);
+    context.assets = MakeOwned<AssetsManager>();
     context.audioManager = MakeOwned<AudioManager>(context);
     RegisterPanelTemplates(loader, context);
     uiManager.selectImagePrefab = BuildSelectFrame(scene);

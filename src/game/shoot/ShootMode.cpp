@@ -429,7 +429,7 @@ void ShootMode::ShowTeachPanel() {
     if (teachPanel) teachPanel->SetActive(true);
     context_->ChangeGameState(GameState::Pause);
     engine::Handle<ShootMode> self(this);
-    AssetsManager::LoadAssets<engine::Texture2D>(
+    context_->assets->LoadAssets<engine::Texture2D>(
         "Assets/Art/教学.png",
         [self](std::shared_ptr<engine::Texture2D> picture) {
             if (self && self->teachImage && self->teachPanel && self->teachPanel->activeSelf())

@@ -45,7 +45,7 @@ void UIManager::ShowUIPanel(const std::string& panelName, ShowUICallBack callbac
 }
 
 void UIManager::LoadUIPanelAsy(const std::string& name) {
-    AssetsManager::LoadAssets<engine::Prefab>(
+    context_->assets->LoadAssets<engine::Prefab>(
         PanelPath(name),
         [self = engine::Handle<UIManager>(this), name](std::shared_ptr<engine::Prefab> prefab) {
             if (!self) return;
@@ -97,7 +97,7 @@ void UIManager::DestroyUI(const std::string& panelName) {
 }
 
 void UIManager::PreLoadUIPanel(const std::string& panelname) {
-    AssetsManager::LoadAssets<engine::Prefab>(PanelPath(panelname), nullptr, true);
+    context_->assets->LoadAssets<engine::Prefab>(PanelPath(panelname), nullptr, true);
 }
 
 engine::GameObject* UIManager::SelectImageGo() {

@@ -80,10 +80,7 @@ protected:
                                                 return BuildRecordingPanel(s, ctx(), name);
                                             });
     }
-    void TearDown() override {
-        AssetsManager::UnloadCache();
-        GameFixture::TearDown();
-    }
+    void TearDown() override { GameFixture::TearDown(); }
 
     UIManager& ui() { return *ctx().uiManager.get(); }
     // Requests the panel and lets it load; null when it did not.

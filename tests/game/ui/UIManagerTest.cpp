@@ -141,7 +141,7 @@ TEST_F(UIManagerTest, OperationsByName) {
 TEST_F(UIManagerTest, PreLoadFillsTheCacheAndShowsNothing) {
     ui().PreLoadUIPanel(kPanel);
     Frames(1);
-    const auto& cache = AssetsManager::assetsCache[typeid(engine::Prefab)];
+    const auto& cache = ctx().assets->assetsCache[typeid(engine::Prefab)];
     ASSERT_TRUE(cache.contains(UIManager::PanelPath(kPanel)));
     EXPECT_NE(cache.at(UIManager::PanelPath(kPanel)), nullptr);
     EXPECT_TRUE(RecordingPanel::shows.empty());
