@@ -9,7 +9,6 @@
 #include "engine/core/Clock.h"
 #include "engine/runtime/Engine.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ProcessState.h"
 #include "game/scene/MainScene.h"
 
 // The whole game for a benchmark: a data directory of its own, the main scene built and past the
@@ -23,7 +22,6 @@ public:
     explicit BenchGame(const char* name)
         : dir_((std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string()) {
         if (!::mkdtemp(dir_.data())) return;
-        splurge::ResetProcessState();
         engine::EngineConfig config;
         config.dataDir = dir_;
         config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;

@@ -19,6 +19,7 @@
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
 #include "game/online/CheckVersionUpdatePanel.h"
+#include "game/online/InterfaceToOnlineConfigMng.h"
 #include "game/online/OnlineConfigManager.h"
 #include "game/online/OnlineConfigUIManager.h"
 #include "game/scatter/Behavior.h"
@@ -206,8 +207,9 @@ void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
 
 // `online`: the names on the online module's panel stack, bottom first, and the text of the
 // topmost update panel; null while the module has not started.
-void FillOnline(engine::JsonObject& dump) {
-    const OnlineConfigMng::OnlineConfigManager* root = OnlineConfigMng::OnlineConfigManager::instance;
+void FillOnline(engine::JsonObject& dump, const GameManager& gm) {
+    const OnlineConfigMng::OnlineConfigManager* root =
+        gm.onlineConfig ? gm.onlineConfig->onlineConfigManager() : nullptr;
     if (!root || !root->uiManager) return;
     engine::JsonArray panels;
     engine::JsonValue updateText;
@@ -241,9 +243,9 @@ void FillGameDump(engine::JsonObject& dump, const RunningGame& game) {
     dump.Set("statistics", engine::ToJsonValue(context->statistics.data));
     dump.Set("language", engine::JsonValue(context->LanguageId()));
     dump.Set("fullScreen", engine::JsonValue(engine::Screen::Current().fullScreen()));
-    dump.Set("canShake", engine::JsonValue(DeviceShake::canShake()));
+    dump.Set("canShake", engine::JsonValue(context->deviceShake->canShake()));
     dump.Set("frameTimeShown", engine::JsonValue(context->fpsDisplay && context->fpsDisplay->activeSelf()));
-    FillOnline(dump);
+    FillOnline(dump, *gm);
 }
 
 }  // namespace splurge

@@ -7,13 +7,11 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
-#include "game/flow/ProcessState.h"
 
 namespace splurge {
 
 HeadlessOutcome RunHeadlessGame(const std::filesystem::path& dataDir, const std::filesystem::path& script,
                                 const std::string& input) {
-    ResetProcessState();
     auto cl = ParseCommandLine(
         {"--headless", "--data-dir", dataDir.string(), "--clock", "1767225600", "--script", script.string()});
     EXPECT_TRUE(cl) << cl.error();

@@ -17,6 +17,9 @@ GameContext::~GameContext() {
     poolManagerForClassList.reset();
     poolManager.reset();
     assets.reset();
+    touchButtons.reset();
+    deviceShake.reset();
+    analytics.reset();
     lang.reset();
 }
 

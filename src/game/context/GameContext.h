@@ -24,10 +24,13 @@ class ADManagerBase;
 class AssetsManager;
 class AudioManager;
 class AudioObject;
+class DeviceShake;
 class MinGanCiManager;
 class MutilangManager;
 class PoolManager;
 class PoolManagerForClassList;
+class StatisticalSdkManager;
+class TCKButtonController;
 class TextTipPanel;
 class ThreadManager;
 class UIManager;
@@ -76,6 +79,10 @@ public:
     bool pauseMenuOpen = false;
     // The splash has been shown in this run (IconPanel.alreadyShow): a second show calls back at once.
     bool splashShown = false;
+    // Some compliance front end of this run has initialised, has started (AntiManager.isInit and
+    // isStart): the service is set up and the login runs once per run, however many are made.
+    bool antiInit = false;
+    bool antiStart = false;
 
     // The game manager's object: it hosts the game's timed continuations, the managers' objects and
     // the pools.
@@ -90,6 +97,9 @@ public:
 
     Owned<MutilangManager> lang;
     Owned<AssetsManager> assets;
+    Owned<StatisticalSdkManager> analytics;
+    Owned<DeviceShake> deviceShake;
+    Owned<TCKButtonController> touchButtons;  // the touch controls kit's hooks
     Owned<PoolManager> poolManager;
     Owned<PoolManagerForClassList> poolManagerForClassList;
     Owned<AudioManager> audioManager;

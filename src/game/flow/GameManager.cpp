@@ -10,7 +10,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/MinGanCiManager.h"
-#include "game/flow/ProcessState.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
 #include "game/lang/MutilangManager.h"
@@ -46,11 +45,11 @@ void GameManager::Init() {
     _antiManager = AntiManager::GetAntiManager(ctx, ctx.channel.channelId);
     _antiManager->Init();
     std::optional<SettingData> loaded = ctx.save.LoadObject<SettingData>("GameSetting", "Data");
-    StatisticalSdkManager::Init(ctx.channel.channelId);
+    ctx.analytics->Init(ctx.channel.channelId);
     engine::Input::Current().SetSimulateMouseWithTouches(true);
-    TCKButtonController::InstallHooks();
-    ctx.settingData.OnRefreshSettingEvent.Add([&ctx] { DeviceShake::SetCanShake(ctx.settingData.vibration); },
-                                              this);
+    ctx.touchButtons->InstallHooks();
+    ctx.settingData.OnRefreshSettingEvent.Add(
+        [&ctx] { ctx.deviceShake->SetCanShake(ctx.settingData.vibration); }, this);
     if (loaded) engine::CopyFields(*loaded, ctx.settingData);
     ctx.statistics.Load();
     ctx.ApplySetting(true);

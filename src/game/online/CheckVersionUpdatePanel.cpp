@@ -17,7 +17,6 @@ void CheckVersionUpdatePanel::SetParams(bool mustUpdate, const std::string& allU
 
 void CheckVersionUpdatePanel::OnClickUpdate() {
     if (!mustUpdate) Close();
-    OnlineConfigManager* root = OnlineConfigManager::instance;
     if (!root || !root->checkVer) return;
     const std::string* address =
         root->checkVer->OnlineVersionInfos().updatePathDict.Find(root->LocalPlatformId());

@@ -25,8 +25,7 @@ void MultiAppRecommend_FloatingPanel::OnClickApp() {
 }
 
 void MultiAppRecommend_FloatingPanel::OnClickMoreApps() {
-    if (OnlineConfigManager* root = OnlineConfigManager::instance; root && root->recommendApp)
-        root->recommendApp->OpenAppRecommend_ListPanel();
+    if (root && root->recommendApp) root->recommendApp->OpenAppRecommend_ListPanel();
 }
 
 void MultiAppRecommend_FloatingPanel::OnCloned(const engine::CloneMap& map) {

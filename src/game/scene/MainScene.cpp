@@ -25,6 +25,9 @@
 #include "game/scene/SceneData.h"
 #include "game/scene/ShootPanels.h"
 #include "game/scene/ShootScene.h"
+#include "game/services/DeviceShake.h"
+#include "game/services/StatisticalSdkManager.h"
+#include "game/services/TCKButtonController.h"
 #include "game/services/ThreadManager.h"
 #include "game/shoot/ShootMode.h"
 #include "game/ui/CanvasFixer.h"
@@ -101,6 +104,9 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, GameContext& 
     auto langAsset = text("Assets/Lang/lang.json", MutilangManager::kMaxTableBytes);
     context.lang = MakeOwned<MutilangManager>(context, langAsset);
     context.assets = MakeOwned<AssetsManager>();
+    context.analytics = MakeOwned<StatisticalSdkManager>();
+    context.deviceShake = MakeOwned<DeviceShake>();
+    context.touchButtons = MakeOwned<TCKButtonController>(*context.deviceShake);
     context.audioManager = MakeOwned<AudioManager>(context);
     RegisterPanelTemplates(loader, context);
     uiManager.selectImagePrefab = BuildSelectFrame(scene);

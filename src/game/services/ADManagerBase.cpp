@@ -29,7 +29,7 @@ void ADManagerBase::PlayVideoAd(VideoAdCallBack callBack, const std::string& adi
     }
     videoAdCallBack = std::move(callBack);
     CallSdkVideoPlay(adid);
-    StatisticalSdkManager::OnEvent({"广告", "视频"});
+    context_.analytics->OnEvent({"广告", "视频"});
 }
 
 void ADManagerBase::OnVideoPlayFinish(bool success, bool reload) {
@@ -64,7 +64,7 @@ void ADManagerBase::ShowBanner() {
         return;
     }
     CallSdkShowBanner();
-    StatisticalSdkManager::OnEvent({"广告", "banner"});
+    context_.analytics->OnEvent({"广告", "banner"});
     isShowBanner = true;
 }
 
@@ -85,7 +85,7 @@ void ADManagerBase::ShowInterstitialAd(VideoAdCallBack showCallBack, VoidNullFun
     IntersititialAdCloseCallBackEvent = std::move(closeFunction);
     CallSdkShowInterstitialAd();
     LoadInterstitialAd();
-    StatisticalSdkManager::OnEvent({"广告", "插屏"});
+    context_.analytics->OnEvent({"广告", "插屏"});
 }
 
 void ADManagerBase::IntersititialAdShowCallBack(bool success) {

@@ -123,7 +123,7 @@ void ADManagerTopOn::CallSdkLoadInterstitialAd() {
 void ADManagerTopOn::CallSdkShowInterstitialAd() {
     if (sdk_ && sdk_->InterstitialReady(showImangeId)) sdk_->ShowInterstitial(showImangeId);
     LoadInterstitialAd();
-    StatisticalSdkManager::OnEvent({"广告", "插屏"});
+    context_.analytics->OnEvent({"广告", "插屏"});
 }
 
 }  // namespace splurge

@@ -13,23 +13,20 @@
 
 namespace splurge {
 
-bool AntiManager::isInit = false;
-bool AntiManager::isStart = false;
-
 void AntiManager::Init() {
     if (engine::Prefs::Current().GetInt("NoNeedAnti", 0) == 1) {
-        isInit = true;
+        context_.antiInit = true;
         return;
     }
-    if (!isInit) {
-        isInit = true;
+    if (!context_.antiInit) {
+        context_.antiInit = true;
         engine::Log::Info("防沉迷 BaseInit");
     }
 }
 
 void AntiManager::StartGame() {
-    if (isStart) return;
-    isStart = true;
+    if (context_.antiStart) return;
+    context_.antiStart = true;
     engine::Log::Info("防沉迷 Base StartGame");
 }
 

@@ -11,8 +11,9 @@ namespace splurge {
 class GameContext;
 
 // Front end of a channel's login and minor play-time compliance service. GetAntiManager picks the
-// front end for a channel id; the flags say whether any front end of this run has initialised and
-// started, so the service is set up and the login runs once per run however many are made.
+// front end for a channel id; the context's flags say whether any front end of this run has
+// initialised and started, so the service is set up and the login runs once per run however many
+// are made.
 class AntiManager {
 public:
     explicit AntiManager(GameContext& context) : context_(context) {}
@@ -21,8 +22,6 @@ public:
     int32_t age = 0;                // reserved
     VoidNullFunction successEvent;  // play may begin
     VoidStringFunction failEvent;
-    static bool isInit;
-    static bool isStart;
 
     virtual void Init();
     virtual void StartGame();

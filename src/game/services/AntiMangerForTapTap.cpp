@@ -28,7 +28,7 @@ AntiMangerForTapTap::AntiMangerForTapTap(GameContext& context, sdk::AccountSdk& 
       compliance_(compliance) {}
 
 void AntiMangerForTapTap::Init() {
-    if (isInit) return;
+    if (context_.antiInit) return;
     const std::string serverUrl =
         SdkConfig(kConfigAddress).Get("serverUrl", IsHttpsAddress, "an https address");
     account_.Init({channelAntiId, channelAntiToken, serverUrl, "CN"});
@@ -38,7 +38,7 @@ void AntiMangerForTapTap::Init() {
 }
 
 void AntiMangerForTapTap::StartGame() {
-    if (isStart) return;
+    if (context_.antiStart) return;
     StartLogin();
     engine::Log::Info("防沉迷startGame");
     AntiManager::StartGame();

@@ -14,11 +14,6 @@
 
 namespace splurge::Korvane {
 
-std::vector<crash_struct> CrashHandler::crash;
-std::recursive_mutex CrashHandler::listLock;
-int32_t CrashHandler::popIndex = 0;
-int64_t CrashHandler::droppedCrashes = 0;
-
 namespace {
 
 constexpr std::array<int, 4> kFatalSignals = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS};
@@ -30,6 +25,8 @@ bool g_signalInstalled[NSIG] = {};
 // Set by the first fatal error that is being reported; a second one (an abort after terminate,
 // or another thread's crash meanwhile) only takes its previous handling.
 std::atomic<bool> g_fatalReported{false};
+// The collector that registered last, which errors nothing caught are recorded in.
+std::atomic<CrashHandler*> g_collector{nullptr};
 // Room to run the handler when the main thread's stack has overflowed.
 alignas(16) char g_altStack[64 * 1024];
 
@@ -120,9 +117,10 @@ void OnFatalSignal(int sig, siginfo_t* info, void* context) {
 }
 
 [[noreturn]] void OnTerminate() {
-    if (!g_fatalReported.exchange(true)) {
+    CrashHandler* collector = g_collector.load();
+    if (collector && !g_fatalReported.exchange(true)) {
         try {
-            CrashHandler::OnUncaughtHandler(std::current_exception(), engine::Log::StackTrace());
+            collector->OnUncaughtHandler(std::current_exception(), engine::Log::StackTrace());
         } catch (...) {
         }
     }
@@ -154,6 +152,7 @@ void CrashHandler::RegisterHandler() {
     (void)::backtrace(frame, 1);
     (void)LoggerLibrary::Get(LoggerFunction::onError);
 
+    g_collector = this;
     std::terminate_handler previous = std::set_terminate(OnTerminate);
     if (previous != OnTerminate) g_previousTerminate = previous;
     g_terminateInstalled = true;
@@ -173,7 +172,11 @@ void CrashHandler::RegisterHandler() {
         g_signalInstalled[sig] = true;
     }
 
-    engine::Log::messageReceived().Add(OnLogHandler, &crash);
+    engine::Log::messageReceived().Add(
+        [this](const std::string& condition, const std::string& stackTrace, engine::LogType type) {
+            OnLogHandler(condition, stackTrace, type);
+        },
+        this);
 }
 
 void CrashHandler::OnLogHandler(const std::string& condition, const std::string& stackTrace,
@@ -204,7 +207,7 @@ void CrashHandler::AddCrash(const std::string& type, const std::optional<std::st
         return;
     }
     crash.emplace_back(type, reason, stack);
-    AppLogger::onError(type, reason.value_or("") + "\n" + stack.value_or("") + "\nBinary Image:\n");
+    logger_.onError(type, reason.value_or("") + "\n" + stack.value_or("") + "\nBinary Image:\n");
 }
 
 crash_struct CrashHandler::popCrash() {
@@ -213,12 +216,10 @@ crash_struct CrashHandler::popCrash() {
     return {};
 }
 
-void CrashHandler::Reset() {
-    std::lock_guard lock(listLock);
-    crash.clear();
-    popIndex = 0;
-    droppedCrashes = 0;
-    engine::Log::messageReceived().RemoveOwner(&crash);
+CrashHandler::~CrashHandler() {
+    engine::Log::messageReceived().RemoveOwner(this);
+    CrashHandler* self = this;
+    if (!g_collector.compare_exchange_strong(self, nullptr)) return;  // a later run's collector is in place
     if (g_terminateInstalled && g_previousTerminate) std::set_terminate(g_previousTerminate);
     g_terminateInstalled = false;
     for (int sig : kFatalSignals) {

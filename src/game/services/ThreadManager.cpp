@@ -91,7 +91,7 @@ void ThreadManager::Fail(const std::string& what, const std::string& trace) {
     const std::string shortText = ShortTrace(trace);
     if (UIManager* ui = context_->uiManager.get())
         ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(shortText)});
-    StatisticalSdkManager::OnEvent({"error2", shortText});
+    context_->analytics->OnEvent({"error2", shortText});
 }
 
 }  // namespace splurge

@@ -1,7 +1,6 @@
 #include "support/GameFixture.h"
 
 #include "engine/core/Clock.h"
-#include "game/flow/ProcessState.h"
 #include "game/scene/MainScene.h"
 
 namespace splurge::testing {
@@ -16,7 +15,6 @@ void GameFixture::Restart() {
 }
 
 void GameFixture::Start() {
-    ResetProcessState();  // each start is a new process
     engine::EngineConfig config;
     config.dataDir = dir.str();
     config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;

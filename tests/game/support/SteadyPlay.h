@@ -17,7 +17,6 @@
 #include "engine/ui/UISystem.h"
 #include "game/context/ChannelConfig.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ProcessState.h"
 #include "game/pool/PoolManager.h"
 #include "game/scatter/Behavior.h"
 #include "game/scatter/Money.h"
@@ -37,7 +36,6 @@ public:
     explicit SteadyGame(const std::string& assetsDir)
         : dir_((std::filesystem::temp_directory_path() / "splurge-steady-XXXXXX").string()) {
         if (!::mkdtemp(dir_.data())) return;
-        ResetProcessState();
         engine::EngineConfig config;
         config.dataDir = dir_;
         config.assetsDir = assetsDir;

@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/context/ChannelConfig.h"
-#include "game/flow/ProcessState.h"
 #include "game/scene/MainScene.h"
 #include "platform/sdl/WindowTestSupport.h"
 #include "support/TempDir.h"
@@ -29,7 +28,6 @@ class WindowedGame {
 public:
     explicit WindowedGame(const std::string& dataDir) : platform_(OpenPlatformOrNull({{}, true})) {
         if (!platform_) throw std::runtime_error("cannot open the platform");  // fails the test
-        ResetProcessState();
         const std::string assets = FindAssetsDir();
         engine::EngineConfig config;
         config.dataDir = dataDir;
