@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need. Quiet when all are present.
+# `install-deps.sh web` also installs what the browser build (scripts/build-web.sh) needs.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,11 @@ packages=(
   libstb-dev libfmt-dev
   xvfb xauth libgl1-mesa-dri
 )
+if [ "${1:-}" = web ]; then
+  # emscripten compiles to WebAssembly; dpkg-dev unpacks the source packages of the libraries it
+  # builds for the browser; headless Chromium runs the browser tests.
+  packages+=(emscripten dpkg-dev chromium)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

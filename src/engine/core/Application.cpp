@@ -1,32 +1,11 @@
 #include "engine/core/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
-#include <thread>
 
 #include "engine/core/Log.h"
-
-extern char** environ;
+#include "engine/core/SystemOpener.h"
 
 namespace engine {
-namespace {
-
-bool SpawnOpener(const std::string& url) {
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    pid_t pid;
-    int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
-    if (rc != 0) return false;
-    // Reap it in the background so it does not linger as a zombie.
-    std::thread([pid] {
-        int status;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return true;
-}
-
-}  // namespace
 
 const char* Application::BuildVersion() {
     return SPLURGE_VERSION;
@@ -52,7 +31,7 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     openedUrls_.push_back(url);
-    return opener_ ? opener_(url) : SpawnOpener(url);
+    return opener_ ? opener_(url) : OpenWithSystem(url);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/core/Handle.h"
@@ -7,8 +9,9 @@
 namespace engine {
 
 struct ObjectIdHash {
+    // Both halves in 64 bits, whatever the width of size_t (32 bits in WebAssembly).
     std::size_t operator()(ObjectId id) const {
-        return (static_cast<std::size_t>(id.index) << 32) ^ id.generation;
+        return std::hash<std::uint64_t>()((static_cast<std::uint64_t>(id.index) << 32) ^ id.generation);
     }
 };
 

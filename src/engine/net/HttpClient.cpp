@@ -1,7 +1,6 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/core/Application.h"
-#include "engine/net/internal/CurlGet.h"
 
 namespace engine {
 
@@ -19,11 +18,6 @@ const char* HttpResultName(HttpResult result) {
     return "?";
 }
 
-HttpClient::~HttpClient() {
-    stopping_ = true;
-    Reap(true);
-}
-
 std::shared_ptr<const HttpRequest> HttpClient::Get(std::string url) {
     return Get(std::move(url), defaults_);
 }
@@ -36,35 +30,12 @@ std::shared_ptr<const HttpRequest> HttpClient::Get(std::string url, const HttpOp
         request->Finish(std::move(refused));
         return request;
     }
-    std::string error;
-    const internal::CurlLibrary* curl = internal::CurlLibrary::Load(error);
-    if (!curl) {
-        HttpResponse failed;
-        failed.error = "HTTP is not available: " + error;
-        request->Finish(std::move(failed));
-        return request;
-    }
-    std::thread thread([this, curl, request, options] {
-        request->Finish(internal::CurlGet(*curl, request->url(), options, stopping_));
-    });
-    workers_.push_back({std::move(thread), request});
+    Start(request, options);
     return request;
-}
-
-void HttpClient::WaitForStarted() {
-    Reap(true);
 }
 
 void HttpClient::BeginFrame() {
     Reap(frameWaits_);
-}
-
-void HttpClient::Reap(bool all) {
-    std::erase_if(workers_, [all](Worker& w) {
-        if (!all && !w.request->isDone()) return false;
-        w.thread.join();
-        return true;
-    });
 }
 
 }  // namespace engine

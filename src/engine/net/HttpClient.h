@@ -3,7 +3,6 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/CurrentInstance.h"
@@ -12,9 +11,10 @@
 
 namespace engine {
 
-// HTTP GET on worker threads. Only http and https addresses are fetched; TLS certificates and host
-// names are verified; redirects are followed only to http and https addresses. Each request is
-// bounded by its options' connect time-out, overall time-out and body size.
+// HTTP GET: with libcurl on worker threads, in the browser through its fetch. Only http and https
+// addresses are fetched; TLS certificates and host names are verified; redirects are followed only
+// to http and https addresses. Each request is bounded by its options' connect time-out (in the
+// browser: until the response's headers), overall time-out and body size.
 //
 // The main thread starts a request and polls it, typically from a timed continuation that waits
 // one frame at a time, so the result arrives on the main thread without blocking a frame:
@@ -23,7 +23,7 @@ namespace engine {
 //   const HttpResponse& r = request->response();
 class HttpClient : public CurrentInstance<HttpClient> {
 public:
-    HttpClient() = default;
+    HttpClient();
     // Aborts the requests still running and waits for their threads.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -35,28 +35,29 @@ public:
     std::shared_ptr<const HttpRequest> Get(std::string url);
     std::shared_ptr<const HttpRequest> Get(std::string url, const HttpOptions& options);
 
-    // Blocks until every request started so far has ended; each ends within its own time-out.
+    // Blocks until every request started so far has ended; each ends within its own time-out. Not
+    // in the browser, which cannot wait.
     void WaitForStarted();
     // With this on, every frame first waits for the requests started before it, so that a result
-    // always arrives in the frame after its request started (deterministic windowless runs).
+    // always arrives in the frame after its request started (deterministic windowless runs). The
+    // browser cannot wait within a frame: there its loop starts no frame while runningCount() > 0.
     void SetFrameWaitsForRequests(bool on) { frameWaits_ = on; }
     bool frameWaitsForRequests() const { return frameWaits_; }
     // Called by the engine at the start of every frame.
     void BeginFrame();
 
-    // Requests whose worker has not been joined yet.
-    std::size_t runningCount() const { return workers_.size(); }
+    // Requests started and not yet cleared away by a frame (or not yet ended, in the browser).
+    std::size_t runningCount() const { return transfers_.size(); }
 
 private:
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<HttpRequest> request;
-    };
-    // Joins the workers whose request has ended (all of them with `all`).
+    struct Transfer;  // one request in flight, as the platform's transport keeps it
+    // Starts the request, whose address has been checked.
+    void Start(std::shared_ptr<HttpRequest> request, const HttpOptions& options);
+    // Clears away the transfers whose request has ended (natively, with `all`, waits for the rest).
     void Reap(bool all);
 
     HttpOptions defaults_;
-    std::vector<Worker> workers_;
+    std::vector<std::unique_ptr<Transfer>> transfers_;
     std::atomic<bool> stopping_ = false;
     bool frameWaits_ = false;
 };

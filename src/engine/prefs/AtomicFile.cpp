@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/ReadWholeFile.h"
+
 namespace engine {
 namespace {
 
@@ -38,6 +40,7 @@ std::string ParentDirectory(const std::string& path) {
     return target.has_parent_path() ? target.parent_path().string() : ".";
 }
 
+#ifndef __EMSCRIPTEN__
 // `path` + ".tmp-" + six random letters, as mkstemp names its files.
 std::string TemporaryName(const std::string& path) {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -46,6 +49,7 @@ std::string TemporaryName(const std::string& path) {
     for (std::size_t i = 0; i < kTemporaryLetters; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
     return name;
 }
+#endif
 
 }  // namespace
 
@@ -75,6 +79,12 @@ Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 Status LinkAtomically(const std::string& existing, const std::string& path) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system has no hard links: the second name gets a copy of the bytes.
+    const ReadResult<std::string> bytes = ReadWholeFile(existing);
+    if (!bytes) return Status::Failure("cannot copy " + existing + " as " + path + ": " + bytes.error());
+    return WriteFileAtomically(path, *bytes);
+#else
     std::string tmpName;
     for (int attempt = 0;; ++attempt) {
         tmpName = TemporaryName(path);
@@ -87,6 +97,7 @@ Status LinkAtomically(const std::string& existing, const std::string& path) {
         return Failed("cannot replace", path, error);
     }
     return Status();
+#endif
 }
 
 Status SyncDirectory(const std::string& dir) {

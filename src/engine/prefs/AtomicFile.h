@@ -17,7 +17,9 @@ namespace engine {
 Status WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Makes `path` a second name of the existing file `existing`, replacing what `path` named in one
-// step: a hard link under a temporary name is renamed over `path`. The directory is not flushed.
+// step: a hard link under a temporary name is renamed over `path` (in the browser, whose file
+// system has no hard links, a copy written as WriteFileAtomically writes). The directory is not
+// flushed.
 Status LinkAtomically(const std::string& existing, const std::string& path);
 
 // Flushes a directory's entries (names created, renamed or removed in it) to disk.

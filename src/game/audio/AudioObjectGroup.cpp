@@ -8,10 +8,10 @@ bool AudioObjectGroup::CanPlay(AudioObject& audioObject) {
     if (maxPlayCount == 0) maxPlayCount = 1;
     if (mute) return false;
     std::erase_if(audioObjects, [](const AudioObjectRef& r) { return !r.get(); });
-    if (std::ranges::find(audioObjects, audioObject.ref()) == audioObjects.end())
+    if (std::find(audioObjects.begin(), audioObjects.end(), audioObject.ref()) == audioObjects.end())
         audioObjects.push_back(audioObject.ref());
-    const auto playing =
-        std::ranges::count_if(audioObjects, [](const AudioObjectRef& r) { return r.get()->isPlaying; });
+    const auto playing = std::count_if(audioObjects.begin(), audioObjects.end(),
+                                       [](const AudioObjectRef& r) { return r.get()->isPlaying; });
     return playing <= maxPlayCount;
 }
 

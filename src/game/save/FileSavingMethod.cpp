@@ -297,7 +297,14 @@ void FileSavingMethod::WaitForWriter(std::unique_lock<std::mutex>& lock) {
 void FileSavingMethod::StartWriter(std::unique_lock<std::mutex>& lock) {
     WaitForWriter(lock);
     writerRunning = true;
+#ifdef __EMSCRIPTEN__
+    // The browser build runs no threads of its own: the writer empties the queue here and now.
+    lock.unlock();
+    SaveValue();
+    lock.lock();
+#else
     saveThread = std::thread(&FileSavingMethod::SaveValue, this);
+#endif
 }
 
 void FileSavingMethod::SaveValue() {

@@ -24,7 +24,8 @@ struct SaveValuePara {
 
 // Keeps each text in its own file, directly in the data directory's "File/" folder, and writes on a
 // background thread fed by a first-in first-out queue: one writer at a time, started by Save when
-// none runs, ending when it finds the queue empty. A file is replaced through a temporary file that
+// none runs, ending when it finds the queue empty (in the browser build, which runs no threads of
+// its own, Save runs the writer itself). A file is replaced through a temporary file that
 // is flushed and renamed over it, so a crash leaves the old or the new copy, never a torn one.
 //
 // Load, Delete and DeletAll first wait for the queued writes, so a read sees every earlier save and

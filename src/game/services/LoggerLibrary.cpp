@@ -1,13 +1,11 @@
 #include "game/services/LoggerLibrary.h"
 
-#include <dlfcn.h>
-
 #include <array>
 #include <atomic>
 #include <mutex>
-#include <vector>
 
 #include "engine/core/Log.h"
+#include "game/services/LoggerLinkage.h"
 
 namespace splurge::Korvane {
 namespace {
@@ -53,27 +51,6 @@ State& state() {
     return *s;
 }
 
-// dlopen by name. A dlopen reached through an interposer (the address sanitizer's) searches the
-// interposer's run path instead of the program's, so the program's own search path is tried too.
-void* OpenByName(const std::string& name, std::string& why) {
-    if (void* handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
-    const char* first = ::dlerror();
-    why = first ? first : "unknown";
-    if (name.find('/') != std::string::npos) return nullptr;
-    void* program = ::dlopen(nullptr, RTLD_NOW);
-    Dl_serinfo size;
-    if (!program || ::dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0) return nullptr;
-    std::vector<char> buffer(size.dls_size);
-    auto* info = reinterpret_cast<Dl_serinfo*>(buffer.data());
-    *info = size;
-    if (::dlinfo(program, RTLD_DI_SERINFO, info) != 0) return nullptr;
-    for (unsigned i = 0; i < info->dls_cnt; ++i) {
-        const std::string path = std::string(info->dls_serpath[i].dls_name) + "/" + name;
-        if (void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::string LoggerLibrary::SymbolName(LoggerFunction function) {
@@ -96,7 +73,7 @@ void* LoggerLibrary::Get(LoggerFunction function) {
         s.looked[i] = true;
         if (!s.handle && !s.openFailed) {
             std::string why;
-            s.handle = OpenByName(s.name, why);
+            s.handle = OpenLoggerLibrary(s.name, why);
             if (!s.handle) {
                 s.openFailed = true;
                 error = "analytics library " + s.name + " not loaded (" + why +
@@ -105,7 +82,7 @@ void* LoggerLibrary::Get(LoggerFunction function) {
         }
         // The desktop library's storage hook is optional: another build of the library need not have it.
         if (s.handle) {
-            fn = ::dlsym(s.handle, SymbolName(function).c_str());
+            fn = FindLoggerFunction(s.handle, SymbolName(function));
             if (!fn && function != LoggerFunction::setStorageDir)
                 error = "analytics library " + s.name + " has no " + SymbolName(function) +
                         "; its reports are dropped";

@@ -13,8 +13,8 @@ const BuildConfig::DevicePaths& BuildConfig::BuildPath() const {
         engine::Log::Error("BuildConfig: " + std::to_string(device.size()) + " devices but " +
                            std::to_string(path.size()) + " paths; the unpaired entries are ignored");
     for (std::size_t i = 0; i < std::min(device.size(), path.size()); ++i) {
-        const bool known =
-            std::ranges::any_of(paths, [&](const auto& entry) { return entry.first == device[i]; });
+        const bool known = std::any_of(paths.begin(), paths.end(),
+                                       [&](const auto& entry) { return entry.first == device[i]; });
         if (known) {
             engine::Log::Error("BuildConfig: device \"" + device[i] +
                                "\" listed twice; its first path is kept");

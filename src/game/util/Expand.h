@@ -186,7 +186,7 @@ public:
     }
     template <std::ranges::input_range R, class T>
     static bool Contains(const R& arr, const T& obj) {
-        return std::ranges::find(arr, obj) != std::ranges::end(arr);
+        return std::find(std::ranges::begin(arr), std::ranges::end(arr), obj) != std::ranges::end(arr);
     }
 
 private:

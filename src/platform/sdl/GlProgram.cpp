@@ -17,7 +17,8 @@ std::string InfoLog(GLuint object, bool program) {
 
 engine::Result<GLuint> Compile(GLenum stage, const char* source) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {kShaderHeader, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <string>
 
 #include "engine/core/Result.h"
+#include "platform/sdl/Gl.h"
 
 namespace platform::sdl {
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Result.h"
+#include "platform/sdl/Gl.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+
+#include "platform/sdl/Gl.h"
 
 namespace engine {
 class Mesh;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
@@ -11,6 +9,7 @@
 #include "engine/core/Result.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4.h"
+#include "platform/sdl/Gl.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GpuCache.h"
 

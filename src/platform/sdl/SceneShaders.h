@@ -5,7 +5,7 @@ namespace platform::sdl::shaders {
 // Lit, textured meshes drawn instanced: attributes 3 to 6 are the instance's model matrix. The
 // normal goes through the model's rotation with the scale divided out twice (the inverse transpose
 // of rotation × scale), which holds for the translate-rotate-scale matrices of the scene.
-inline constexpr const char* kLitVertex = R"(#version 330 core
+inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -30,7 +30,7 @@ void main() {
 
 // One directional light with a shadow map (one hardware-filtered tap, which compares the four
 // nearest texels), a sky-and-ground ambient term and a little specular highlight.
-inline constexpr const char* kLitFragment = R"(#version 330 core
+inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -64,20 +64,20 @@ void main() {
 }
 )";
 
-inline constexpr const char* kDepthVertex = R"(#version 330 core
+inline constexpr const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0); }
 )";
 
-inline constexpr const char* kDepthFragment = R"(#version 330 core
+inline constexpr const char* kDepthFragment = R"(
 void main() {}
 )";
 
 // The backdrop: a vertical gradient from one triangle made in the shader, at the far plane, drawn
 // after the scene so that only the pixels nothing covers are shaded.
-inline constexpr const char* kSkyVertex = R"(#version 330 core
+inline constexpr const char* kSkyVertex = R"(
 out float vHeight;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
@@ -86,7 +86,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(#version 330 core
+inline constexpr const char* kSkyFragment = R"(
 in float vHeight;
 uniform vec3 uTop;
 uniform vec3 uBottom;

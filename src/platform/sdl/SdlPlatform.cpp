@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <thread>
@@ -14,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UISystem.h"
 #include "platform/sdl/AudioOut.h"
+#include "platform/sdl/Gl.h"
 #include "platform/sdl/GpuCache.h"
 #include "platform/sdl/InputMapper.h"
 #include "platform/sdl/SceneRenderer.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -11,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UISystem.h"
+#include "platform/sdl/Gl.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GlyphAtlas.h"
 #include "platform/sdl/GpuCache.h"

@@ -6,7 +6,7 @@ namespace platform::sdl::shaders {
 // uses the glyph atlas's one channel as coverage. A positive radius rounds the quad's rectangle:
 // `local` is the pixel's offset from the rectangle's centre and `half` its half size, and the
 // signed distance to the rounded outline gives about one pixel of smooth edge.
-inline constexpr const char* kUIVertex = R"(#version 330 core
+inline constexpr const char* kUIVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -29,7 +29,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUIFragment = R"(#version 330 core
+inline constexpr const char* kUIFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;

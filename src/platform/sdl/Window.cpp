@@ -1,7 +1,6 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/Gl.h"
 
 namespace platform::sdl {
 
@@ -24,9 +24,16 @@ engine::Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& option
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return R::Failure("no display (SDL found only its " + driver + " video driver)");
     }
+#ifdef __EMSCRIPTEN__
+    constexpr int kMinor = 0, kProfile = SDL_GL_CONTEXT_PROFILE_ES;
+    constexpr const char* kContext = "OpenGL ES 3.0 (WebGL 2)";
+#else
+    constexpr int kMinor = 3, kProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+    constexpr const char* kContext = "OpenGL 3.3 core";
+#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kProfile);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL;
@@ -37,7 +44,7 @@ engine::Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& option
                                   options.width, options.height, flags);
     if (!w->window_) return R::Failure(std::string("cannot open a window: ") + SDL_GetError());
     w->context_ = SDL_GL_CreateContext(w->window_);
-    if (!w->context_) return R::Failure(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+    if (!w->context_) return R::Failure(std::string("no ") + kContext + " context: " + SDL_GetError());
     SDL_GL_MakeCurrent(w->window_, w->context_);
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
         engine::Log::Warning(std::string("no vertical sync: ") + SDL_GetError());

@@ -14,7 +14,8 @@ namespace sdk {
 // first release of that time that comes after it was scheduled: work scheduled during a frame is
 // delivered at the start of a later frame, never while the frame runs. A host that waits for the
 // delivery each frame (the headless runner) thus sees the same deliveries in the same frames on
-// every run; a windowed host releases the time without waiting.
+// every run; a windowed host releases the time without waiting. The browser build runs no threads
+// of its own: there Release delivers the due work itself, as a waiting host sees it delivered.
 class NotificationThread {
 public:
     explicit NotificationThread(bool waitForDelivery);
@@ -40,6 +41,8 @@ private:
         std::function<void()> work;
     };
     void Run();
+    // Delivers the first deliverable item, if any, with the lock released while it runs.
+    bool DeliverNext(std::unique_lock<std::mutex>& lock);
     bool Deliverable(const Item& item) const { return item.release < releases_ && item.due <= released_; }
     bool HasDue() const;  // with mutex_ held
 

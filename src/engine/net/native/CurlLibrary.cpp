@@ -1,4 +1,4 @@
-#include "engine/net/internal/CurlLibrary.h"
+#include "engine/net/native/CurlLibrary.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "engine/net/internal/CurlGet.h"
+#include "engine/net/native/CurlGet.h"
 
 #include <cmath>
 

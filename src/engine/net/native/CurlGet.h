@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/net/HttpResponse.h"
-#include "engine/net/internal/CurlLibrary.h"
+#include "engine/net/native/CurlLibrary.h"
 
 namespace engine::internal {
 

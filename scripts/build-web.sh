@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The browser build: installs emscripten (Debian's) when missing, builds the libraries it needs from
+# Debian's source packages once (scripts/web-deps.sh, into build/web-deps) and then the game's
+# WebAssembly build (the web preset, into build/wasm).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${SPLURGE_JOBS:-$(nproc)}
+"$root/scripts/install-deps.sh" web
+SPLURGE_JOBS=$jobs "$root/scripts/web-deps.sh"
+cd "$root"
+if [ ! -f build/wasm/CMakeCache.txt ]; then
+  cmake --preset web >/dev/null
+fi
+cmake --build --preset web -j "$jobs"
