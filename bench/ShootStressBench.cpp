@@ -32,7 +32,7 @@ public:
         mode_ = gm_->shootMode.get();
         pool_ = game_.context().poolManager.get();
         mode_->CloseTeachPanel();
-        mode_->nextSpawnEnemyTime = 1e9f;
+        mode_->run.nextSpawnEnemyTime = 1e9f;
         mode_->shootValue->passCount = 1 << 30;
         mode_->shootValue->bulletDistance = 1e9f;
     }
@@ -52,14 +52,15 @@ public:
     void Enemies(int count) {
         for (int i = 0; i < count; ++i) {
             splurge::Enemy& tpl =
-                *mode_->enemyPrefabs[static_cast<std::size_t>(i) % mode_->enemyPrefabs.size()];
+                *mode_->spawner
+                     ->enemyPrefabs[static_cast<std::size_t>(i) % mode_->spawner->enemyPrefabs.size()];
             engine::GameObject* copy = pool_->Get(engine::Handle<engine::GameObject>(tpl.gameObject()),
                                                   nullptr, engine::Vector3::zero());
             splurge::Enemy& e = *copy->GetComponent<splurge::Enemy>();
             e.Init(tpl);
             e.hp = 1e30f;
             e.transform().SetPosition(Spread(i, count, kFieldNear + 6, kFieldFar));
-            mode_->enemys.emplace_back(e);
+            mode_->spawner->enemys.emplace_back(e);
             enemies_.emplace_back(e);
         }
         for (int i = 0; i < 100; ++i) Frame();

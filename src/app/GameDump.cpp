@@ -42,8 +42,8 @@ bool IsPanel(const engine::GameObject& g, const ShootMode* shoot) {
     if (g.GetComponent<UIPanelBase>() || g.GetComponent<SelectMode>() || g.GetComponent<TitlePanel>() ||
         g.GetComponent<MainUI>() || g.GetComponent<IconPanel>() || g.GetComponent<ShootUI>())
         return true;
-    return shoot && (shoot->levelUpPanel.get() == &g || shoot->gameOverPanel.get() == &g ||
-                     shoot->teachPanel.get() == &g);
+    return shoot && ((shoot->levelUpView && shoot->levelUpView->levelUpPanel.get() == &g) ||
+                     shoot->gameOverPanel.get() == &g || shoot->teachPanel.get() == &g);
 }
 
 // `panels`: names of the panels active in the hierarchy, in scene order. `tips`: the messages of
@@ -124,8 +124,10 @@ void FillDesk(engine::JsonObject& dump, const GameContext& context, const GameMa
     texts.Set("pay", gm.mainUI ? TextOf(gm.mainUI->pay) : engine::JsonValue());
     const ShootMode* shoot = gm.shootMode.get();
     texts.Set("timeText", shoot ? TextOf(shoot->timeText) : engine::JsonValue());
-    texts.Set("bulletCountText", shoot ? TextOf(shoot->bulletCountText) : engine::JsonValue());
-    texts.Set("levelText", shoot ? TextOf(shoot->levelText) : engine::JsonValue());
+    const Gun* gun = shoot ? shoot->gun.get() : nullptr;
+    const LevelUpView* levelUp = shoot ? shoot->levelUpView.get() : nullptr;
+    texts.Set("bulletCountText", gun ? TextOf(gun->bulletCountText) : engine::JsonValue());
+    texts.Set("levelText", levelUp ? TextOf(levelUp->levelText) : engine::JsonValue());
     texts.Set("scoreText", shoot ? TextOf(shoot->scoreText) : engine::JsonValue());
     texts.Set("bastScoreText", shoot ? TextOf(shoot->bastScoreText) : engine::JsonValue());
     texts.Set("zidongAdTimeText", shoot ? TextOf(shoot->zidongAdTimeText) : engine::JsonValue());
@@ -158,25 +160,19 @@ void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
     if (!mode.shootValue) return;
     engine::JsonObject shoot;
     shoot.Set("active", engine::JsonValue(mode.gameObject().activeInHierarchy()));
-    shoot.Set("time", FloatValue(mode.time));
-    shoot.Set("bulletCount", FloatValue(mode.bulletCount));
-    shoot.Set("level", engine::JsonValue(static_cast<int32_t>(mode.level)));
-    shoot.Set("exp", FloatValue(mode.exp));
-    shoot.Set("nextLevelExp", engine::JsonValue(static_cast<int32_t>(mode.nextLevelExp)));
-    int32_t live = 0;
-    std::vector<engine::ObjectId> counted;
-    for (const auto& e : mode.enemys)
-        if (e && e->gameObject().activeInHierarchy() &&
-            std::find(counted.begin(), counted.end(), e.id()) == counted.end()) {
-            counted.push_back(e.id());
-            ++live;
-        }
-    shoot.Set("enemies", engine::JsonValue(live));
+    const ShootRun& run = mode.run;
+    shoot.Set("time", FloatValue(run.time));
+    shoot.Set("bulletCount", FloatValue(run.bulletCount));
+    shoot.Set("level", engine::JsonValue(static_cast<int32_t>(run.level)));
+    shoot.Set("exp", FloatValue(run.exp));
+    shoot.Set("nextLevelExp", engine::JsonValue(static_cast<int32_t>(run.nextLevelExp)));
+    shoot.Set("enemies",
+              engine::JsonValue(static_cast<int32_t>(mode.spawner ? mode.spawner->LiveEnemies() : 0)));
     shoot.Set("bullets", engine::JsonValue(static_cast<int32_t>(mode.FlyingBullets())));
-    if (mode.gunTrans) {
+    if (mode.gun) {
         // The gun's yaw in (-180, 180], to a hundredth of a degree: frame-by-frame turning leaves
         // rounding noise below that.
-        float yaw = mode.gunTrans->eulerAngles().y;
+        float yaw = mode.gun->transform().eulerAngles().y;
         if (yaw > 180) yaw -= 360;
         shoot.Set("gunAngle", engine::JsonValue(std::round(yaw * 100) / 100.0));
     }
@@ -189,16 +185,17 @@ void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
     shoot.Set("values", engine::JsonValue(std::move(values)));
     dump.Set("shoot", engine::JsonValue(std::move(shoot)));
 
-    if (!mode.levelUpPanel || !mode.levelUpPanel->activeInHierarchy()) return;
+    const LevelUpView* view = mode.levelUpView.get();
+    if (!view || !view->levelUpPanel || !view->levelUpPanel->activeInHierarchy()) return;
     engine::JsonArray rows;
-    for (std::size_t i = 0; i < mode.levelUpConfigs.size() && i < mode.levelUpUIItems.size(); ++i) {
-        const CommonUIItem* item = mode.levelUpUIItems[i].get();
+    for (std::size_t i = 0; i < mode.levelUpConfigs.size() && i < view->levelUpUIItems.size(); ++i) {
+        const CommonUIItem* item = view->levelUpUIItems[i].get();
         if (!item || !item->gameObject().activeInHierarchy()) continue;
         const LevelUpConfig& offer = mode.levelUpConfigs[i];
         engine::JsonObject row;
         row.Set("desc", item->texts.size() > 0 ? TextOf(item->texts[0]) : engine::JsonValue());
         row.Set("text", item->texts.size() > 1 ? TextOf(item->texts[1]) : engine::JsonValue());
-        row.Set("available", engine::JsonValue(ShootMode::OfferAvailable(offer, mode.level)));
+        row.Set("available", engine::JsonValue(offer.AvailableAt(run.level)));
         row.Set("change", item->texts.size() > 2 ? TextOf(item->texts[2]) : engine::JsonValue());
         rows.emplace_back(std::move(row));
     }

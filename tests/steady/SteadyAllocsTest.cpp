@@ -37,7 +37,7 @@ TEST(SteadyAllocs, ShooterWithTheShootButtonHeld) {
     if (!testsupport::kAllocationsCounted) GTEST_SKIP() << "the sanitizers bring their own allocator";
     SteadyShoot shoot(SPLURGE_SOURCE_ASSETS_DIR, 60);
     ASSERT_TRUE(shoot.ready());
-    const float magazine = shoot.mode().bulletCount;
+    const float magazine = shoot.mode().run.bulletCount;
     // A hit reuses an earlier flash's tweens and an earlier bullet's physics state, and the pool's
     // delayed recycling keeps its call in place; enemies walking into new crowds take broadphase
     // storage that others gave back. What still allocates is a first peak (more bullets in flight,
@@ -49,7 +49,8 @@ TEST(SteadyAllocs, ShooterWithTheShootButtonHeld) {
     EXPECT_EQ(counted.all - counted.c, 0u);
     EXPECT_LE(counted.c, 3u * kCountedFrames);
     EXPECT_TRUE(shoot.ready());
-    EXPECT_LT(shoot.mode().bulletCount, magazine - 10) << "the held button fires about three shots a second";
+    EXPECT_LT(shoot.mode().run.bulletCount, magazine - 10)
+        << "the held button fires about three shots a second";
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void GameManager::BackToModeSelection() {
         ctx.desk.clickCount = 0;
         if (behavior) behavior->Clear();
     } else if (ctx.gameMode == GameMode::Shoot && shootMode) {
-        ctx.statistics.CountSurvival(shootMode->time);
+        ctx.statistics.CountSurvival(shootMode->run.time);
         shootMode->EndGame();  // the mode selection follows its end
         return;
     }

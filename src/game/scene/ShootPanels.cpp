@@ -84,7 +84,8 @@ void BuildControls(GameContext& context, GameObject& ui, ShootMode& mode) {
 void BuildHud(GameContext& context, GameObject& ui, ShootMode& mode) {
     mode.timeText =
         ShownText(ui, "TimeText", {0.5f, 1}, {0, -20}, {400, 100}, 72, TextAnchor::MiddleCenter, kGold);
-    mode.levelText = ShownText(ui, "LevelText", {0, 1}, {40, -24}, {400, 60}, 44, TextAnchor::MiddleLeft);
+    LevelUpView& levelUp = *mode.levelUpView;
+    levelUp.levelText = ShownText(ui, "LevelText", {0, 1}, {40, -24}, {400, 60}, 44, TextAnchor::MiddleLeft);
     GameObject& back = Child(ui, "ExpBarBack");
     Pinned(back, {0, 1}, {40, -96}, {420, 26});
     Fill(back, {0.2f, 0.22f, 0.28f, 0.9f}).SetCornerRadius(10);
@@ -93,8 +94,8 @@ void BuildHud(GameContext& context, GameObject& ui, ShootMode& mode) {
     engine::Image& fill = Fill(bar, {0.35f, 0.85f, 0.45f});
     fill.SetType(engine::Image::Type::Filled);
     fill.SetFillAmount(0);
-    mode.expBar = fill;
-    mode.bulletCountText =
+    levelUp.expBar = fill;
+    mode.gun->bulletCountText =
         ShownText(ui, "BulletCount", {0.5f, 0}, {-420, 30}, {400, 110}, 72, TextAnchor::MiddleCenter, kGold);
 
     engine::Button& end = AddButton(context, ui, "ShootEnd", "返回", kGrey, {0, 0}, {220, 96});
@@ -144,8 +145,8 @@ void BuildLevelUp(GameContext& context, GameObject& ui, ShootMode& mode) {
     item.texts.back()->SetColor({0.75f, 0.9f, 0.8f});
     item.images.emplace_back(plate);
     item.buttons.emplace_back(button);
-    mode.levelUpUIItems.emplace_back(item);
-    mode.levelUpPanel = panel;
+    mode.levelUpView->levelUpUIItems.emplace_back(item);
+    mode.levelUpView->levelUpPanel = panel;
 }
 
 void BuildGameOver(GameContext& context, GameObject& ui, ShootMode& mode) {

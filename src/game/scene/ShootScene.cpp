@@ -166,7 +166,7 @@ std::shared_ptr<engine::AnimatorController> BulletAnimations() {
 
 // The gun on the desk's far edge: its pivot turns, its body recoils ("GunShoot"), and the inactive
 // bullet template sits at the muzzle.
-void BuildGun(engine::Scene& scene, GameContext& context, GameObject& mode, const ShootData& d,
+Gun& BuildGun(engine::Scene& scene, GameContext& context, GameObject& mode, const ShootData& d,
               ShootMode& shoot) {
     GameObject& pivot = scene.CreateGameObject("GunPivot", &mode.transform());
     pivot.transform().SetLocalPosition(d.gunPivot);
@@ -185,8 +185,9 @@ void BuildGun(engine::Scene& scene, GameContext& context, GameObject& mode, cons
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddClip(recoil);
     controller->AddState("Idle", "").AddState("GunShoot", "GunShoot");
-    shoot.anim = pivot.AddComponent<engine::Animator>(controller);
-    shoot.gunTrans = pivot.transform();
+    auto& recoiling = pivot.AddComponent<engine::Animator>(controller);
+    auto& gun = pivot.AddComponent<Gun>();
+    gun.anim = recoiling;
 
     GameObject& bullet = scene.CreateGameObject("Bullet", &pivot.transform());
     bullet.transform().SetLocalPosition(d.muzzle);
@@ -203,6 +204,7 @@ void BuildGun(engine::Scene& scene, GameContext& context, GameObject& mode, cons
     component.anim = bullet.AddComponent<engine::Animator>(BulletAnimations());
     bullet.SetActive(false);
     shoot.bulletPrefab = component;
+    return gun;
 }
 
 GameObject& BuildBoom(engine::Scene& scene, GameContext& context, ShootMode& shoot, const ShootData& d) {
@@ -232,8 +234,9 @@ GameObject& BuildBoom(engine::Scene& scene, GameContext& context, ShootMode& sho
     return boom;
 }
 
-// The field beyond the desk: ground, spawn line, death line; the load zone and the ammunition bar.
-void BuildField(engine::Scene& scene, GameObject& mode, const ShootData& d, ShootMode& shoot) {
+// The field beyond the desk: ground, spawn line, death line; the load zone and the ammunition bar,
+// which is returned.
+engine::Transform& BuildField(engine::Scene& scene, GameObject& mode, const ShootData& d, ShootMode& shoot) {
     const float start = d.diePoint.z - 0.6f;
     Solid(scene, "Field", &mode, {0, -0.05f, start + d.fieldLength / 2},
           Stretched(PrimitiveType::Box, {d.fieldWidth, 0.1f, d.fieldLength}),
@@ -275,7 +278,7 @@ void BuildField(engine::Scene& scene, GameObject& mode, const ShootData& d, Shoo
                             Paint("BulletBar", {1, 0.8f, 0.2f}));
     GameObject& pose = scene.CreateGameObject("LoadPose", &bar.transform());
     pose.transform().SetLocalEulerAngles({0, 90, 0});
-    shoot.bulletShowObj = bar.transform();
+    return bar.transform();
 }
 
 // The camera's way into the mode ("shootModCamera") and back ("camera"), added to the desk
@@ -326,16 +329,22 @@ ShootMode& BuildShootScene(engine::Engine& engine, GameContext& context, const S
 
     GameObject& mode = scene.CreateGameObject("ShootMode");
     auto& shoot = mode.AddComponent<ShootMode>(context);
+    auto& spawner = mode.AddComponent<EnemySpawner>();
+    auto& levelUp = mode.AddComponent<LevelUpView>(*context.lang);
+    shoot.spawner = spawner;
+    shoot.levelUpView = levelUp;
     shoot.behavior = behavior;
-    BuildField(scene, mode, d, shoot);
-    BuildGun(scene, context, mode, d, shoot);
+    engine::Transform& bar = BuildField(scene, mode, d, shoot);
+    Gun& gun = BuildGun(scene, context, mode, d, shoot);
+    gun.bulletShowObj = bar;
+    shoot.gun = gun;
     shoot.boomPrefab = BuildBoom(scene, context, shoot, d);
     for (const EnemyKindData& kind : d.enemies)
-        shoot.enemyPrefabs.emplace_back(BuildEnemy(scene, context, shoot, kind, d.enemyLayer));
+        spawner.enemyPrefabs.emplace_back(BuildEnemy(scene, context, shoot, kind, d.enemyLayer));
     if (cameraAnim) AddCameraStates(*cameraAnim, d);
 
-    shoot.diffcultCurves = d.diffcultCurves;
-    shoot.spawnEnemyRate = d.spawnEnemyRate;
+    spawner.diffcultCurves = d.diffcultCurves;
+    spawner.spawnEnemyRate = d.spawnEnemyRate;
     shoot.timeToDiffcult = d.timeToDiffcult;
     shoot.diffcultToEnemyHpScale = d.diffcultToEnemyHpScale;
     shoot.expConfigs = d.expConfigs;
@@ -348,7 +357,7 @@ ShootMode& BuildShootScene(engine::Engine& engine, GameContext& context, const S
     shoot.hitAudio = Sound(loader, audio, "hit.wav", 0.5f);
     shoot.dieAudio = Sound(loader, audio, "enemy_death.wav");
     shoot.loadingAudio = Sound(loader, audio, "note_load.wav");
-    shoot.levelUpAudio = Sound(loader, audio, "level_up.wav");
+    levelUp.levelUpAudio = Sound(loader, audio, "level_up.wav");
     shoot.gbm = Sound(loader, audio, "shoot_music.wav", 0.5f);
     shoot.gbm.loopType = AudioLoopType::Loop;
     shoot.gbm.audioType = AudioType::Music;

@@ -26,7 +26,7 @@ constexpr engine::Color kFlash{1, 0, 0, 1};
 void Enemy::Init(const Enemy& prefab) {
     prefabObject = engine::Handle<engine::GameObject>(prefab.gameObject());
     ShootMode* shoot = mode.get();
-    const float hpScale = shoot ? shoot->diffcultToEnemyHpScale.Evaluate(shoot->currentDiffcult) : 1;
+    const float hpScale = shoot ? shoot->diffcultToEnemyHpScale.Evaluate(shoot->run.currentDiffcult) : 1;
     hp = hpScale * static_cast<float>(defaultHp);
 
     if (shoot && shoot->creatPointMin && shoot->CreatPointMax) {

@@ -10,7 +10,7 @@ namespace splurge {
 void GunLoadTrigger::OnTriggerStay(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Money")) return;
     ShootMode* shoot = mode.get();
-    if (!shoot || !shoot->shootValue || shoot->bulletCount >= shoot->shootValue->maxBullet) return;
+    if (!shoot || !shoot->shootValue || shoot->run.bulletCount >= shoot->shootValue->maxBullet) return;
     if (auto* money = other.gameObject().GetComponent<Money>()) shoot->OnDrageMoneyToGun(*money);
 }
 

@@ -164,9 +164,9 @@ public:
         gm.EnterGameMode(2);
         game_.Frames(40);  // past the intro
         mode_ = gm.shootMode.get();
-        if (!mode_ || !mode_->shootValue || mode_->enemyPrefabs.empty()) return;
+        if (!mode_ || !mode_->shootValue || mode_->spawner->enemyPrefabs.empty()) return;
         mode_->CloseTeachPanel();
-        mode_->nextSpawnEnemyTime = 1e9f;
+        mode_->run.nextSpawnEnemyTime = 1e9f;
         mode_->shootValue->maxBullet = kMagazine;
         mode_->AddBulletCount(static_cast<int>(kMagazine));
         for (int i = 0; i < enemies; ++i) AddEnemy(i, enemies);
@@ -198,13 +198,14 @@ public:
         for (const auto& e : enemies_)
             if (e && e->transform().position().z < kFieldNear)
                 e->transform().Translate({0, 0, kFieldFar - kFieldNear});
-        if (mode_->bulletCount < kMagazine / 2) mode_->AddBulletCount(static_cast<int>(kMagazine));
+        if (mode_->run.bulletCount < kMagazine / 2) mode_->AddBulletCount(static_cast<int>(kMagazine));
         game_.Frame();
     }
 
 private:
     void AddEnemy(int i, int count) {
-        Enemy& tpl = *mode_->enemyPrefabs[static_cast<std::size_t>(i) % mode_->enemyPrefabs.size()];
+        Enemy& tpl =
+            *mode_->spawner->enemyPrefabs[static_cast<std::size_t>(i) % mode_->spawner->enemyPrefabs.size()];
         engine::GameObject* copy = game_.context().poolManager->Get(
             engine::Handle<engine::GameObject>(tpl.gameObject()), nullptr, engine::Vector3::zero());
         Enemy& e = *copy->GetComponent<Enemy>();
@@ -213,7 +214,7 @@ private:
         const float u = static_cast<float>(i) / static_cast<float>(count);
         const float x = -kFieldHalfWidth + 2 * kFieldHalfWidth * static_cast<float>((i * 7919) % 101) / 100;
         e.transform().SetPosition({x, 0, kFieldNear + 6 + (kFieldFar - kFieldNear - 6) * u});
-        mode_->enemys.emplace_back(e);
+        mode_->spawner->enemys.emplace_back(e);
         enemies_.emplace_back(e);
     }
 
