@@ -11,6 +11,7 @@ packages=(
   libepoxy-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libstb-dev libfmt-dev
   xvfb xauth libgl1-mesa-dri
+  xdotool  # real mouse and key events in the window's tests
 )
 if [ "${1:-}" = web ]; then
   # emscripten compiles to WebAssembly; dpkg-dev unpacks the source packages of the libraries it

@@ -8,7 +8,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Mouse.h"
 #include "engine/json/FieldAccess.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
@@ -76,8 +78,8 @@ engine::JsonValue TextOf(const engine::Handle<engine::Text>& text) {
 constexpr float kNearHand = 0.25f;
 
 // The controller's state that scripts check: the desk tap window, the button and its animation,
-// the hands held by fingers (and whether each one's note has followed it), and the banknotes by
-// template.
+// the hands held by fingers (where each is on the screen, in window pixels, and whether its note has
+// followed it), and the banknotes by template.
 engine::JsonValue DeskState(const Behavior& behavior) {
     engine::JsonObject desk;
     desk.Set("clickDeskCount", engine::JsonValue(static_cast<int32_t>(behavior.clickDeskCount)));
@@ -93,6 +95,15 @@ engine::JsonValue DeskState(const Behavior& behavior) {
         const bool near = note && engine::Vector3::Distance(note->transform().position(),
                                                             hand->transform().position()) < kNearHand;
         h.Set("near", engine::JsonValue(near));
+        if (hand && engine::Camera::main()) {
+            // Where the hand is on the screen: under the finger (or the mouse) that drags it.
+            const engine::Vector3 p =
+                engine::Camera::main()->WorldToScreenPoint(hand->transform().position());
+            const engine::Vector2 at = engine::WindowPixels({p.x, p.y}, engine::Screen::Current().height());
+            h.Set("at", engine::JsonValue(
+                            engine::JsonArray{engine::JsonValue(static_cast<int32_t>(std::lround(at.x))),
+                                              engine::JsonValue(static_cast<int32_t>(std::lround(at.y)))}));
+        }
         hands.emplace_back(std::move(h));
     }
     desk.Set("hands", engine::JsonValue(std::move(hands)));

@@ -14,8 +14,8 @@ namespace {
 // Verbs whose effect reaches the game as input or as frames: the engine's side records what they
 // did, so copying them would play it twice.
 const std::set<std::string, std::less<>> kRecordedVerbs = {
-    "frames", "wait",    "click", "hold",  "release", "tap",   "touch", "drag",
-    "key",    "pointer", "shake", "press", "lift",    "swipe", "slide", "queue"};
+    "frames", "wait",  "click",   "click-any", "hold",  "release", "tap",   "touch", "drag",
+    "key",    "mouse", "pointer", "shake",     "press", "lift",    "swipe", "slide", "queue"};
 
 const char* PhaseName(engine::TouchPhase phase) {
     switch (phase) {

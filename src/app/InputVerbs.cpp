@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "app/ScenarioRunner.h"
+#include "app/Targets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
+#include "engine/input/Mouse.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
@@ -25,30 +25,36 @@ using Args = std::vector<std::string>;
 
 constexpr std::size_t kMaxExcluded = 64;
 
-// The control named `name`, or a failure that lists the controls a script could use now.
+// Recorded and mouse positions may lie off the screen, but not beyond what a float keeps to the pixel.
+constexpr double kMaxQueued = 1e6;
+
+// The control named `name` that a pointer reaches, or a failure that says what a pointer meets
+// there or lists the controls a script could use now.
 engine::Result<engine::Selectable*> Control(const std::string& name) {
+    using R = engine::Result<engine::Selectable*>;
+    if (engine::Selectable* c = ReachableControl(name)) return c;
     engine::UISystem& ui = engine::UISystem::Current();
-    if (engine::Selectable* c = ui.FindControl(name)) return c;
+    if (engine::Selectable* c = ui.FindControl(name))
+        return R::Failure("a pointer cannot press " + Quoted(name) + ": " + ui.WhyUnreachable(*c));
     std::string names;
     for (const std::string& n : ui.ControlNames()) names += (names.empty() ? "" : ", ") + n;
-    return engine::Result<engine::Selectable*>::Failure(
-        "no active, interactable control " + Quoted(name) +
-        "; the controls are: " + (names.empty() ? "none" : names));
+    return R::Failure("no active, interactable control " + Quoted(name) +
+                      "; the controls are: " + (names.empty() ? "none" : names));
 }
 
-// Where the 3D object's collider centre (or its position, without a collider) is on the screen.
-engine::Result<engine::Vector2> ScreenPointOf(const std::string& name) {
-    using R = engine::Result<engine::Vector2>;
-    engine::GameObject* object = engine::Engine::Current().scene().Find(name);
-    if (!object) return R::Failure("no active object " + Quoted(name));
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return R::Failure("no main camera to tap through");
-    engine::Vector3 centre = object->transform().position();
-    if (auto* collider = object->GetComponent<engine::Collider>())
-        centre = object->transform().TransformPoint(collider->center());
-    engine::Vector3 s = camera->WorldToScreenPoint(centre);
-    if (s.z <= 0) return R::Failure(Quoted(name) + " is behind the camera");
-    return engine::Vector2{s.x, s.y};
+// The primary button pressed or let go with the mouse at a screen point, as the window's mouse
+// events do it.
+void MouseButton(bool down, engine::Vector2 screenPoint) {
+    engine::QueueMouseButton(engine::Input::Current(), 0, down,
+                             engine::WindowPixels(screenPoint, ScreenHeight()), ScreenHeight());
+}
+
+// A click: the button down at the point and, next frame, up there.
+void MouseClick(ScenarioRunner& runner, engine::Vector2 screenPoint) {
+    MouseButton(true, screenPoint);
+    runner.RunFrames(1);
+    MouseButton(false, screenPoint);
+    runner.RunFrames(1);
 }
 
 Status WantSeconds(const std::string& s) {
@@ -92,17 +98,51 @@ bool FingerDown(int fingerId) {
 Status PointerOn(const std::string& name, bool down) {
     auto control = Control(name);
     if (!control) return Status::Failure(control.error());
+    MouseButton(down, engine::UISystem::ScreenCenter(**control));
+    return {};
+}
+
+Status WantWindowPixels(const Args& a, std::size_t from) {
+    for (std::size_t i = from; i < a.size(); ++i) {
+        auto v = engine::ParseDouble(a[i]);
+        if (!v || !(std::fabs(*v) <= kMaxQueued))
+            return Status::Failure("X and Y must be numbers from -1000000 to 1000000, got " + Quoted(a[i]));
+    }
+    return {};
+}
+
+// `mouse down|move|up X Y` (window pixels from the top left) and `mouse click NAME`.
+Status CheckMouse(const Args& a) {
+    if (a[0] == "click") {
+        if (a.size() != 2) return Status::Failure("usage: mouse click NAME");
+        return {};
+    }
+    if (a[0] != "down" && a[0] != "move" && a[0] != "up")
+        return Status::Failure("mouse wants down, move, up or click, got " + Quoted(a[0]));
+    if (a.size() != 3) return Status::Failure("usage: mouse " + a[0] + " X Y");
+    return WantWindowPixels(a, 1);
+}
+
+Status RunMouse(ScenarioRunner& runner, const Args& a) {
     engine::Input& input = engine::Input::Current();
-    input.QueuePointerPosition(engine::UISystem::ScreenCenter(**control));
-    input.QueuePointerButton(0, down);
+    if (a[0] == "click") {
+        auto target = MouseTarget(a[1]);
+        if (!target) return Status::Failure(target.error());
+        MouseClick(runner, *target);
+        return {};
+    }
+    const engine::Vector2 at{static_cast<float>(*engine::ParseDouble(a[1])),
+                             static_cast<float>(*engine::ParseDouble(a[2]))};
+    if (a[0] == "move")
+        engine::QueueMouseMove(input, at, ScreenHeight());
+    else
+        engine::QueueMouseButton(input, 0, a[0] == "down", at, ScreenHeight());
+    runner.RunFrames(1);
     return {};
 }
 
 // Frames a `slide` takes to move the pointer along the track.
 constexpr int kSlideSteps = 10;
-
-// Recorded positions may lie off the screen, but not beyond what a float keeps to the pixel.
-constexpr double kMaxQueued = 1e6;
 
 std::optional<float> QueuedNumber(const std::string& s) {
     auto v = engine::ParseDouble(s);
@@ -183,12 +223,13 @@ Status Queue(const Args& a, bool apply) {
 
 void AddInputVerbs(ScenarioRunner& runner) {
     runner.AddVerb("click", {1, 1, "click NAME", {}, [&runner](const Args& a) {
-                                 if (Status s = PointerOn(a[0], true); !s) return s;
-                                 runner.RunFrames(1);
-                                 engine::Input::Current().QueuePointerButton(0, false);
-                                 runner.RunFrames(1);
+                                 auto control = Control(a[0]);
+                                 if (!control) return Status::Failure(control.error());
+                                 MouseClick(runner, engine::UISystem::ScreenCenter(**control));
                                  return Status();
                              }});
+    runner.AddVerb("mouse", {2, 3, "mouse down|move|up X Y | mouse click NAME", CheckMouse,
+                             [&runner](const Args& a) { return RunMouse(runner, a); }});
     // The random play of a soak: a click on one of the controls a player could use now, chosen by
     // N (modulo their count, in hierarchy order) among those not named; with none, a frame passes.
     runner.AddVerb("click-any",
@@ -209,10 +250,9 @@ void AddInputVerbs(ScenarioRunner& runner) {
                             return Status();
                         }
                         const auto pick = static_cast<std::size_t>(*engine::ParseInt(a[0]));
-                        if (Status s = PointerOn(names[pick % names.size()], true); !s) return s;
-                        runner.RunFrames(1);
-                        engine::Input::Current().QueuePointerButton(0, false);
-                        runner.RunFrames(1);
+                        auto control = Control(names[pick % names.size()]);
+                        if (!control) return Status::Failure(control.error());
+                        MouseClick(runner, engine::UISystem::ScreenCenter(**control));
                         return Status();
                     }});
     runner.AddVerb("hold", {1, 1, "hold NAME", {}, [&runner](const Args& a) {
@@ -246,16 +286,18 @@ void AddInputVerbs(ScenarioRunner& runner) {
              const engine::Vector2 from = slider->handleRect()
                                               ? engine::UISystem::ScreenCenter(*slider->handleRect())
                                               : slider->ScreenPointOf(slider->value());
+             if (std::string why = engine::UISystem::Current().WhyMissed(*slider, from); !why.empty())
+                 return Status::Failure("a pointer cannot take the handle of " + Quoted(a[0]) + ": " + why);
              const engine::Vector2 to = slider->ScreenPointOf(static_cast<float>(*engine::ParseDouble(a[1])));
-             engine::Input& input = engine::Input::Current();
-             input.QueuePointerPosition(from);
-             input.QueuePointerButton(0, true);
+             MouseButton(true, from);
              runner.RunFrames(1);
              for (int i = 1; i <= kSlideSteps; ++i) {
-                 input.QueuePointerPosition(from + (to - from) * (static_cast<float>(i) / kSlideSteps));
+                 const engine::Vector2 at = from + (to - from) * (static_cast<float>(i) / kSlideSteps);
+                 engine::QueueMouseMove(engine::Input::Current(), engine::WindowPixels(at, ScreenHeight()),
+                                        ScreenHeight());
                  runner.RunFrames(1);
              }
-             input.QueuePointerButton(0, false);
+             MouseButton(false, to);
              runner.RunFrames(1);
              return Status();
          }});
@@ -270,7 +312,7 @@ void AddInputVerbs(ScenarioRunner& runner) {
                                 return Status();
                             }});
     runner.AddVerb("tap", {1, 1, "tap NAME", {}, [&runner](const Args& a) {
-                               auto p = ScreenPointOf(a[0]);
+                               auto p = ObjectScreenPoint(a[0]);
                                if (!p) return Status::Failure(p.error());
                                engine::Input& input = engine::Input::Current();
                                input.QueueTouch(0, engine::TouchPhase::Began, *p);
@@ -283,7 +325,7 @@ void AddInputVerbs(ScenarioRunner& runner) {
     runner.AddVerb("press", {1, 1, "press NAME", {}, [&runner](const Args& a) {
                                  if (FingerDown(0))
                                      return Status::Failure("finger 0 is down already; lift it first");
-                                 auto p = ScreenPointOf(a[0]);
+                                 auto p = ObjectScreenPoint(a[0]);
                                  if (!p) return Status::Failure(p.error());
                                  engine::Input::Current().QueueTouch(0, engine::TouchPhase::Began, *p);
                                  runner.RunFrames(1);
@@ -299,9 +341,9 @@ void AddInputVerbs(ScenarioRunner& runner) {
                             }});
     runner.AddVerb("drag", {3, 3, "drag NAME1 NAME2 S", [](const Args& a) { return WantSeconds(a[2]); },
                             [&runner](const Args& a) {
-                                auto from = ScreenPointOf(a[0]);
+                                auto from = ObjectScreenPoint(a[0]);
                                 if (!from) return Status::Failure(from.error());
-                                auto to = ScreenPointOf(a[1]);
+                                auto to = ObjectScreenPoint(a[1]);
                                 if (!to) return Status::Failure(to.error());
                                 Glide(runner, *from, *to, *engine::ParseDouble(a[2]));
                                 return Status();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/DumpSignal.h"
 #include "app/RunSetUp.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
@@ -58,6 +59,7 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
 
     auto setUp = PrepareRun(cl);
     if (!setUp) return 2;
+    if (!haveScript) ListenForDumpSignal();
     auto& recorder = setUp->recorder;
     // The run's context outlives the engine, and so every object of the scene.
     GameContext context(setUp->channel, cl.language);
@@ -109,6 +111,7 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
         status = runner.Run(lines, fileName);
     } else {
         while (!g_stop && !engine.application().quitRequested()) {
+            DumpIfAsked(runner);
             platform.PollEvents();
             // A recorded session runs on a fixed frame time, so that its playback repeats it.
             const double frameTime = platform.NextFrameTime();

@@ -4,14 +4,24 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <set>
 
 #include "app/DumpExpectation.h"
+#include "app/Targets.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Excerpt.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonWriter.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
@@ -47,10 +57,37 @@ double Micro(double v) {
     return std::round(v * 1e6) / 1e6;
 }
 
-const char* const kDumpMembers[] = {"frame",    "time",       "realtime",     "timeScale", "state",
-                                    "gameMode", "clickCount", "currentPay",   "texts",     "panels",
-                                    "tips",     "moneys",     "kuangBaoMod",  "shoot",     "levelUp",
-                                    "controls", "screen",     "visibleTexts", "online"};
+const char* const kDumpMembers[] = {
+    "frame",   "time",    "realtime", "timeScale",    "state",       "gameMode", "clickCount", "currentPay",
+    "texts",   "panels",  "tips",     "moneys",       "kuangBaoMod", "shoot",    "levelUp",    "controls",
+    "targets", "focused", "screen",   "visibleTexts", "images",      "online"};
+
+void AddPicture(const std::shared_ptr<engine::Texture2D>& t, std::set<std::string>& names) {
+    if (t && !t->name().empty()) names.insert(t->name());
+}
+
+// The textures of the visible meshes at and below `g`, the interface's canvases left out.
+void AddMeshPictures(engine::GameObject& g, std::set<std::string>& names) {
+    if (!g.activeInHierarchy() || g.GetComponent<engine::Canvas>()) return;
+    for (auto& c : g.components())
+        if (auto* r = dynamic_cast<engine::MeshRenderer*>(c.get()); r && r->enabled() && r->mesh())
+            if (const engine::Material* m = r->sharedMaterial().get()) AddPicture(m->mainTexture, names);
+    for (auto& child : g.children()) AddMeshPictures(*child, names);
+}
+
+// The names of the pictures the last frame drew: the textures of the scene's visible meshes and
+// the pictures of the interface's visible images, each once, sorted.
+engine::JsonArray DrawnPictures(engine::Engine& engine) {
+    std::set<std::string> names;
+    for (engine::GameObject* root : engine.scene().roots()) AddMeshPictures(*root, names);
+    for (const engine::UISystem::DrawItem& item : engine.ui().DrawList()) {
+        const auto* image = dynamic_cast<const engine::Image*>(item.graphic);
+        if (image && item.groupAlpha * image->color().a > 0) AddPicture(image->picture(), names);
+    }
+    engine::JsonArray out;
+    for (const std::string& n : names) out.emplace_back(n);
+    return out;
+}
 
 }  // namespace
 
@@ -91,6 +128,9 @@ engine::JsonObject ScenarioRunner::Dump() const {
     engine::JsonArray controls;
     for (const std::string& name : engine_->ui().ControlNames()) controls.emplace_back(name);
     d.Set("controls", engine::JsonValue(std::move(controls)));
+    d.Set("targets", engine::JsonValue(TargetsJson()));
+    const engine::Selectable* focused = engine_->ui().focusedControl();
+    d.Set("focused", focused ? engine::JsonValue(focused->gameObject().name()) : engine::JsonValue());
     engine::JsonObject screen;
     screen.Set("width", engine::JsonValue(static_cast<int32_t>(engine_->screen().width())));
     screen.Set("height", engine::JsonValue(static_cast<int32_t>(engine_->screen().height())));
@@ -103,6 +143,7 @@ engine::JsonObject ScenarioRunner::Dump() const {
             texts.emplace_back(text->text());
     }
     d.Set("visibleTexts", engine::JsonValue(std::move(texts)));
+    d.Set("images", engine::JsonValue(DrawnPictures(*engine_)));
     if (dumpFiller_) dumpFiller_(d);
     return d;
 }
@@ -142,11 +183,14 @@ void ScenarioRunner::AddBuiltInVerbs() {
                                 return Status::Failure("BUTTON must be 0 to 7, got " + Quoted(a[0]));
                             return Status();
                         },
+                        // Down for a frame, then up in the next: a button changes once a frame, so
+                        // the release must not wait for the next line's press.
                         [this, input](const Args& a) {
                             int b = *engine::ParseInt(a[0]);
                             input().QueuePointerButton(b, true);
                             RunFrames(1);
                             input().QueuePointerButton(b, false);
+                            RunFrames(1);
                             return Status();
                         }});
     AddVerb("touch",
@@ -175,7 +219,9 @@ void ScenarioRunner::AddBuiltInVerbs() {
                  return Status();
              }});
     AddVerb("shake", {0, 0, "shake", {}, [this, input](const Args&) {
-                          engine::Vector3 before = input().acceleration();
+                          // What the device reads at rest: the acceleration the last shake put back
+                          // may still wait for the next frame.
+                          const engine::Vector3 before = input().queuedAcceleration();
                           input().QueueAcceleration({3, 3, 3});
                           RunFrames(1);
                           input().QueueAcceleration(before);

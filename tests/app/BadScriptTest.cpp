@@ -60,6 +60,10 @@ TEST_F(BadScriptTest, BadLinesExitBeforeTheGameStarts) {
         {"queue key Space sideways\n", "1: queue key: wants NAME down|up|repeat"},
         {"queue button 8 down\n", "1: queue button: wants BUTTON down|up"},
         {"queue app quit\n", "1: queue app: wants pause|resume"},
+        {"mouse left 1 2\n", "1: mouse wants down, move, up or click, got 'left'"},
+        {"mouse down 1\n", "1: usage: mouse down X Y"},
+        {"mouse click a b\n", "1: usage: mouse click NAME"},
+        {"mouse move 1e7 0\n", "1: X and Y must be numbers from -1000000 to 1000000, got '1e7'"},
         {"queue wobble 1\n",
          "1: queue wants touch, button, pointer, key, text, compose, accel or app, got 'wobble'"},
     };

@@ -7,6 +7,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -85,6 +86,63 @@ TEST_F(ScenarioRunnerTest, FailedExpectationsExitWithOne) {
     EXPECT_EQ(Run("wait 0.5\nexpect frame 31\n"), 1);
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("test.txt:2: expected frame = 31, got 30"), std::string::npos) << err;
+}
+
+TEST_F(ScenarioRunnerTest, MouseLinesAreTheWindowsMouseFromTheTopLeft) {
+    EXPECT_EQ(Run("mouse down 960 540\n"), 0);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(engine.input().sceneTouches().empty()) << "a press on a control is not the scene's";
+    EXPECT_EQ(Run("mouse up 960 540\nexpect targets.TestButton \"[860,500,200,80]\"\n"), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Run("mouse click TestButton\n"), 0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Run("mouse down 100 30\nmouse move 120 30\n"), 0);
+    ASSERT_EQ(engine.input().sceneTouches().size(), 1u);
+    EXPECT_EQ(engine.input().sceneTouches()[0].position, engine::Vector2(120, 1050));
+    EXPECT_EQ(Run("mouse up 120 30\nframes 1\n"), 0);
+    EXPECT_TRUE(engine.input().sceneTouches().empty());
+}
+
+TEST_F(ScenarioRunnerTest, PointerLinesRefuseAControlAPointerCannotReachAndSayWhatIsThere) {
+    engine::GameObject& sheet =
+        engine.scene().CreateGameObject("Sheet", &engine.scene().Find("Canvas")->transform());
+    engine::RectTransform::Ensure(sheet).SetAnchoredPosition({0, -200});
+    engine::RectTransform::Ensure(sheet).SetSizeDelta({600, 200});
+    sheet.AddComponent<engine::Image>();
+    engine::GameObject& away =
+        engine.scene().CreateGameObject("Away", &engine.scene().Find("Canvas")->transform());
+    engine::RectTransform::Ensure(away).SetAnchoredPosition({0, 1000});
+    engine::RectTransform::Ensure(away).SetSizeDelta({100, 100});
+    away.AddComponent<engine::Image>();
+    away.AddComponent<engine::Button>().onClick().AddListener([this] { ++clicks; });
+    const std::string covered =
+        "a pointer cannot press 'TestField': 'TestField' is covered at (960, 740) by 'Sheet'";
+    struct Case {
+        std::string line, error;
+    };
+    const Case cases[] = {
+        {"click TestField", covered},
+        {"hold TestField", covered},
+        {"release TestField", covered},
+        {"type TestField 1", covered},
+        {"mouse click TestField", covered},
+        {"click Away",
+         "a pointer cannot press 'Away': 'Away' is off the screen: (960, -460) lies outside its "
+         "1920x1080 pixels"},
+    };
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(c.line + "\n"), 2) << c.line;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "test.txt:1: " + c.error + "\n");
+    }
+    EXPECT_EQ(Run("expect controls \"[\\\"TestButton\\\"]\"\n"), 0);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(typed, "");
+}
+
+TEST_F(ScenarioRunnerTest, TwoShakesInARowLeaveTheDeviceAtRest) {
+    EXPECT_EQ(Run("shake\nshake\nframes 1\n"), 0);
+    EXPECT_EQ(engine.input().acceleration(), engine::Vector3(0, -1, 0));
 }
 
 TEST(ScenarioRunnerScreenTest, DumpTellsTheScreenSize) {

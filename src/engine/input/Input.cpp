@@ -19,15 +19,14 @@ void Input::QueuePointerButton(int button, bool down) {
     e.id = button;
     e.down = down;
     Observe(e);
-    if (button >= 0 && button < kPointerButtons) buttonEvents_.push_back({button, down});
+    if (button >= 0 && button < kPointerButtons) pointerEvents_.push_back({button, down, {}});
 }
 void Input::QueuePointerPosition(Vector2 position) {
     InputEvent e;
     e.kind = InputEvent::Kind::PointerPosition;
     e.position = position;
     Observe(e);
-    pendingPointerMove_ = true;
-    pendingPointer_ = position;
+    pointerEvents_.push_back({-1, false, position});
 }
 void Input::QueueKey(KeyCode key, bool down) {
     InputEvent e;
@@ -70,6 +69,30 @@ void Input::QueueAcceleration(Vector3 accelerationInG) {
     Observe(e);
     pendingAcceleration_ = true;
     pendingAccelerationValue_ = accelerationInG;
+}
+
+void Input::AgeMouseTouch() {
+    if (!mouseTouchDown_) return;
+    if (mouseTouch_.phase == TouchPhase::Ended || mouseTouch_.phase == TouchPhase::Canceled) {
+        mouseTouchDown_ = false;
+        return;
+    }
+    mouseTouch_.deltaPosition = pointerPosition_ - mouseTouch_.position;
+    mouseTouch_.position = pointerPosition_;
+    const bool moved = mouseTouch_.deltaPosition.x != 0 || mouseTouch_.deltaPosition.y != 0;
+    if (!touches_.empty())
+        mouseTouch_.phase = TouchPhase::Canceled;
+    else if (!buttons_[0])
+        mouseTouch_.phase = TouchPhase::Ended;
+    else
+        mouseTouch_.phase = moved ? TouchPhase::Moved : TouchPhase::Stationary;
+}
+
+void Input::PassMousePressToScene() {
+    if (mouseTouchDown_ || !touches_.empty() || !buttonsDown_[0]) return;
+    mouseTouchDown_ = true;
+    mouseTouch_ = {kMouseFinger, pointerPosition_, {}, TouchPhase::Began};
+    sceneTouches_.insert(sceneTouches_.begin(), mouseTouch_);
 }
 
 const Touch* Input::FindTouch(int fingerId) const {
@@ -143,8 +166,11 @@ void Input::Update() {
     deferred.clear();
     for (auto& e : touchEvents_) {
         const Touch* t = FindTouch(e.fingerId);
-        bool begunThisFrame = t && t->phase == TouchPhase::Began;
-        if (begunThisFrame && (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)) {
+        const bool begunThisFrame = t && t->phase == TouchPhase::Began;
+        const bool endedThisFrame = t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
+        const bool ends = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
+        // Nor does a finger that lifts and comes down again between two frames lose its second touch.
+        if ((begunThisFrame && ends) || (endedThisFrame && e.phase == TouchPhase::Began)) {
             deferred.push_back(e);
             continue;
         }
@@ -157,19 +183,28 @@ void Input::Update() {
     }
     touchEvents_.swap(deferred);  // the two buffers keep their room from frame to frame
 
-    // Likewise a press and release within one frame shows as down now and up next frame.
-    std::vector<ButtonEvent>& deferredButtons = deferredButtons_;
-    deferredButtons.clear();
-    for (auto& e : buttonEvents_) {
-        bool blocked = std::any_of(deferredButtons.begin(), deferredButtons.end(),
-                                   [&](const ButtonEvent& d) { return d.button == e.button; });
-        if (blocked || (!e.down && buttonsDown_[e.button])) {
-            deferredButtons.push_back(e);
+    // Likewise a button changes at most once a frame, where the pointer was when it changed: a press
+    // and release within one frame shows as down now and up next frame, quick clicks are one press
+    // each, and a move after a press waits for the next frame, so that the press lands where it
+    // was made. What waits keeps its order.
+    std::vector<PointerEvent>& deferredPointer = deferredPointer_;
+    deferredPointer.clear();
+    bool changed = false;
+    for (auto& e : pointerEvents_) {
+        const bool move = e.button < 0;
+        if (!deferredPointer.empty() || (move && changed) ||
+            (!move && (buttonsDown_[e.button] || buttonsUp_[e.button]))) {
+            deferredPointer.push_back(e);
             continue;
         }
-        ApplyButton(e.button, e.down);
+        if (move) {
+            pointerPosition_ = e.position;
+        } else if (buttons_[e.button] != e.down) {
+            ApplyButton(e.button, e.down);
+            changed = true;
+        }
     }
-    buttonEvents_.swap(deferredButtons);
+    pointerEvents_.swap(deferredPointer);
 
     std::vector<KeyEvent>& deferredKeys = deferredKeys_;
     deferredKeys.clear();
@@ -187,10 +222,10 @@ void Input::Update() {
     }
     keyEvents_.swap(deferredKeys);
 
-    if (pendingPointerMove_) {
-        pointerPosition_ = pendingPointer_;
-        pendingPointerMove_ = false;
-    }
+    AgeMouseTouch();
+    sceneTouches_.clear();
+    if (mouseTouchDown_) sceneTouches_.push_back(mouseTouch_);
+    sceneTouches_.insert(sceneTouches_.end(), touches_.begin(), touches_.end());
     if (pendingAcceleration_) {
         acceleration_ = pendingAccelerationValue_;
         pendingAcceleration_ = false;

@@ -93,10 +93,24 @@ public:
 
     // Device acceleration in units of g, gravity included; (0, -1, 0) for a device lying still.
     Vector3 acceleration() const { return acceleration_; }
+    // What acceleration() will be in the next frame: the last one queued, else the current one.
+    Vector3 queuedAcceleration() const {
+        return pendingAcceleration_ ? pendingAccelerationValue_ : acceleration_;
+    }
 
     // When on, the first touch also drives the pointer (button 0 and position).
     bool simulateMouseWithTouches() const { return simulateMouseWithTouches_; }
     void SetSimulateMouseWithTouches(bool on) { simulateMouseWithTouches_ = on; }
+
+    // The finger the mouse is for what lies under the interface (the 3D scene).
+    static constexpr int kMouseFinger = 0;
+    // The touches that reach the scene: every touch, and the mouse as finger kMouseFinger while no
+    // touch is down, from a press of the primary button that the interface passed on
+    // (PassMousePressToScene) until the button goes up; a finger coming down cancels it.
+    const std::vector<Touch>& sceneTouches() const { return sceneTouches_; }
+    // The interface hit nothing under this frame's press of the primary button: the mouse begins to
+    // drive the scene's finger. Nothing while a touch is down or without a press in this frame.
+    void PassMousePressToScene();
 
 private:
     struct TouchEvent {
@@ -104,9 +118,11 @@ private:
         TouchPhase phase;
         Vector2 position;
     };
-    struct ButtonEvent {
+    // A move of the pointer (button -1) or a button going down or up, in the order queued.
+    struct PointerEvent {
         int button;
         bool down;
+        Vector2 position;
     };
     struct KeyEvent {
         KeyCode key;
@@ -117,15 +133,13 @@ private:
     void ApplyButton(int button, bool down);
 
     std::vector<TouchEvent> touchEvents_, deferredTouches_;
-    std::vector<ButtonEvent> buttonEvents_, deferredButtons_;
+    std::vector<PointerEvent> pointerEvents_, deferredPointer_;
     std::vector<KeyEvent> keyEvents_, deferredKeys_;
     std::vector<KeyCode> pendingPresses_, keyPresses_;
     std::string pendingText_, inputString_;
     bool pendingComposition_ = false;
     std::string pendingCompositionText_, composition_;
     int pendingCompositionCursor_ = 0, compositionCursor_ = 0;
-    bool pendingPointerMove_ = false;
-    Vector2 pendingPointer_;
     bool pendingAcceleration_ = false;
     Vector3 pendingAccelerationValue_;
 
@@ -140,6 +154,10 @@ private:
         if (observer_) observer_(e);
     }
     int pointerFinger_ = -1;  // the finger that drives the pointer while touches simulate it
+    void AgeMouseTouch();
+    bool mouseTouchDown_ = false;  // the scene's finger driven by the mouse, in mouseTouch_
+    Touch mouseTouch_;
+    std::vector<Touch> sceneTouches_;
 };
 
 }  // namespace engine

@@ -52,7 +52,6 @@ void TouchButton::SetHooks(TouchButtonHooks hooks) {
 }
 
 void TouchButton::OnPointerDown(const PointerEventData& e) {
-    Selectable::OnPointerDown(e);
     if (!IsInteractable()) return;
     const bool first = holders_.empty();
     if (std::find(holders_.begin(), holders_.end(), e.pointerId) == holders_.end())

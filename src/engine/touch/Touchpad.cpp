@@ -37,7 +37,6 @@ Vector2 Touchpad::axes() const {
 }
 
 void Touchpad::OnPointerDown(const PointerEventData& e) {
-    Selectable::OnPointerDown(e);
     if (!IsInteractable()) return;
     auto same = [&](const Holder& h) { return h.pointerId == e.pointerId; };
     if (std::none_of(holders_.begin(), holders_.end(), same))

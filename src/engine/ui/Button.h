@@ -16,12 +16,18 @@ public:
     // A click as the pointer would make it: runs the actions when the button can be used.
     void Press();
 
+    // A cancel button closes what it is on (a dialog's cross, a panel's close): the back key
+    // presses the topmost one a pointer can reach (UISystem::TopmostCancelButton).
+    bool isCancel() const { return cancel_; }
+    void SetCancel(bool on) { cancel_ = on; }
+
     void OnPointerClick(const PointerEventData& e) override;
     void OnSubmit() override { Press(); }
     void OnCloned(const CloneMap& map) override;
 
 private:
     UIEvent<> onClick_;
+    bool cancel_ = false;
 };
 
 }  // namespace engine

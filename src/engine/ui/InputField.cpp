@@ -152,8 +152,8 @@ void InputField::OnSubmit() {
         Focus();
 }
 
-void InputField::OnPointerDown(const PointerEventData& e) {
-    Selectable::OnPointerDown(e);
+void InputField::OnPointerDown(const PointerEventData&) {
+    if (IsInteractable()) Select();
     Focus();
 }
 

@@ -69,7 +69,7 @@ public:
     void OnDeselect() override { EndEdit(); }
     // Return ends the edit of a focused field and focuses one that is not.
     void OnSubmit() override;
-    // A press focuses the field, also when it is selected already.
+    // A press selects and focuses the field, also when it is selected already.
     void OnPointerDown(const PointerEventData& e) override;
     void OnCloned(const CloneMap& map) override;
 

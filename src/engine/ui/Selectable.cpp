@@ -41,9 +41,7 @@ RectTransform& Selectable::rectTransform() const {
     return RectTransform::Ensure(gameObject());
 }
 
-void Selectable::OnPointerDown(const PointerEventData&) {
-    if (IsInteractable() && navigation_.mode != Navigation::Mode::None) Select();
-}
+void Selectable::OnPointerDown(const PointerEventData&) {}
 
 void Selectable::OnCloned(const CloneMap& map) {
     map.Remap(navigation_.selectOnUp);

@@ -10,8 +10,9 @@ class CloneMap;
 class RectTransform;
 
 // Base of the controls: buttons, input fields. A control can be used when it is active and enabled,
-// its own interactable flag is on and every enclosing canvas group is interactable. A pointer press
-// selects it (unless its navigation mode is None); UISystem keeps the selection.
+// its own interactable flag is on and every enclosing canvas group is interactable. The selection
+// (which UISystem keeps) is the keyboard's focus: the keys move it, and a control whose navigation
+// mode is None never takes it. A pointer press does not select a control (an input field excepted).
 class Selectable : public Component, public IPointerDownHandler {
 public:
     bool interactable() const { return interactable_; }
@@ -40,6 +41,7 @@ public:
     // The submit key (Return) while this control is selected.
     virtual void OnSubmit() {}
 
+    // Nothing: the press is for the control's own handlers.
     void OnPointerDown(const PointerEventData& e) override;
     void OnCloned(const CloneMap& map) override;
 

@@ -41,7 +41,6 @@ Vector2 Slider::ScreenPointOf(float value) const {
 }
 
 void Slider::OnPointerDown(const PointerEventData& e) {
-    Selectable::OnPointerDown(e);
     if (isActiveAndEnabled() && IsInteractable()) SetValue(ValueAt(e.position));
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayoutVersion.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 namespace {
@@ -103,6 +106,36 @@ Vector2 ScreenSize() {
     return {static_cast<float>(Screen::Current().width()), static_cast<float>(Screen::Current().height())};
 }
 
+// How far one press of an arrow key moves a focused slider.
+constexpr float kSliderStep = 0.1f;
+
+bool TakesFocus(const Selectable& s) {
+    return s.navigation().mode != Navigation::Mode::None;
+}
+
+std::string Named(const GameObject& g) {
+    return "'" + g.name() + "'";
+}
+
+// The hit object as a player would tell it: its name, the control it belongs to and the part of
+// the interface (the canvas's child) it is in.
+std::string Describe(GameObject& hit) {
+    std::string text = Named(hit);
+    GameObject* control = NearestHandler<Selectable>(&hit);
+    if (control && control != &hit) text += " of the control " + Named(*control);
+    GameObject* part = &hit;
+    while (part->parent() && part->parent()->parent() && !part->parent()->GetComponent<Canvas>())
+        part = part->parent();
+    if (part != &hit && part != control) text += " in " + Named(*part);
+    return text;
+}
+
+// A screen point as the mouse reports it: whole pixels from the window's top-left corner.
+std::string PointText(Vector2 screenPoint) {
+    return "(" + std::to_string(std::lround(screenPoint.x)) + ", " +
+           std::to_string(std::lround(ScreenSize().y - screenPoint.y)) + ")";
+}
+
 }  // namespace
 
 void UISystem::AddCanvas(Canvas& canvas) {
@@ -178,7 +211,7 @@ bool UISystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 void UISystem::ProcessInput() {
-    const Input& input = Input::Current();
+    Input& input = Input::Current();
     if (input.touchCount() > 0) {
         for (const Touch& t : input.touches()) {
             auto [it, added] = pointers_.try_emplace(t.fingerId);
@@ -196,8 +229,9 @@ void UISystem::ProcessInput() {
         if (added) it->second.position = input.mousePosition();
         Step(it->second, input.mousePosition(), input.GetMouseButtonDown(0), input.GetMouseButtonUp(0), true,
              false);
+        if (input.GetMouseButtonDown(0) && !it->second.hitCache.hit) input.PassMousePressToScene();
     }
-    if (!Edit(input)) Navigate(input);
+    if (!Edit(input) || input.GetKeyDown(KeyCode::Tab)) Navigate(input);
 }
 
 bool UISystem::Edit(const Input& input) {
@@ -287,8 +321,10 @@ void UISystem::Press(PointerEventData& p, GameObject* hit) {
     p.dragging = false;
     p.pressPosition = p.position;
     p.rawPointerPress = hit;
-    // A press anywhere but on the selected control (or inside it) ends the selection.
-    if (NearestHandler<Selectable>(hit) != selected_.get()) SetSelectedGameObject(nullptr);
+    // The keyboard's focus goes with any press but one on the focused input field, which keeps it
+    // for typing (a press on another field focuses that one).
+    GameObject* field = NearestHandler<InputField>(hit);
+    if (!field || field != selected_.get()) SetSelectedGameObject(nullptr);
     GameObject* press = NearestHandler<IPointerDownHandler>(hit);
     if (press)
         p.pointerPress = press;
@@ -332,19 +368,63 @@ void UISystem::Drag(PointerEventData& p) {
 }
 
 void UISystem::Navigate(const Input& input) {
-    GameObject* selected = selected_.get();
-    Selectable* s = selected ? selected->GetComponent<Selectable>() : nullptr;
-    if (!s || !s->isActiveAndEnabled()) return;
-    if (input.GetKeyDown(KeyCode::Return)) {
-        s->OnSubmit();
+    Selectable* focused = focusedControl();
+    if (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Space)) {
+        if (focused) focused->OnSubmit();
         return;
     }
-    Selectable* next = input.GetKeyDown(KeyCode::LeftArrow)    ? s->FindSelectableOnLeft()
-                       : input.GetKeyDown(KeyCode::RightArrow) ? s->FindSelectableOnRight()
-                       : input.GetKeyDown(KeyCode::UpArrow)    ? s->FindSelectableOnUp()
-                       : input.GetKeyDown(KeyCode::DownArrow)  ? s->FindSelectableOnDown()
-                                                               : nullptr;
-    if (next && next->isActiveAndEnabled() && next->IsInteractable()) next->Select();
+    const bool left = input.GetKeyDown(KeyCode::LeftArrow), right = input.GetKeyDown(KeyCode::RightArrow);
+    const bool up = input.GetKeyDown(KeyCode::UpArrow), down = input.GetKeyDown(KeyCode::DownArrow);
+    const bool tab = input.GetKeyDown(KeyCode::Tab);
+    if (!left && !right && !up && !down && !tab) return;
+    const bool backwards = tab ? input.shiftHeld() : left || up;
+    if (focused && !tab) {
+        if (auto* slider = dynamic_cast<Slider*>(focused); slider && (left || right)) {
+            slider->SetValue(slider->value() + (left ? -kSliderStep : kSliderStep));
+            slider->onRelease().Invoke(slider->value());
+            return;
+        }
+        Selectable* next = left    ? focused->FindSelectableOnLeft()
+                           : right ? focused->FindSelectableOnRight()
+                           : up    ? focused->FindSelectableOnUp()
+                                   : focused->FindSelectableOnDown();
+        if (next && next->isActiveAndEnabled() && next->IsInteractable() && TakesFocus(*next) &&
+            Hits(*next, ScreenCenter(*next))) {
+            next->Select();
+            return;
+        }
+    }
+    const std::vector<Selectable*> order = FocusOrder();
+    if (order.empty()) return;
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    const auto at = std::find(order.begin(), order.end(), focused) - order.begin();
+    std::ptrdiff_t next;
+    if (at == n)
+        next = backwards ? n - 1 : 0;
+    else
+        next = (at + (backwards ? n - 1 : 1)) % n;
+    order[static_cast<std::size_t>(next)]->Select();
+}
+
+std::vector<Selectable*> UISystem::FocusOrder() const {
+    std::vector<Selectable*> controls = ReachableControls();
+    std::erase_if(controls, [](const Selectable* s) { return !TakesFocus(*s); });
+    auto rect = [](const Selectable* s) { return RectTransform::FrameOf(s->gameObject()).ScreenRect(); };
+    std::stable_sort(controls.begin(), controls.end(), [&](const Selectable* a, const Selectable* b) {
+        return rect(a).center().y > rect(b).center().y;
+    });
+    // Rows from the top: a control whose centre lies within the height of a row's first control
+    // joins that row; each row reads from the left.
+    for (auto row = controls.begin(); row != controls.end();) {
+        const Rect first = rect(*row);
+        auto end = std::find_if(row, controls.end(),
+                                [&](const Selectable* s) { return rect(s).center().y < first.yMin(); });
+        std::stable_sort(row, end, [&](const Selectable* a, const Selectable* b) {
+            return rect(a).center().x < rect(b).center().x;
+        });
+        row = end;
+    }
+    return controls;
 }
 
 template <class F>
@@ -371,10 +451,63 @@ Selectable* UISystem::FindControl(const std::string& name) const {
     return found;
 }
 
+std::vector<Selectable*> UISystem::ReachableControls() const {
+    std::vector<Selectable*> controls;
+    ForEachControl([&](Selectable& s) { controls.push_back(&s); });
+    std::erase_if(controls, [&](const Selectable* s) { return !Hits(*s, ScreenCenter(*s)); });
+    return controls;
+}
+
 std::vector<std::string> UISystem::ControlNames() const {
     std::vector<std::string> names;
-    ForEachControl([&](Selectable& s) { names.push_back(s.gameObject().name()); });
+    for (const Selectable* s : ReachableControls()) names.push_back(s->gameObject().name());
     return names;
+}
+
+bool UISystem::Hits(const Selectable& control, Vector2 screenPoint) const {
+    const Rect r = RectTransform::FrameOf(control.gameObject()).ScreenRect();
+    const Vector2 screen = ScreenSize();
+    if (r.width <= 0 || r.height <= 0 || screenPoint.x < 0 || screenPoint.y < 0 || screenPoint.x > screen.x ||
+        screenPoint.y > screen.y)
+        return false;
+    return NearestHandler<Selectable>(Raycast(screenPoint)) == &control.gameObject();
+}
+
+std::string UISystem::WhyMissed(const Selectable& control, Vector2 screenPoint) const {
+    if (Hits(control, screenPoint)) return {};
+    const std::string name = Named(control.gameObject());
+    const Rect r = RectTransform::FrameOf(control.gameObject()).ScreenRect();
+    if (r.width <= 0 || r.height <= 0) return name + " has no size on the screen";
+    const Vector2 screen = ScreenSize();
+    if (screenPoint.x < 0 || screenPoint.y < 0 || screenPoint.x > screen.x || screenPoint.y > screen.y)
+        return name + " is off the screen: " + PointText(screenPoint) + " lies outside its " +
+               std::to_string(std::lround(screen.x)) + "x" + std::to_string(std::lround(screen.y)) +
+               " pixels";
+    GameObject* hit = Raycast(screenPoint);
+    if (!hit)
+        return "nothing at " + PointText(screenPoint) + " takes the pointer: " + name +
+               " is not a ray target";
+    return name + " is covered at " + PointText(screenPoint) + " by " + Describe(*hit);
+}
+
+std::string UISystem::WhyUnreachable(const Selectable& control) const {
+    return WhyMissed(control, ScreenCenter(control));
+}
+
+Selectable* UISystem::focusedControl() const {
+    GameObject* selected = selected_.get();
+    Selectable* s = selected ? selected->GetComponent<Selectable>() : nullptr;
+    if (!s || !s->isActiveAndEnabled() || !s->IsInteractable() || !TakesFocus(*s) ||
+        !Hits(*s, ScreenCenter(*s)))
+        return nullptr;
+    return s;
+}
+
+Button* UISystem::TopmostCancelButton() const {
+    Button* found = nullptr;
+    for (Selectable* s : ReachableControls())
+        if (auto* b = dynamic_cast<Button*>(s); b && b->isCancel()) found = b;
+    return found;
 }
 
 Vector2 UISystem::ScreenCenter(const Component& control) {

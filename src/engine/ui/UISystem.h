@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Button;
 class Canvas;
 class Component;
 class GameObject;
@@ -31,10 +32,21 @@ class Selectable;
 //
 // Pointers: the mouse (Input's button 0 and position) and each touch, every finger its own pointer.
 // While any touch is present the mouse is ignored, since it is then the pointer simulated from the
-// touches. Events go to the handler interfaces of PointerHandlers.h; the arrow keys move the
-// selection along explicit navigation and Return submits the selected control. While an input
-// field is focused, typed text and the editing keys (arrows, Home, End, Backspace, Delete,
-// Control+A) edit it instead.
+// touches. Events go to the handler interfaces of PointerHandlers.h. A press of the mouse that hits
+// no graphic is passed on to the scene (Input::PassMousePressToScene), so that a press is either the
+// interface's or the scene's, never both.
+//
+// A control is reachable when a pointer at its centre would press it: the centre is on the screen
+// and the topmost graphic taking the pointer there is the control's own (or a child's without a
+// control of its own). Scripts and the keyboard use reachable controls only, as a player can.
+//
+// The keyboard's focus is the selection: Tab and the arrow keys move it between the reachable
+// controls that take a selection, in reading order (rows from the top, each from the left; an
+// explicit neighbour comes first), Shift+Tab, Left and Up backwards; Left and Right step a focused
+// slider instead. Return or Space submits the focused control. A pointer press drops the focus,
+// except on an input field, which it focuses for typing: the keys never press what was clicked
+// last. While an input field is focused, typed text and the editing keys (arrows, Home, End,
+// Backspace, Delete, Control+A) edit it instead; Tab leaves it.
 class UISystem : public CurrentInstance<UISystem> {
 public:
     // Pixels a pressed pointer moves before a drag begins.
@@ -77,8 +89,22 @@ public:
 
     // For scripts and tests: the topmost active, interactable control whose object has this name.
     Selectable* FindControl(const std::string& name) const;
-    // Object names of all active, interactable controls, in drawing order.
+    // The active, interactable controls a pointer can reach now, in drawing order.
+    std::vector<Selectable*> ReachableControls() const;
+    // Their object names.
     std::vector<std::string> ControlNames() const;
+    // Whether a pointer at `screenPoint` would press the control.
+    bool Hits(const Selectable& control, Vector2 screenPoint) const;
+    // Why a pointer at `screenPoint` would not press the control, naming what it would meet instead;
+    // empty when it would.
+    std::string WhyMissed(const Selectable& control, Vector2 screenPoint) const;
+    // The same at the control's centre: empty when the control is reachable.
+    std::string WhyUnreachable(const Selectable& control) const;
+    // The control under the keyboard's focus: the selection, while it takes a selection and a pointer
+    // can reach it.
+    Selectable* focusedControl() const;
+    // The topmost reachable button that the back key presses (Button::isCancel), if any.
+    Button* TopmostCancelButton() const;
     // Centre of the object's rectangle in screen pixels.
     static Vector2 ScreenCenter(const Component& control);
 
@@ -96,6 +122,8 @@ private:
 
     template <class F>
     void ForEachControl(F&& f) const;
+    // The controls that take the keyboard's focus, in reading order.
+    std::vector<Selectable*> FocusOrder() const;
     void Step(PointerEventData& p, Vector2 position, bool pressed, bool released, bool mayClick,
               bool isTouch);
     void UpdateHover(PointerEventData& p, GameObject* entered);

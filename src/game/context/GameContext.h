@@ -77,6 +77,9 @@ public:
     VoidNullFunction OnGameStateChange;
     // The pause menu is up: the desk takes no new touches meanwhile.
     bool pauseMenuOpen = false;
+    // A rewarded video shows, from its start until its end reaches the main thread: the back key
+    // and the pause button do nothing under it.
+    bool videoShowing = false;
     // The splash has been shown in this run (IconPanel.alreadyShow): a second show calls back at once.
     bool splashShown = false;
     // Some compliance front end of this run has initialised, has started (AntiManager.isInit and

@@ -10,6 +10,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/MinGanCiManager.h"
+#include "game/flow/PauseMenu.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
 #include "game/lang/MutilangManager.h"
@@ -162,7 +163,9 @@ void GameManager::ResetGame() {
 void GameManager::Update() {
     GameContext& ctx = *context_;
     if (ctx.OnUpdate.HasHandlers()) ctx.OnUpdate.Raise();
-    if (engine::Input::Current().GetMouseButtonDown(4))
+    // Button 4 pauses a game through its pause menu, so that the menu shows exactly while the game
+    // is paused by it; elsewhere it toggles the state as before.
+    if (engine::Input::Current().GetMouseButtonDown(4) && !(pauseMenu && pauseMenu->OnPauseButton()))
         ChangeGameState(ctx.currentGameState == GameState::Gaming ? GameState::Pause : GameState::Gaming);
 }
 

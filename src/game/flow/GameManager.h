@@ -22,6 +22,7 @@ class MainUI;
 class Behavior;
 class ShootMode;
 class InterfaceToOnlineConfigMng;
+class PauseMenu;
 class UIManager;
 
 // What the scene gives the game manager, which copies (Instantiate) take whole.
@@ -38,6 +39,7 @@ struct GameManagerSceneData {
     engine::Handle<MainUI> mainUI;
     engine::Handle<Behavior> behavior;
     engine::Handle<InterfaceToOnlineConfigMng> onlineConfig;  // only when an online address is configured
+    engine::Handle<PauseMenu> pauseMenu;                      // takes pointer button 4 in a game
 };
 
 // The root of the game: runs the start-up sequence when it is created, creating the managers into

@@ -50,23 +50,19 @@ void PauseMenu::OnApplicationPause(bool paused) {
 
 bool PauseMenu::OnBack() {
     UIManager* ui = context_->uiManager.get();
-    // A confirmation up (the quit question, a compliance notice) keeps the key to itself.
+    // A confirmation up (a compliance notice; the quit question closes by its cross) keeps the key.
     if (ui && ui->panelDic.contains("CommonConfirmPanel")) return false;
-    for (const char* panel : {"SettingsPanel", "StatisticsPanel"}) {
-        if (IsShown(panel)) {
-            ui->CloseUIByName(panel);
-            return true;
-        }
-    }
+    return OnPauseButton();
+}
+
+bool PauseMenu::OnPauseButton() {
     if (paused()) {
         Resume();
         return true;
     }
-    if (context_->currentGameState == GameState::Gaming && InGame()) {
-        Pause();
-        return true;
-    }
-    return false;
+    if (context_->currentGameState != GameState::Gaming || !InGame()) return false;
+    if (!context_->videoShowing) Pause();
+    return true;
 }
 
 void PauseMenu::Pause() {

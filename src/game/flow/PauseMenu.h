@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -9,10 +11,10 @@ class GameContext;
 class GameManager;
 class QuitConfirm;
 
-// The pause menu of a running game: the back key (Escape) pauses the game (GameState.Pause) and
-// shows "PausePanel"; resume goes back to GameState.Gaming; home ends the game and shows the mode
-// selection; quit asks with the quit confirmation. The back key also closes the settings and
-// statistics panels, whichever game screen they were opened from.
+// The pause menu of a running game: the back key (Escape) or pointer button 4 pauses the game
+// (GameState.Pause) and shows "PausePanel"; resume (or the key or button again) goes back to
+// GameState.Gaming; home ends the game and shows the mode selection; quit asks with the quit
+// confirmation. Neither opens the menu under a rewarded video.
 class PauseMenu final : public engine::ComponentT<PauseMenu> {
 public:
     explicit PauseMenu(GameContext& context) : context_(&context) {}
@@ -22,6 +24,8 @@ public:
 
     // The back key: true when the menu took it (so it does not ask to quit).
     bool OnBack();
+    // Pointer button 4: true when the menu took it; otherwise it toggles the game state.
+    bool OnPauseButton();
     // Pauses a running game and shows the menu; nothing outside a game.
     void Pause();
     void Resume();

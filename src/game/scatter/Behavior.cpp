@@ -48,12 +48,13 @@ void Behavior::Update() {
     // The pause menu covers the desk: nothing on it reacts until the game goes on, but a finger
     // that lets go still lets go of its note.
     if (context_->pauseMenuOpen) {
-        for (const engine::Touch& touch : engine::Input::Current().touches())
+        for (const engine::Touch& touch : engine::Input::Current().sceneTouches())
             if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
                 HandleTouch(touch);
         return;
     }
-    for (const engine::Touch& touch : engine::Input::Current().touches()) HandleTouch(touch);
+    // Every finger, and the mouse as finger 0 where the interface leaves the desk to it.
+    for (const engine::Touch& touch : engine::Input::Current().sceneTouches()) HandleTouch(touch);
 
     const engine::Vector3 a = engine::Input::Current().acceleration();
     if (a.x > shakeStrong || a.y > shakeStrong || a.z > shakeStrong) ClearButton();

@@ -83,9 +83,10 @@ void BuildCustomEditor(GameContext& context, GameObject& panelObject, TitlePanel
     AddButton(context, editor, "CustomConfirm", "确定", kGreen, {-160, -300}, {280, 100})
         .onClick()
         .AddListener(title, &TitlePanel::ComfirmCustom);
-    AddButton(context, editor, "CustomClose", "取消", kGrey, {160, -300}, {280, 100})
-        .onClick()
-        .AddListener(title, &TitlePanel::CloseCustom);
+    engine::Button& cancel =
+        AddButton(context, editor, "CustomClose", "取消", kGrey, {160, -300}, {280, 100});
+    cancel.onClick().AddListener(title, &TitlePanel::CloseCustom);
+    cancel.SetCancel(true);
     editor.SetActive(false);
 }
 

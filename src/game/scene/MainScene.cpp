@@ -197,6 +197,7 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, GameContext& 
     titlePanel.gameManager = game;
     mainUI.gameManager = game;
     pauseMenu.gameManager = game;
+    gm.pauseMenu = pauseMenu;
 
     root.SetActive(true);
     return engine::Handle<GameManager>(gm);

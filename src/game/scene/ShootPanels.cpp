@@ -174,9 +174,9 @@ void BuildTeach(GameContext& context, GameObject& ui, ShootMode& mode) {
     GameObject& picture = Child(*card, "TeachImage");
     Centered(picture, {0, 60}, {1280, 720});
     mode.teachImage = Fill(picture, Color::white());
-    AddButton(context, *card, "TeachClose", "知道了", kGreen, {0, -390}, {340, 110})
-        .onClick()
-        .AddListener(mode, &ShootMode::CloseTeachPanel);
+    engine::Button& gotIt = AddButton(context, *card, "TeachClose", "知道了", kGreen, {0, -390}, {340, 110});
+    gotIt.onClick().AddListener(mode, &ShootMode::CloseTeachPanel);
+    gotIt.SetCancel(true);
     mode.teachPanel = panel;
 }
 

@@ -21,6 +21,10 @@ void ADManagerBase::LoadVideoAD() {
     CallSetLoadVideoAd();
 }
 
+bool ADManagerBase::isVideoShowing() const {
+    return context_.videoShowing;
+}
+
 void ADManagerBase::PlayVideoAd(VideoAdCallBack callBack, const std::string& adid) {
     if (!CanPlayVideo()) {
         if (UIManager* ui = context_.uiManager.get())
@@ -28,6 +32,7 @@ void ADManagerBase::PlayVideoAd(VideoAdCallBack callBack, const std::string& adi
         return;
     }
     videoAdCallBack = std::move(callBack);
+    context_.videoShowing = true;
     CallSdkVideoPlay(adid);
     context_.analytics->OnEvent({"广告", "视频"});
 }
@@ -37,6 +42,7 @@ void ADManagerBase::OnVideoPlayFinish(bool success, bool reload) {
     if (ThreadManager* dispatcher = context_.dispatcher.load()) {
         dispatcher->Do([this, success] {
             engine::Log::Info("播放结束回到主线程");
+            context_.videoShowing = false;
             adSaveData.VideoAdPlayCount += 1;
             adSaveData.Save(context_.save);
             if (OnAdPlaySuccessEvent.HasHandlers()) OnAdPlaySuccessEvent.Raise();

@@ -39,6 +39,8 @@ public:
     // From any thread: the rest is posted to the main-thread dispatcher.
     virtual void OnVideoPlayFinish(bool success, bool reload);
     virtual bool CanPlayVideo();
+    // A rewarded video shows: from its start until its end reaches the main thread.
+    bool isVideoShowing() const;
     virtual bool CallSdkCanPlayVideo() = 0;
     virtual void LoadBannerAd();
     virtual void CallSdkLoadBannerAd() = 0;

@@ -22,6 +22,8 @@ void CommonConfirmPanel::Show(bool, const std::vector<std::any>& args) {
             // replaces, so it is put back first.
             clicks.AddListener(*setting, &ButtonSetting::OnClick);
             clicks.AddListener(*this, &CommonConfirmPanel::Close);
+            // Which button the back key presses is the caller's choice too.
+            button->SetCancel(false);
         }
         setting->InitSetting();
     }

@@ -5,8 +5,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Handle.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 #include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
+#include "game/ui/ButtonSetting.h"
 #include "game/ui/CommonConfirmPanel.h"
 #include "game/ui/UIManager.h"
 
@@ -19,6 +22,12 @@ const std::string kConfirmPanel = "CommonConfirmPanel";
 
 void QuitConfirm::Update() {
     if (!engine::Input::Current().GetKeyDown(engine::KeyCode::Escape)) return;
+    // A rewarded video covers everything: the key opens and closes nothing under it.
+    if (context_->videoShowing) return;
+    if (engine::Button* cancel = engine::UISystem::Current().TopmostCancelButton()) {
+        cancel->Press();
+        return;
+    }
     if (onBack && onBack()) return;
     Request();
 }
@@ -31,7 +40,11 @@ void QuitConfirm::Request() {
                     [self](UIPanelBase& panel) {
                         auto* confirm = dynamic_cast<CommonConfirmPanel*>(&panel);
                         if (!confirm) return;
-                        confirm->OpenButton(CommonConfirmPanel::ButtonType::WrongButton, "", nullptr);
+                        // The cross keeps playing: the back key closes the question with it.
+                        if (ButtonSetting* cross =
+                                confirm->OpenButton(CommonConfirmPanel::ButtonType::WrongButton, "", nullptr);
+                            cross && cross->button)
+                            cross->button->SetCancel(true);
                         confirm->OpenButton(CommonConfirmPanel::ButtonType::RightButton, "", [self] {
                             if (self) self->Quit();
                         });

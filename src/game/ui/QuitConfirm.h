@@ -8,8 +8,11 @@ namespace splurge {
 
 class GameContext;
 
-// The Escape key (the back key on phones) asks before quitting: a confirmation with a cross that
-// keeps playing and a tick that says goodbye with a tip and quits a moment later.
+// The Escape key (the back key on phones): closes the topmost panel that can be dismissed (presses
+// its cancel button, this question's cross included), else pauses or resumes a game (the pause
+// menu, through onBack), else asks before quitting: a confirmation with a cross that keeps playing
+// and a tick that says goodbye with a tip and quits a moment later. Under a rewarded video it does
+// nothing.
 class QuitConfirm final : public engine::ComponentT<QuitConfirm> {
 public:
     static constexpr float kFarewellSeconds = 1;  // real time, so that a paused game quits too

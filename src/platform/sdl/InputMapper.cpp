@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/input/Mouse.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UISystem.h"
 #include "platform/sdl/KeyMap.h"
@@ -52,7 +53,7 @@ InputMapper::~InputMapper() {
 
 engine::Vector2 InputMapper::MousePixels(int x, int y, const Window& window) const {
     return {static_cast<float>(x) * window.pixelsPerPointX(),
-            static_cast<float>(window.height()) - static_cast<float>(y) * window.pixelsPerPointY()};
+            static_cast<float>(y) * window.pixelsPerPointY()};
 }
 
 InputMapper::Action InputMapper::Handle(const SDL_Event& e, engine::Input& input, const Window& window,
@@ -60,7 +61,7 @@ InputMapper::Action InputMapper::Handle(const SDL_Event& e, engine::Input& input
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                input.QueuePointerPosition(MousePixels(e.motion.x, e.motion.y, window));
+                engine::QueueMouseMove(input, MousePixels(e.motion.x, e.motion.y, window), window.height());
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -69,8 +70,8 @@ InputMapper::Action InputMapper::Handle(const SDL_Event& e, engine::Input& input
             if (b < 0) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             buttons_[b] = down;
-            input.QueuePointerPosition(MousePixels(e.button.x, e.button.y, window));
-            input.QueuePointerButton(b, down);
+            engine::QueueMouseButton(input, b, down, MousePixels(e.button.x, e.button.y, window),
+                                     window.height());
             break;
         }
         case SDL_FINGERDOWN:
@@ -113,7 +114,8 @@ InputMapper::Action InputMapper::Handle(const SDL_Event& e, engine::Input& input
             }
             if (sym == kShakeKey && !typing && !hasAccelerometer() && !shaking_) {
                 shaking_ = true;
-                beforeShake_ = input.acceleration();
+                // What the device reads at rest: the last shake's end may still wait for a frame.
+                beforeShake_ = input.queuedAcceleration();
                 input.QueueAcceleration({3, 3, 3});
             }
             input.QueueKey(key, true);

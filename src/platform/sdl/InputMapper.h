@@ -18,8 +18,10 @@ class Window;
 // Turns the player's SDL events into engine input: the mouse as pointer buttons 0 to 4 (left,
 // right, middle, back, forward) with the pointer's position, fingers as touches with small stable
 // ids, keys, typed text and the input method's composition, and the accelerometer where there is
-// one. Positions are pixels of the frame, origin bottom-left. Without an accelerometer the Z key
-// shakes the device (3 g on every axis for one frame), as the runner's `shake` does.
+// one. The mouse goes the way of the scripts' mouse lines (engine/input/Mouse.h), in pixels of the
+// frame from its top left; touches are pixels of the frame, origin bottom-left. Without an
+// accelerometer the Z key shakes the device (3 g on every axis for one frame), as the runner's
+// `shake` does.
 class InputMapper {
 public:
     static constexpr SDL_Keycode kShakeKey = SDLK_z;
@@ -39,6 +41,7 @@ public:
     void ReleaseAll(engine::Input& input);
 
 private:
+    // SDL's mouse position (points from the top left) in pixels of the frame from the top left.
     engine::Vector2 MousePixels(int x, int y, const Window& window) const;
 
     FingerIds fingers_;

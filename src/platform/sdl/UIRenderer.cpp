@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/Utf8.h"
@@ -21,6 +22,7 @@ using engine::Color;
 using engine::Rect;
 
 constexpr Color kSelection{0.3f, 0.55f, 1.0f, 0.45f};
+constexpr Color kFocus{1.0f, 0.82f, 0.15f, 1.0f};
 
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
@@ -277,6 +279,17 @@ void UIRenderer::DrawText(const engine::Text& text, const engine::UISystem::Draw
     if (clipField) SetClip(wasClipped, wasClip);
 }
 
+void UIRenderer::DrawFocus(const Rect& r, int screenHeight) {
+    // A frame just outside the control, a little thicker on a larger screen.
+    const float t = std::max(3.0f, std::round(static_cast<float>(screenHeight) / 240.0f));
+    const Rect o = Rect::MinMax(r.xMin() - 2 * t, r.yMin() - 2 * t, r.xMax() + 2 * t, r.yMax() + 2 * t);
+    const GLuint white = cache_->white();
+    Quad(Rect(o.xMin(), o.yMin(), o.width, t), 0, 0, 1, 1, kFocus, white, 0, o, 0);
+    Quad(Rect(o.xMin(), o.yMax() - t, o.width, t), 0, 0, 1, 1, kFocus, white, 0, o, 0);
+    Quad(Rect(o.xMin(), o.yMin() + t, t, o.height - 2 * t), 0, 0, 1, 1, kFocus, white, 0, o, 0);
+    Quad(Rect(o.xMax() - t, o.yMin() + t, t, o.height - 2 * t), 0, 0, 1, 1, kFocus, white, 0, o, 0);
+}
+
 void UIRenderer::DrawLabel(const engine::GUILabel& label, int screenHeight) {
     if (label.text.empty() || label.style.textColor.a <= 0.002f) return;
     // Immediate-mode rectangles count from the top edge downwards.
@@ -310,6 +323,9 @@ void UIRenderer::Render(const engine::UISystem& ui, int width, int height, doubl
     batches_.clear();
     haveFocusRect_ = false;
     atlas_.ClearOverflow();
+    // Read before the drawing list, which finding the focus makes anew.
+    const engine::Selectable* focus = ui.focusedControl();
+    const Rect focusRect = focus ? engine::RectTransform::FrameOf(focus->gameObject()).ScreenRect() : Rect();
     for (const engine::UISystem::DrawItem& item : ui.DrawList()) {
         Color color = item.graphic->color();
         color.a *= item.groupAlpha;
@@ -323,6 +339,7 @@ void UIRenderer::Render(const engine::UISystem& ui, int width, int height, doubl
             Quad(item.screenRect, 0, 0, 1, 1, color, cache_->white(), 0, item.screenRect, 0);
     }
     SetClip(false, {});
+    if (focus) DrawFocus(focusRect, height);
     for (const engine::GUILabel& label : ui.guiLabels()) DrawLabel(label, height);
     Flush(width, height);
     if (frame_ % 300 == 0)

@@ -27,7 +27,8 @@ namespace platform::sdl {
 // screen pixels, so that it scales with the canvas. Images (tinted, filled, nine-sliced, rounded),
 // texts through the glyph atlas (alignment, line breaks, best fit) and, for the focused input
 // field, its selection, caret and the input method's composition. Scroll views clip what they hold.
-// The immediate-mode labels of the last interface pass come on top.
+// The keyboard's focus is framed over them, and the immediate-mode labels of the last interface
+// pass come on top.
 class UIRenderer {
 public:
     UIRenderer() = default;
@@ -75,6 +76,8 @@ private:
     void DrawImage(const engine::Image& image, const engine::UISystem::DrawItem& item, engine::Color color);
     void DrawText(const engine::Text& text, const engine::UISystem::DrawItem& item, engine::Color color,
                   double seconds);
+    // The keyboard's focus: a frame around the focused control.
+    void DrawFocus(const engine::Rect& r, int screenHeight);
     // An immediate-mode label, over everything else.
     void DrawLabel(const engine::GUILabel& label, int screenHeight);
     const TextLayout& Layout(const engine::Text& text, const std::u32string& chars, int rasterSize,

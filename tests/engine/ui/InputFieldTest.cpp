@@ -116,14 +116,7 @@ protected:
         input.QueueText(text);
         Frames();
     }
-    void Press(KeyCode key, bool shift = false) {
-        if (shift) input.QueueKey(KeyCode::LeftShift, true);
-        input.QueueKey(key, true);
-        Frames();
-        input.QueueKey(key, false);
-        if (shift) input.QueueKey(KeyCode::LeftShift, false);
-        Frames();
-    }
+    void Press(KeyCode key, bool shift = false) { PressKey(key, shift); }
 };
 
 TEST_F(InputFieldTypingTest, FocusSelectsTheTextSoThatTypingReplacesIt) {

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Slider.h"
 
 using namespace engine;
 using engine::test::UITestScene;
@@ -101,66 +102,57 @@ TEST_F(UISystemTest, DragBeginsPastTheThresholdAndTakesThePressAway) {
     EXPECT_EQ(drag.moved, Vector2(-44, 0));  // each drag carries its frame's move: -24, then -20
 }
 
-TEST_F(UISystemTest, PressSelectsAControlAndPressElsewhereDeselects) {
+TEST_F(UISystemTest, APressDropsTheKeyboardFocusButAnInputFieldTakesItForTyping) {
     Button& a = AddButton("A", {-200, 0}, {100, 100});
-    Button& b = AddButton("B", {200, 0}, {100, 100});
-    ImageBox("background", {0, 300}, {400, 100});
-
-    MouseDown(Screen({-200, 0}));
-    EXPECT_EQ(ui.currentSelectedGameObject(), &a.gameObject());
-    EXPECT_TRUE(a.IsSelected());
-    MouseUp(Screen({-200, 0}));
-    EXPECT_EQ(ui.currentSelectedGameObject(), &a.gameObject());  // it stays selected
-
-    Navigation none;
-    none.mode = Navigation::Mode::None;
-    b.SetNavigation(none);
-    Click(Screen({200, 0}));  // not selectable: the old selection goes all the same
-    EXPECT_EQ(ui.currentSelectedGameObject(), nullptr);
+    GameObject& fieldObject = Box("Field", {200, 0}, {200, 80}).gameObject();
+    fieldObject.AddComponent<Image>();
+    InputField& field = fieldObject.AddComponent<InputField>();
 
     a.Select();
-    Click(Screen({0, 300}));  // not a control
+    Click(Screen({-200, 0}));  // a click is not a focus: the keys never press what was clicked
     EXPECT_EQ(ui.currentSelectedGameObject(), nullptr);
-    a.Select();
-    a.SetInteractable(false);
-    Click(Screen({-200, 0}));  // pressing the selected control itself keeps it
-    EXPECT_EQ(ui.currentSelectedGameObject(), &a.gameObject());
+    EXPECT_EQ(ui.focusedControl(), nullptr);
+
+    MouseDown(Screen({200, 0}));
+    EXPECT_EQ(ui.currentSelectedGameObject(), &fieldObject);
+    EXPECT_TRUE(field.isFocused());
+    MouseUp(Screen({200, 0}));
+    Click(Screen({200, 0}));  // pressing the field it types into keeps it
+    EXPECT_TRUE(field.isFocused());
+    EXPECT_EQ(ui.focusedControl(), &field);
+    Click(Screen({0, 300}));  // anywhere else ends the edit
+    EXPECT_EQ(ui.currentSelectedGameObject(), nullptr);
+    EXPECT_FALSE(field.isFocused());
 }
 
-TEST_F(UISystemTest, ArrowKeysFollowExplicitNavigationAndReturnSubmits) {
+TEST_F(UISystemTest, ExplicitNavigationComesFirstAndReturnOrSpaceSubmitsTheFocus) {
     Button& left = AddButton("left", {-200, 0}, {100, 100});
     Button& middle = AddButton("middle", {0, 0}, {100, 100});
     Button& right = AddButton("right", {200, 0}, {100, 100});
+    Button& far = AddButton("far", {400, 0}, {100, 100});
     Navigation nav;
     nav.mode = Navigation::Mode::Explicit;
     nav.selectOnLeft = &left;
-    nav.selectOnRight = &right;
+    nav.selectOnRight = &far;
     middle.SetNavigation(nav);
     EXPECT_EQ(middle.FindSelectableOnLeft(), &left);
-    EXPECT_EQ(middle.FindSelectableOnRight(), &right);
+    EXPECT_EQ(middle.FindSelectableOnRight(), &far);
     EXPECT_EQ(middle.FindSelectableOnUp(), nullptr);
     nav.mode = Navigation::Mode::Automatic;
     left.SetNavigation(nav);
     EXPECT_EQ(left.FindSelectableOnRight(), nullptr);  // only explicit navigation names neighbours
 
     int clicks = 0;
-    right.onClick().AddListener([&] { ++clicks; });
-    auto press = [&](KeyCode key) {
-        input.QueueKey(key, true);
-        Frames();
-        input.QueueKey(key, false);
-        Frames();
-    };
+    far.onClick().AddListener([&] { ++clicks; });
     middle.Select();
-    right.SetInteractable(false);
-    press(KeyCode::RightArrow);
-    EXPECT_EQ(ui.currentSelectedGameObject(), &middle.gameObject());  // a disabled neighbour is skipped
-    right.SetInteractable(true);
-    press(KeyCode::RightArrow);
-    EXPECT_EQ(ui.currentSelectedGameObject(), &right.gameObject());
-    press(KeyCode::Return);
-    EXPECT_EQ(clicks, 1);
-    press(KeyCode::LeftArrow);  // right has no navigation of its own
+    PressKey(KeyCode::RightArrow);
+    EXPECT_EQ(ui.currentSelectedGameObject(), &far.gameObject()) << "the explicit neighbour, past 'right'";
+    PressKey(KeyCode::Return);
+    PressKey(KeyCode::Space);
+    EXPECT_EQ(clicks, 2);
+    middle.Select();
+    far.SetInteractable(false);
+    PressKey(KeyCode::RightArrow);  // a disabled neighbour gives way to the reading order
     EXPECT_EQ(ui.currentSelectedGameObject(), &right.gameObject());
 
     scene.Destroy(left.gameObject());
@@ -195,4 +187,133 @@ TEST_F(UISystemTest, ScriptsFindActiveInteractableControlsByName) {
     static_cast<Button*>(found)->onClick().AddListener([&] { ++clicks; });
     Click(UISystem::ScreenCenter(*found));
     EXPECT_EQ(clicks, 1);
+}
+
+namespace {
+
+// A grid of buttons, some of which a pointer cannot reach: one under a lid, one off the screen, one
+// that takes no focus, and a slider.
+class UIFocusTest : public UITestScene {
+protected:
+    Button& topLeft = AddButton("topLeft", {-300, 300}, {200, 100});
+    Button& topRight = AddButton("topRight", {300, 310}, {200, 100});  // a little higher: same row
+    Button& below = AddButton("below", {0, 0}, {200, 100});
+    Button& covered = AddButton("covered", {-300, 0}, {200, 100});
+    Image& lid = ImageBox("lid", {-300, 0}, {300, 200});
+    Button& noFocus = AddButton("noFocus", {300, 0}, {200, 100});
+    Button& outside = AddButton("outside", {1200, 0}, {200, 100});
+
+    void SetUp() override {
+        Navigation none;
+        none.mode = Navigation::Mode::None;
+        noFocus.SetNavigation(none);
+    }
+    std::string Focused() const {
+        const Selectable* s = ui.focusedControl();
+        return s ? s->gameObject().name() : "none";
+    }
+};
+
+}  // namespace
+
+TEST_F(UIFocusTest, OnlyWhatAPointerReachesIsAControlForScriptsAndKeys) {
+    EXPECT_EQ(ui.ControlNames(), (std::vector<std::string>{"topLeft", "topRight", "below", "noFocus"}));
+    EXPECT_EQ(ui.WhyUnreachable(topLeft), "");
+    EXPECT_EQ(ui.WhyUnreachable(covered), "'covered' is covered at (660, 540) by 'lid'");
+    EXPECT_EQ(ui.WhyUnreachable(outside),
+              "'outside' is off the screen: (2160, 540) lies outside its 1920x1080 pixels");
+    below.rectTransform().SetSizeDelta({0, 100});
+    EXPECT_EQ(ui.WhyUnreachable(below), "'below' has no size on the screen");
+    below.rectTransform().SetSizeDelta({200, 100});
+    lid.SetRaycastTarget(false);
+    covered.gameObject().GetComponent<Image>()->SetRaycastTarget(false);
+    EXPECT_EQ(ui.WhyUnreachable(covered),
+              "nothing at (660, 540) takes the pointer: 'covered' is not a ray target");
+    covered.gameObject().GetComponent<Image>()->SetRaycastTarget(true);
+    // A label on a button is the button's.
+    ImageBox("label", {0, 0}, {100, 50}, &covered.gameObject());
+    EXPECT_EQ(ui.WhyUnreachable(covered), "");
+    lid.SetRaycastTarget(true);
+    ImageBox("cap", {0, 0}, {50, 50}, &lid.gameObject());
+    EXPECT_EQ(ui.WhyUnreachable(covered), "'covered' is covered at (660, 540) by 'cap' in 'lid'");
+}
+
+TEST_F(UIFocusTest, TabAndArrowsMoveTheFocusInReadingOrderAndReturnPressesIt) {
+    int pressed = 0;
+    below.onClick().AddListener([&] { ++pressed; });
+    PressKey(KeyCode::Return);
+    EXPECT_EQ(Focused(), "none");
+    PressKey(KeyCode::Tab);
+    EXPECT_EQ(Focused(), "topLeft");
+    PressKey(KeyCode::Tab);
+    EXPECT_EQ(Focused(), "topRight") << "the same row, read from the left";
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "below") << "the covered, outside and unfocusable controls are passed over";
+    PressKey(KeyCode::Tab);
+    EXPECT_EQ(Focused(), "topLeft") << "round again";
+    PressKey(KeyCode::Tab, true);
+    EXPECT_EQ(Focused(), "below");
+    PressKey(KeyCode::Space);
+    EXPECT_EQ(pressed, 1);
+    PressKey(KeyCode::UpArrow);
+    EXPECT_EQ(Focused(), "topRight");
+    PressKey(KeyCode::LeftArrow);
+    EXPECT_EQ(Focused(), "topLeft");
+
+    // A control that gets covered loses the focus; the keys then start again from the first.
+    ImageBox("sheet", {0, 0}, {1920, 1080});
+    EXPECT_EQ(Focused(), "none");
+    PressKey(KeyCode::Return);
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(UIFocusTest, LeftAndRightStepAFocusedSlider) {
+    GameObject& track = Box("volume", {0, -300}, {400, 40}).gameObject();
+    track.AddComponent<Image>();
+    Slider& slider = track.AddComponent<Slider>();
+    std::vector<float> released;
+    slider.onRelease().AddListener([&](float v) { released.push_back(v); });
+    slider.Select();
+    PressKey(KeyCode::RightArrow);
+    PressKey(KeyCode::RightArrow);
+    PressKey(KeyCode::LeftArrow);
+    EXPECT_FLOAT_EQ(slider.value(), 0.1f);
+    EXPECT_EQ(released.size(), 3u) << "each step is a whole change";
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "topLeft") << "up and down still move the focus";
+}
+
+TEST_F(UIFocusTest, AMousePressOnNoGraphicIsTheScenesFingerAndOnAControlOnlyTheControls) {
+    int clicks = 0;
+    below.onClick().AddListener([&] { ++clicks; });
+    Click(Screen({0, 0}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(input.sceneTouches().empty()) << "a press on a control is the interface's alone";
+
+    MouseDown(Screen({700, -400}));
+    ASSERT_EQ(input.sceneTouches().size(), 1u);
+    EXPECT_EQ(input.sceneTouches()[0].fingerId, 0);
+    EXPECT_EQ(input.sceneTouches()[0].phase, TouchPhase::Began);
+    MoveMouse(Screen({710, -400}));
+    ASSERT_EQ(input.sceneTouches().size(), 1u);
+    EXPECT_EQ(input.sceneTouches()[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(input.sceneTouches()[0].deltaPosition, Vector2(10, 0));
+    Frames();
+    EXPECT_EQ(input.sceneTouches()[0].phase, TouchPhase::Stationary);
+    MouseUp(Screen({710, -400}));
+    ASSERT_EQ(input.sceneTouches().size(), 1u);
+    EXPECT_EQ(input.sceneTouches()[0].phase, TouchPhase::Ended);
+    Frames();
+    EXPECT_TRUE(input.sceneTouches().empty());
+
+    // A real finger coming down takes the scene from the mouse.
+    MouseDown(Screen({700, -400}));
+    input.QueueTouch(3, TouchPhase::Began, Screen({-700, -400}));
+    Frames();
+    ASSERT_EQ(input.sceneTouches().size(), 2u);
+    EXPECT_EQ(input.sceneTouches()[0].phase, TouchPhase::Canceled);
+    EXPECT_EQ(input.sceneTouches()[1].fingerId, 3);
+    MouseUp(Screen({700, -400}));
+    ASSERT_EQ(input.sceneTouches().size(), 1u);
+    EXPECT_EQ(input.sceneTouches()[0].fingerId, 3);
 }

@@ -67,6 +67,15 @@ protected:
         MouseDown(screen);
         MouseUp(screen);
     }
+    // A key pressed for a frame and let go in the next, with Shift held around it if asked.
+    void PressKey(KeyCode key, bool shift = false) {
+        if (shift) input.QueueKey(KeyCode::LeftShift, true);
+        input.QueueKey(key, true);
+        Frames();
+        input.QueueKey(key, false);
+        if (shift) input.QueueKey(KeyCode::LeftShift, false);
+        Frames();
+    }
 };
 
 }  // namespace engine::test

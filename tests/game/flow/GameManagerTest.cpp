@@ -5,7 +5,10 @@
 #include "engine/prefs/Prefs.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IconPanel.h"
+#include "game/flow/PauseMenu.h"
 #include "game/flow/SelectMode.h"
+#include "game/services/ADManagerBase.h"
+#include "game/ui/UIManager.h"
 #include "support/GameFixture.h"
 
 namespace splurge {
@@ -54,6 +57,34 @@ TEST_F(GameManagerTest, PointerButton4TogglesBetweenGamingAndPause) {
     EXPECT_EQ(engine->time().timeScale(), 0.0f);
     PressPointer4();
     EXPECT_EQ(ctx().currentGameState, GameState::Gaming);
+}
+
+TEST_F(GameManagerTest, PointerButton4InAGameOpensThePauseMenuAndClosesItAgain) {
+    Seconds(3);
+    gm().EnterGameMode(1);
+    gm().StartGame();
+    Frames(1);
+    auto menuShown = [this] {
+        auto* menu = ctx().uiManager->GetUIPanel<UIPanelBase>("PausePanel");
+        return menu && menu->IsOpen();
+    };
+    PressPointer4();
+    EXPECT_EQ(ctx().currentGameState, GameState::Pause);
+    EXPECT_TRUE(gm().pauseMenu->paused());
+    EXPECT_TRUE(menuShown());
+    PressPointer4();
+    Seconds(0.3);
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming);
+    EXPECT_FALSE(menuShown()) << "the menu shows exactly while the game is paused by it";
+
+    // A rewarded video covers the game: the button pauses nothing under it.
+    ctx().adManager->PlayVideoAd(VideoAdCallBack(), "");
+    ASSERT_TRUE(ctx().adManager->isVideoShowing());
+    PressPointer4();
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming);
+    EXPECT_FALSE(menuShown());
+    Seconds(1.5);
+    EXPECT_FALSE(ctx().adManager->isVideoShowing());
 }
 
 TEST_F(GameManagerTest, EnterGameModeWithAnUnknownIndexOnlySetsTheModeAndClearsTaps) {

@@ -112,6 +112,7 @@ TEST_F(CommonConfirmPanelTest, AnUnknownTypeIsLoggedAndOpensNothing) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) {
         return l.type == engine::LogType::Error && l.text == "缺少对应的buttonType!";
     }));
+    Frames(1);  // the row lays the buttons opened outside the show out side by side
     EXPECT_EQ(ShownButtons(), (Names{"WrongButton", "RightButton"}));
     EXPECT_EQ(panel->wrongButton->button->navigation().selectOnRight.get(), panel->rightButton->button.get());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/lang/MutilangManager.h"
+#include "game/services/ADManagerBase.h"
 #include "game/ui/CommonConfirmPanel.h"
 #include "game/ui/TextTipPanel.h"
 #include "game/ui/UIManager.h"
@@ -40,6 +41,32 @@ TEST_F(QuitConfirmTest, EscapeAsksOnceAndTheTickQuitsAfterAGoodbye) {
     EXPECT_FALSE(engine->application().quitRequested());
     Seconds(0.2);
     EXPECT_TRUE(engine->application().quitRequested()) << "in real time, also while paused";
+}
+
+TEST_F(QuitConfirmTest, EscapeClosesTheQuestionAsItsCrossDoes) {
+    Seconds(3);
+    Escape();
+    ASSERT_NE(panel(), nullptr);
+    Seconds(0.4);
+    Escape();
+    Seconds(0.4);
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_FALSE(engine->application().quitRequested());
+}
+
+TEST_F(QuitConfirmTest, EscapeUnderARewardedVideoOpensNothing) {
+    Seconds(3);
+    gm().EnterGameMode(1);
+    gm().StartGame();
+    ctx().adManager->PlayVideoAd(VideoAdCallBack(), "");
+    Escape();
+    Seconds(0.3);
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming) << "no pause menu under the video";
+    EXPECT_EQ(ctx().uiManager->GetUIPanel<UIPanelBase>("PausePanel"), nullptr);
+    Seconds(1.5);
+    Escape();
+    Seconds(0.3);
+    EXPECT_EQ(ctx().currentGameState, GameState::Pause) << "once the video is over, Escape pauses";
 }
 
 TEST_F(QuitConfirmTest, EscapeLeavesAnotherPartsConfirmationAlone) {

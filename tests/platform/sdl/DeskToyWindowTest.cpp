@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/context/ChannelConfig.h"
@@ -60,6 +61,7 @@ public:
         EXPECT_TRUE(lines) << lines.error();
         return lines ? runner_->Run(*lines, "test") : 2;
     }
+    engine::Engine& engine() { return *engine_; }
     bool Has(const std::string& control) {
         for (const auto& c : engine_->ui().ControlNames())
             if (c == control) return true;
@@ -121,6 +123,29 @@ TEST(DeskToyWindow, ModeSelectionTitleAndADeskWithNotesAreDrawn) {
         EXPECT_GT(DistinctColours(*s), 30) << "a (nearly) uniform frame";
     }
     EXPECT_GT(DifferingPixels(*title, *empty, area), 200) << "the offer's Chinese text is not drawn";
+}
+
+// The keyboard's focus is drawn: a frame around the focused control, and nothing else changes.
+TEST(DeskToyWindow, TheKeyboardsFocusIsFramed) {
+    SPLURGE_SKIP_WITHOUT_DISPLAY();
+    testsupport::TempDir work("splurge-focus-window");
+    const auto shot = [&](const char* name) { return (work.path() / name).string(); };
+    WindowedGame game(work.str() + "/data");
+    ASSERT_EQ(game.Play("wait 4\nscreenshot " + shot("plain.png") + "\nkey Tab\nframes 1\nscreenshot " +
+                        shot("focus.png") + "\nexpect focused ModeScatter\n"),
+              0);
+    auto plain = ReadPng(shot("plain.png")), focus = ReadPng(shot("focus.png"));
+    ASSERT_TRUE(plain && focus);
+    KeepShot(shot("focus.png"), "keyboard-focus.png");
+    const engine::Selectable* card = game.engine().ui().focusedControl();
+    ASSERT_NE(card, nullptr);
+    const engine::Rect r = card->rectTransform().screenRect();
+    // The band just outside the card's edge changes; the card's middle and the far side do not.
+    EXPECT_GT(DifferingPixels(*plain, *focus, engine::Rect(r.xMin() - 12, r.yMax(), r.width + 24, 12)),
+              static_cast<int>(r.width));
+    EXPECT_EQ(DifferingPixels(*plain, *focus, engine::Rect(r.x + 40, r.y + 40, r.width - 80, r.height - 80)),
+              0);
+    EXPECT_EQ(DifferingPixels(*plain, *focus, engine::Rect(r.xMax() + 40, r.y, 40, r.height)), 0);
 }
 
 }  // namespace

@@ -61,6 +61,14 @@ protected:
         e.tfinger.y = y;
         return e;
     }
+    static SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
     static SDL_Event Key(Uint32 type, SDL_Keycode key) {
         SDL_Event e{};
         e.type = type;
@@ -90,11 +98,7 @@ TEST_F(PlatformEventsTest, FocusLostAndRegainedPauseAndResumeOnceAndClosingQuits
 }
 
 TEST_F(PlatformEventsTest, MouseButtonsArePointerButtonsAtPixelsFromTheBottomLeft) {
-    SDL_Event down{};
-    down.type = SDL_MOUSEBUTTONDOWN;
-    down.button.button = SDL_BUTTON_X2;
-    down.button.x = 100;
-    down.button.y = 20;
+    SDL_Event down = MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X2, 100, 20);
     Push(down);
     Frame();
     const engine::Input& input = engine->input();
@@ -135,6 +139,34 @@ TEST_F(PlatformEventsTest, TheShakeKeyShakesForOneFrameAndKeysReachTheGame) {
     Push(Key(SDL_KEYUP, SDLK_z));
     Frame();
     EXPECT_EQ(engine->input().acceleration(), (engine::Vector3{0, -1, 0}));
+}
+
+TEST_F(PlatformEventsTest, TheShakeKeyPressedAgainAtOnceStillEndsAtRest) {
+    Push(Key(SDL_KEYDOWN, SDLK_z));
+    Frame();
+    // Pressed again before the first shake's end has reached a frame.
+    Push(Key(SDL_KEYUP, SDLK_z));
+    Push(Key(SDL_KEYDOWN, SDLK_z));
+    Frame();
+    EXPECT_EQ(engine->input().acceleration(), (engine::Vector3{3, 3, 3}));
+    Push(Key(SDL_KEYUP, SDLK_z));
+    Frame();
+    Frame();
+    EXPECT_EQ(engine->input().acceleration(), (engine::Vector3{0, -1, 0})) << "the device stays shaken";
+}
+
+TEST_F(PlatformEventsTest, TheLeftButtonWhereTheInterfaceHasNothingIsTheScenesFingerZero) {
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 20));
+    Frame();
+    const auto& touches = engine->input().sceneTouches();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].fingerId, 0);
+    EXPECT_EQ(touches[0].phase, engine::TouchPhase::Began);
+    EXPECT_EQ(touches[0].position, (engine::Vector2{100, static_cast<float>(platform->height() - 20)}));
+    Push(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 20));
+    Frame();
+    ASSERT_EQ(engine->input().sceneTouches().size(), 1u);
+    EXPECT_EQ(engine->input().sceneTouches()[0].phase, engine::TouchPhase::Ended);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ std::string ReadAll(const fs::path& file) {
 }
 
 // A session through the player's input path: the settings' slider, the desk toy with taps, a drag,
-// a shake and the pause menu, and a focus loss; a dump after each part.
+// the mouse on the button and dragging over the desk, a shake and the pause menu, and a focus loss;
+// a dump after each part.
 const char* const kSession =
     "wait 3\n"
     "click ModeSettings\n"
@@ -36,6 +37,11 @@ const char* const kSession =
     "tap button\n"
     "tap button\n"
     "drag button 桌子 0.3\n"
+    "mouse click button\n"
+    "mouse down 640 442\n"
+    "mouse move 700 436\n"
+    "mouse move 760 430\n"
+    "mouse up 760 430\n"
     "shake\n"
     "key Escape\n"
     "wait 0.4\n"
@@ -60,6 +66,7 @@ void ExpectRoundTrip(const fs::path& work, bool window) {
     // The playback's arguments come first, then the raw events with their frames.
     EXPECT_EQ(text.substr(0, text.find('\n')), "# args: --clock 1767225600 --size 1280x720 --fps 60");
     EXPECT_NE(text.find("queue touch began 0 "), std::string::npos);
+    EXPECT_NE(text.find("queue pointer 640 278\nqueue button 0 down\n"), std::string::npos) << "the mouse";
     EXPECT_NE(text.find("queue key Escape down\nframes 1\nqueue key Escape up\n"), std::string::npos);
     EXPECT_NE(text.find("queue app pause\n"), std::string::npos);
     EXPECT_EQ(text.find("click"), std::string::npos) << "the controls' names are not in a recording";

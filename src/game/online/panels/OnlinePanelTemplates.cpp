@@ -76,6 +76,7 @@ engine::GameObject& BuildCheckVersionUpdatePanel(engine::Scene& scene, const std
     panel.btn_Update =
         AddButton(row, "btn_Update", {0, 0}, {340, 110}, kGreen, OnlineText(language, "update"));
     panel.btn_DontUpdate->onClick().AddListener(panel, &CheckVersionUpdatePanel::OnClickDontUpdate);
+    panel.btn_DontUpdate->SetCancel(true);  // hidden when the update cannot be declined
     panel.btn_Update->onClick().AddListener(panel, &CheckVersionUpdatePanel::OnClickUpdate);
     return root;
 }
@@ -151,6 +152,7 @@ engine::GameObject& BuildListPanel(engine::Scene& scene, const std::string& lang
 
     panel.btn_Close = AddButton(dialog, "btn_Close", {600, 360}, {80, 80}, kGrey, "×", 52);
     panel.btn_Close->onClick().AddListener(panel, &MultiAppRecommend_ListPanel::Close);
+    panel.btn_Close->SetCancel(true);
     return root;
 }
 

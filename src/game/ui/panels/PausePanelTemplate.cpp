@@ -27,9 +27,10 @@ engine::GameObject& BuildPausePanel(engine::Scene& scene, GameContext& context) 
                    {"PauseQuit", "退出游戏", kRed, &PausePanel::OnClickQuit}};
     float y = 150;
     for (const auto& b : buttons) {
-        AddButton(context, dialog, b.name, b.key, b.color, {0, y}, {560, 110})
-            .onClick()
-            .AddListener(panel, b.action);
+        engine::Button& button = AddButton(context, dialog, b.name, b.key, b.color, {0, y}, {560, 110});
+        button.onClick().AddListener(panel, b.action);
+        // The back key resumes, as this button does.
+        button.SetCancel(b.action == &PausePanel::OnClickResume);
         y -= 140;
     }
     return root;

@@ -82,9 +82,9 @@ engine::GameObject& BuildSettingsPanel(engine::Scene& scene, GameContext& contex
         y -= kRowStep;
         panel.*t.text = ToggleRow(context, dialog, panel, t.name, t.key, y, t.action);
     }
-    AddButton(context, dialog, "SettingsClose", "关闭", kGrey, {0, -410}, {360, 100})
-        .onClick()
-        .AddListener(panel, &SettingsPanel::Close);
+    engine::Button& close = AddButton(context, dialog, "SettingsClose", "关闭", kGrey, {0, -410}, {360, 100});
+    close.onClick().AddListener(panel, &SettingsPanel::Close);
+    close.SetCancel(true);
     return root;
 }
 

@@ -34,9 +34,10 @@ engine::GameObject& BuildStatisticsPanel(engine::Scene& scene, GameContext& cont
         panel.*r.value = Label(value, "", 48, engine::TextAnchor::MiddleRight);
         y -= 100;
     }
-    AddButton(context, dialog, "StatisticsClose", "关闭", kGrey, {0, -280}, {360, 100})
-        .onClick()
-        .AddListener(panel, &StatisticsPanel::Close);
+    engine::Button& close =
+        AddButton(context, dialog, "StatisticsClose", "关闭", kGrey, {0, -280}, {360, 100});
+    close.onClick().AddListener(panel, &StatisticsPanel::Close);
+    close.SetCancel(true);
     return root;
 }
 
