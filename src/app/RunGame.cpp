@@ -24,7 +24,7 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 
 // The script of the command line (or standard input), read whole and split into lines.
-engine::Result<std::vector<ScriptLine>> ReadLines(const std::string& fileName) {
+engine::Result<std::vector<ScriptLine>> ReadScriptLines(const std::string& fileName) {
     using R = engine::Result<std::vector<ScriptLine>>;
     auto read = ReadScript(fileName, std::cin);
     if (!read) return R::Failure("splurge: cannot read the script: " + read.error());
@@ -42,7 +42,7 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
     const std::string fileName = cl.script ? *cl.script : "-";
     std::vector<ScriptLine> lines;
     if (haveScript) {
-        auto read = ReadLines(fileName);
+        auto read = ReadScriptLines(fileName);
         if (!read) {
             std::fprintf(stderr, "%s\n", read.error().c_str());
             return 2;
