@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Mouse.h"
 #include "engine/json/FieldAccess.h"
+#include "engine/json/MembersJson.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Format.h"
@@ -121,12 +122,7 @@ engine::JsonValue DeskState(const Behavior& behavior) {
 // The desk toy's part: the offer in force, the texts of the title and the counter, the banknotes
 // in the controller's list and whether the berserk mode is unlocked.
 void FillDesk(engine::JsonObject& dump, const GameContext& context, const GameManager& gm) {
-    const PayData& offer = context.desk.currentPay;
-    engine::JsonObject pay;
-    pay.Set("message", engine::JsonValue(offer.message));
-    pay.Set("price", FloatValue(offer.price));
-    pay.Set("unit", engine::JsonValue(offer.unit));
-    dump.Set("currentPay", engine::JsonValue(std::move(pay)));
+    dump.Set("currentPay", engine::MembersToJson(context.desk.currentPay, {FloatValue, {}}));
 
     engine::JsonObject texts;
     texts.Set("payText", gm.titlePanel ? TextOf(gm.titlePanel->payText) : engine::JsonValue());

@@ -178,9 +178,4 @@ engine::Tween AudioObject::FadeTo(float target, float seconds, std::function<voi
         });
 }
 
-void AudioObject::OnCloned(const engine::CloneMap& map) {
-    map.Remap(audioObjectGroup);
-    for (AudioObject& child : childAudioObjects) child.OnCloned(map);
-}
-
 }  // namespace splurge

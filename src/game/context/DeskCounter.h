@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Members.h"
 #include "game/util/Callbacks.h"
 
 namespace splurge {
@@ -12,6 +13,12 @@ struct PayData {
     std::string message;
     float price = 0;
     std::string unit;
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"message", &PayData::message},
+                          engine::Member{"price", &PayData::price}, engine::Member{"unit", &PayData::unit}};
+    }
 };
 
 // The desk toy's counter: the taps counted in the current game and the cost offer in force. The

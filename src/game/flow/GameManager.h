@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "game/context/GameContext.h"
 #include "game/flow/UsefulAssets.h"
 
@@ -40,6 +42,23 @@ struct GameManagerSceneData {
     engine::Handle<Behavior> behavior;
     engine::Handle<InterfaceToOnlineConfigMng> onlineConfig;  // only when an online address is configured
     engine::Handle<PauseMenu> pauseMenu;                      // takes pointer button 4 in a game
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"usefulAssets", &GameManagerSceneData::usefulAssets},
+                          engine::Member{"uiManager", &GameManagerSceneData::uiManager},
+                          engine::Member{"systemPayDatas", &GameManagerSceneData::systemPayDatas},
+                          engine::Member{"baipiaoData", &GameManagerSceneData::baipiaoData},
+                          engine::Member{"shootMode", &GameManagerSceneData::shootMode},
+                          engine::Member{"moneyMats", &GameManagerSceneData::moneyMats},
+                          engine::Member{"moneyTextures", &GameManagerSceneData::moneyTextures},
+                          engine::Member{"selectModePanel", &GameManagerSceneData::selectModePanel},
+                          engine::Member{"titlePanel", &GameManagerSceneData::titlePanel},
+                          engine::Member{"mainUI", &GameManagerSceneData::mainUI},
+                          engine::Member{"behavior", &GameManagerSceneData::behavior},
+                          engine::Member{"onlineConfig", &GameManagerSceneData::onlineConfig},
+                          engine::Member{"pauseMenu", &GameManagerSceneData::pauseMenu}};
+    }
 };
 
 // The root of the game: runs the start-up sequence when it is created, creating the managers into
@@ -47,6 +66,7 @@ struct GameManagerSceneData {
 // game. The session's state (game state, mode, offer and taps) is the context's.
 class GameManager final : public engine::ComponentT<GameManager>, public GameManagerSceneData {
 public:
+    using Definition = GameManagerSceneData;
     explicit GameManager(GameContext& context) : context_(&context) {}
     GameManager(const GameManager& o) : ComponentT(o), GameManagerSceneData(o), context_(o.context_) {}
     ~GameManager() override;

@@ -31,8 +31,4 @@ engine::Coroutine IconPanel::Sequence() {
     if (closeCallBack.HasHandlers()) closeCallBack.Raise();
 }
 
-void IconPanel::OnCloned(const engine::CloneMap& map) {
-    map.Remap(anim);
-}
-
 }  // namespace splurge

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Continuations.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "game/util/Callbacks.h"
 
 namespace splurge {
@@ -20,12 +23,16 @@ public:
     // Shows the splash and calls `callback` when it ends; a second show in the same process calls
     // back at once and shows nothing.
     void Show(std::function<void()> callback);
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     engine::Coroutine Sequence();
 
     GameContext* context_;
+
+public:
+    using Definition = IconPanel;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() { return std::tuple{engine::Member{"anim", &IconPanel::anim}}; }
 };
 
 }  // namespace splurge

@@ -94,13 +94,4 @@ void MainUI::StopSlides() {
     tweens.Kill(*right);
 }
 
-void MainUI::OnCloned(const engine::CloneMap& map) {
-    UIPanelBase::OnCloned(map);
-    map.Remap(left);
-    map.Remap(right);
-    map.Remap(price);
-    map.Remap(pay);
-    map.Remap(gameManager);
-}
-
 }  // namespace splurge

@@ -3,9 +3,11 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/context/DeskCounter.h"
@@ -45,12 +47,20 @@ public:
     // The counter follows every counted tap.
     void Awake() override;
     void OnDestroy() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     // Stops the blocks' running slides, so that an earlier close cannot switch the counter off
     // after it was shown again.
     void StopSlides();
+
+public:
+    using Definition = MainUI;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"gameManager", &MainUI::gameManager},
+                          engine::Member{"left", &MainUI::left}, engine::Member{"right", &MainUI::right},
+                          engine::Member{"price", &MainUI::price}, engine::Member{"pay", &MainUI::pay}};
+    }
 };
 
 }  // namespace splurge

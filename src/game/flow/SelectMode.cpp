@@ -62,11 +62,4 @@ void SelectMode::StopTweens() {
     tweens.Kill(*canvasGroup);
 }
 
-void SelectMode::OnCloned(const engine::CloneMap& map) {
-    map.Remap(leftMode);
-    map.Remap(rightMode);
-    map.Remap(canvasGroup);
-    map.Remap(gameManager);
-}
-
 }  // namespace splurge

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -32,8 +34,6 @@ public:
     // Shows a panel over the mode selection by name (the settings, the statistics).
     void ShowPanel(const std::string& name);
 
-    void OnCloned(const engine::CloneMap& map) override;
-
 private:
     // Stops the running slides and fade, so that an earlier close cannot switch the panel off after
     // it was shown again.
@@ -43,6 +43,16 @@ private:
     bool alreadyShow = false;
     float leftPos = 0;
     float rightPos = 0;
+
+public:
+    using Definition = SelectMode;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"gameManager", &SelectMode::gameManager},
+                          engine::Member{"leftMode", &SelectMode::leftMode},
+                          engine::Member{"rightMode", &SelectMode::rightMode},
+                          engine::Member{"canvasGroup", &SelectMode::canvasGroup}};
+    }
 };
 
 }  // namespace splurge

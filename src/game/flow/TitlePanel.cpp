@@ -182,18 +182,4 @@ void TitlePanel::ShowTip(const char* key) {
         ui->ShowUIPanel("TextTipPanel", nullptr, {context().lang->GetMuti(key)});
 }
 
-void TitlePanel::OnCloned(const engine::CloneMap& map) {
-    UIPanelBase::OnCloned(map);
-    map.Remap(left);
-    map.Remap(right);
-    map.Remap(mutiApp);
-    map.Remap(payText);
-    map.Remap(custom);
-    map.Remap(message);
-    map.Remap(price);
-    map.Remap(unit);
-    map.Remap(customText);
-    map.Remap(gameManager);
-}
-
 }  // namespace splurge

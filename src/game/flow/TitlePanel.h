@@ -2,9 +2,11 @@
 
 #include <any>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -52,8 +54,6 @@ public:
     // The offer in force and the title's text in the language now chosen.
     void RefreshLanguage();
 
-    void OnCloned(const engine::CloneMap& map) override;
-
 private:
     // Puts the two blocks off screen and slides them to their rest places.
     void SlideIn();
@@ -74,6 +74,22 @@ private:
     PayData offerSource;  // the drawn or free offer as the designer data gives it (table keys)
     OfferKind offerKind = OfferKind::Drawn;
     std::string titleText;  // what the title showed before the editor's preview took it over
+
+public:
+    using Definition = TitlePanel;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"gameManager", &TitlePanel::gameManager},
+                          engine::Member{"left", &TitlePanel::left},
+                          engine::Member{"right", &TitlePanel::right},
+                          engine::Member{"mutiApp", &TitlePanel::mutiApp},
+                          engine::Member{"payText", &TitlePanel::payText},
+                          engine::Member{"custom", &TitlePanel::custom},
+                          engine::Member{"message", &TitlePanel::message},
+                          engine::Member{"price", &TitlePanel::price},
+                          engine::Member{"unit", &TitlePanel::unit},
+                          engine::Member{"customText", &TitlePanel::customText}};
+    }
 };
 
 }  // namespace splurge

@@ -25,9 +25,4 @@ void MultilangGameObject::Refresh() {
     if (other) other->SetActive(!matched);
 }
 
-void MultilangGameObject::OnCloned(const engine::CloneMap& map) {
-    for (MultilangGameObjectItem& item : mutilangGameObjectItems) map.Remap(item.obj);
-    map.Remap(other);
-}
-
 }  // namespace splurge

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "game/lang/MultilangGameObjectItem.h"
 
 namespace splurge {
@@ -22,12 +24,20 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     void Refresh();
 
     MutilangManager* lang_;
+
+public:
+    using Definition = MultilangGameObject;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{
+            engine::Member{"mutilangGameObjectItems", &MultilangGameObject::mutilangGameObjectItems},
+            engine::Member{"other", &MultilangGameObject::other}};
+    }
 };
 
 }  // namespace splurge

@@ -26,8 +26,4 @@ void MutilangText::Apply() {
     appliedVersion = lang_->languageVersion;
 }
 
-void MutilangText::OnCloned(const engine::CloneMap& map) {
-    map.Remap(Text);
-}
-
 }  // namespace splurge

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Text.h"
 
 namespace splurge {
@@ -23,7 +25,6 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     void Apply();
@@ -31,6 +32,15 @@ private:
     MutilangManager* lang_;
     bool applied = false;
     int appliedVersion = 0;  // the language table's languageVersion when the text was put in
+
+public:
+    using Definition = MutilangText;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"Text", &MutilangText::Text},
+                          engine::Member{"Key", &MutilangText::Key},
+                          engine::Member{"args", &MutilangText::args}};
+    }
 };
 
 }  // namespace splurge

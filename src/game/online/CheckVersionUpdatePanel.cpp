@@ -29,10 +29,4 @@ void CheckVersionUpdatePanel::OnClickUpdate() {
     engine::Application::Current().OpenURL(*address);
 }
 
-void CheckVersionUpdatePanel::OnCloned(const engine::CloneMap& map) {
-    map.Remap(btn_Update);
-    map.Remap(btn_DontUpdate);
-    map.Remap(txt_UpdateText);
-}
-
 }  // namespace splurge::OnlineConfigMng

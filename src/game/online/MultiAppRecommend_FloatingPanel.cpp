@@ -28,12 +28,4 @@ void MultiAppRecommend_FloatingPanel::OnClickMoreApps() {
     if (root && root->recommendApp) root->recommendApp->OpenAppRecommend_ListPanel();
 }
 
-void MultiAppRecommend_FloatingPanel::OnCloned(const engine::CloneMap& map) {
-    map.Remap(img_AppIcon);
-    map.Remap(txt_AppName);
-    map.Remap(txt_AppIntro);
-    map.Remap(btn_Close);
-    map.Remap(btn_MoreApps);
-}
-
 }  // namespace splurge::OnlineConfigMng

@@ -29,10 +29,4 @@ void MultiAppRecommend_ListPanel::SetApps(const std::vector<RecommendedApp>& app
     if (carousel) carousel->totalItemNum = static_cast<int32_t>(apps.size());
 }
 
-void MultiAppRecommend_ListPanel::OnCloned(const engine::CloneMap& map) {
-    map.Remap(carousel);
-    map.Remap(itemModel);
-    map.Remap(btn_Close);
-}
-
 }  // namespace splurge::OnlineConfigMng

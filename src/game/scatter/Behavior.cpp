@@ -254,19 +254,4 @@ void Behavior::ShowBerserkTip() {
         tips->Show(false, {context_->lang->GetMuti(kBerserkTip)});
 }
 
-void Behavior::OnCloned(const engine::CloneMap& map) {
-    map.Remap(anim);
-    map.Remap(money);
-    map.Remap(money100);
-    map.Remap(money10000);
-    map.Remap(creatMoneyPoint);
-    map.Remap(creatMoneyPointForShoot);
-    map.Remap(handPrefab);
-    map.Remap(handChecker);
-    map.Remap(clickAudio);
-    map.Remap(cameraAnim);
-    map.Remap(button);
-    map.Remap(desk);
-}
-
 }  // namespace splurge

@@ -18,9 +18,4 @@ void Money::OnDestroy() {
     owner->RemoveMoney(*this);
 }
 
-void Money::OnCloned(const engine::CloneMap& map) {
-    map.Remap(rig);
-    map.Remap(collider);
-}
-
 }  // namespace splurge

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -16,12 +19,20 @@ struct MoneySceneData {
     engine::Handle<engine::Rigidbody> rig;
     engine::Handle<engine::Collider> collider;
     engine::Handle<Behavior> behavior;  // the desk toy's controller, whose list holds the note
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"rig", &MoneySceneData::rig},
+                          engine::Member{"collider", &MoneySceneData::collider},
+                          engine::Member{"behavior", &MoneySceneData::behavior}};
+    }
 };
 
 // A banknote (tag "Money"): a physical body that hands grab and blasts push. When its object goes,
 // it lets go of its hand and leaves the controller's list.
 class Money final : public engine::ComponentT<Money>, public MoneySceneData {
 public:
+    using Definition = MoneySceneData;
     Money() = default;
     Money(const Money& o) : ComponentT(o), MoneySceneData(o) {}
 
@@ -31,7 +42,6 @@ public:
     void DestroyMoney();
 
     void OnDestroy() override;
-    void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace splurge

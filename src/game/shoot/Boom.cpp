@@ -52,9 +52,4 @@ void Boom::Die() {
         pool->Recycle(shoot->boomPrefab, engine::Handle<engine::GameObject>(gameObject()));
 }
 
-void Boom::OnCloned(const engine::CloneMap& map) {
-    map.Remap(collider);
-    map.Remap(mode);
-}
-
 }  // namespace splurge

@@ -60,10 +60,4 @@ void Bullet::Destroy(bool ishit) {
         pool->RecycleCompont(shoot->bulletPrefab, engine::Handle<Bullet>(*this), kDieAnimationSeconds);
 }
 
-void Bullet::OnCloned(const engine::CloneMap& map) {
-    map.Remap(clder);
-    map.Remap(anim);
-    map.Remap(mode);
-}
-
 }  // namespace splurge

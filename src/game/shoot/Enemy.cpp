@@ -135,12 +135,4 @@ void Enemy::DestroyEnemy() {
     gameObject().scene().Destroy(gameObject());
 }
 
-void Enemy::OnCloned(const engine::CloneMap& map) {
-    map.Remap(rigidbody);
-    map.RemapAll(meshRenderers);
-    map.Remap(anim);
-    map.Remap(clder);
-    map.Remap(mode);
-}
-
 }  // namespace splurge

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -29,12 +31,26 @@ struct EnemySceneData {
     engine::Handle<engine::Collider> clder;                           // the hit collider, on the enemy layer
     float spawnPostionAddtive = 0;   // how much nearer to the death line this kind starts
     engine::Handle<ShootMode> mode;  // the shooting mode that spawns it
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"defaultHp", &EnemySceneData::defaultHp},
+                          engine::Member{"speed", &EnemySceneData::speed},
+                          engine::Member{"diffcult", &EnemySceneData::diffcult},
+                          engine::Member{"rigidbody", &EnemySceneData::rigidbody},
+                          engine::Member{"meshRenderers", &EnemySceneData::meshRenderers},
+                          engine::Member{"anim", &EnemySceneData::anim},
+                          engine::Member{"clder", &EnemySceneData::clder},
+                          engine::Member{"spawnPostionAddtive", &EnemySceneData::spawnPostionAddtive},
+                          engine::Member{"mode", &EnemySceneData::mode}};
+    }
 };
 
 // A zombie of one kind: rises on the spawn line, walks towards the death line, is pushed back and
 // flashes when hit, dies with an animation and sinks, then goes back to the pool.
 class Enemy final : public engine::ComponentT<Enemy>, public EnemySceneData {
 public:
+    using Definition = EnemySceneData;
     static constexpr float kEmergeSeconds = 1.5f;
 
     explicit Enemy(GameContext& context) : context_(&context) {}
@@ -49,7 +65,6 @@ public:
     void DestroyEnemy();
 
     float lifeTimeSeconds() const { return lifeTime; }
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     void Die();

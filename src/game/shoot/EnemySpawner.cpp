@@ -90,8 +90,4 @@ int EnemySpawner::LiveEnemies() const {
     return live;
 }
 
-void EnemySpawner::OnCloned(const engine::CloneMap& map) {
-    map.RemapAll(enemyPrefabs);
-}
-
 }  // namespace splurge

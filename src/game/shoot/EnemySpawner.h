@@ -2,10 +2,12 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/math/AnimationCurve.h"
 
 namespace splurge {
@@ -19,12 +21,20 @@ struct EnemySpawnerSceneData {
     std::vector<engine::AnimationCurve> diffcultCurves;  // spawn weight of tier i by difficulty
     engine::AnimationCurve spawnEnemyRate;               // seconds to the next spawn by difficulty
     std::vector<engine::Handle<Enemy>> enemyPrefabs;     // every kind
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"diffcultCurves", &EnemySpawnerSceneData::diffcultCurves},
+                          engine::Member{"spawnEnemyRate", &EnemySpawnerSceneData::spawnEnemyRate},
+                          engine::Member{"enemyPrefabs", &EnemySpawnerSceneData::enemyPrefabs}};
+    }
 };
 
 // Brings the enemies of a shooting game: when the run's spawn timer is due, a kind of a tier drawn
 // by the tiers' weights at the run's difficulty, from the pool. Keeps the enemies of the game.
 class EnemySpawner final : public engine::ComponentT<EnemySpawner>, public EnemySpawnerSceneData {
 public:
+    using Definition = EnemySpawnerSceneData;
     static constexpr float kEarlyMove = 10;  // enemies of the first seconds start this much nearer
     static constexpr float kEarlySeconds = 2;
 
@@ -44,8 +54,6 @@ public:
     void RecycleEnemies();
     // Enemies of the game that are live (in the scene, not pooled), each counted once.
     int LiveEnemies() const;
-
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     // A tier the weights can choose; tiers without kinds are left out (logged once per game).

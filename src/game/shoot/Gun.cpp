@@ -35,10 +35,4 @@ void Gun::ShowAmmunition(const ShootRun& run) {
     bulletShowObj->SetLocalScale({kIndicatorWidth, run.bulletCount * kIndicatorPerBullet, kIndicatorWidth});
 }
 
-void Gun::OnCloned(const engine::CloneMap& map) {
-    map.Remap(bulletShowObj);
-    map.Remap(bulletCountText);
-    map.Remap(anim);
-}
-
 }  // namespace splurge

@@ -81,12 +81,4 @@ bool LevelUpView::TakesChoice() const {
     return engine::Time::Current().unscaledTime() - showLevelUpPanelTime > kTapGuard;
 }
 
-void LevelUpView::OnCloned(const engine::CloneMap& map) {
-    map.Remap(levelText);
-    map.Remap(expBar);
-    levelUpAudio.OnCloned(map);
-    map.Remap(levelUpPanel);
-    map.RemapAll(levelUpUIItems);
-}
-
 }  // namespace splurge

@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
@@ -27,6 +29,15 @@ struct LevelUpViewSceneData {
     AudioObject levelUpAudio;
     engine::Handle<engine::GameObject> levelUpPanel;
     std::vector<engine::Handle<CommonUIItem>> levelUpUIItems;  // rows; more are copied from the first
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"levelText", &LevelUpViewSceneData::levelText},
+                          engine::Member{"expBar", &LevelUpViewSceneData::expBar},
+                          engine::Member{"levelUpAudio", &LevelUpViewSceneData::levelUpAudio},
+                          engine::Member{"levelUpPanel", &LevelUpViewSceneData::levelUpPanel},
+                          engine::Member{"levelUpUIItems", &LevelUpViewSceneData::levelUpUIItems}};
+    }
 };
 
 // The shooter's level and experience on the HUD, and the level-up panel with one row per offer:
@@ -34,6 +45,7 @@ struct LevelUpViewSceneData {
 // tinted by whether it can be taken.
 class LevelUpView final : public engine::ComponentT<LevelUpView>, public LevelUpViewSceneData {
 public:
+    using Definition = LevelUpViewSceneData;
     static constexpr float kTapGuard = 1;  // real seconds in which the panel takes no choice
 
     explicit LevelUpView(MutilangManager& lang) : lang_(&lang) {}
@@ -54,8 +66,6 @@ public:
     void ClosePanel();
     // Whether the panel has been open long enough to take a choice.
     bool TakesChoice() const;
-
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     MutilangManager* lang_;

@@ -431,27 +431,4 @@ void ShootMode::CloseLevelUpPanel() {
     context_->ChangeGameState(GameState::Gaming);
 }
 
-void ShootMode::OnCloned(const engine::CloneMap& map) {
-    map.Remap(gun);
-    for (AudioObject* a : {&shootAudio, &emptyBullet, &hitAudio, &dieAudio, &loadingAudio, &gbm})
-        a->OnCloned(map);
-    map.Remap(shootUIGo);
-    map.Remap(bulletPrefab);
-    map.Remap(inputPanel);
-    map.Remap(spawner);
-    map.Remap(creatPointMin);
-    map.Remap(CreatPointMax);
-    map.Remap(timeText);
-    map.Remap(diePoint);
-    map.Remap(boomPrefab);
-    map.Remap(levelUpView);
-    map.Remap(gameOverPanel);
-    map.Remap(scoreText);
-    map.Remap(bastScoreText);
-    map.Remap(teachImage);
-    map.Remap(teachPanel);
-    map.Remap(zidongAdTimeText);
-    map.Remap(behavior);
-}
-
 }  // namespace splurge

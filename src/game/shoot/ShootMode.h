@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/Image.h"
@@ -58,6 +60,39 @@ struct ShootModeSceneData {
     engine::Handle<engine::GameObject> teachPanel;
     engine::Handle<engine::Text> zidongAdTimeText;
     engine::Handle<Behavior> behavior;  // the desk toy's controller: its notes load the gun
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{
+            engine::Member{"gun", &ShootModeSceneData::gun},
+            engine::Member{"shootAudio", &ShootModeSceneData::shootAudio},
+            engine::Member{"emptyBullet", &ShootModeSceneData::emptyBullet},
+            engine::Member{"hitAudio", &ShootModeSceneData::hitAudio},
+            engine::Member{"dieAudio", &ShootModeSceneData::dieAudio},
+            engine::Member{"loadingAudio", &ShootModeSceneData::loadingAudio},
+            engine::Member{"shootUIGo", &ShootModeSceneData::shootUIGo},
+            engine::Member{"bulletPrefab", &ShootModeSceneData::bulletPrefab},
+            engine::Member{"inputPanel", &ShootModeSceneData::inputPanel},
+            engine::Member{"gbm", &ShootModeSceneData::gbm},
+            engine::Member{"timeToDiffcult", &ShootModeSceneData::timeToDiffcult},
+            engine::Member{"diffcultToEnemyHpScale", &ShootModeSceneData::diffcultToEnemyHpScale},
+            engine::Member{"spawner", &ShootModeSceneData::spawner},
+            engine::Member{"creatPointMin", &ShootModeSceneData::creatPointMin},
+            engine::Member{"CreatPointMax", &ShootModeSceneData::CreatPointMax},
+            engine::Member{"timeText", &ShootModeSceneData::timeText},
+            engine::Member{"diePoint", &ShootModeSceneData::diePoint},
+            engine::Member{"boomPrefab", &ShootModeSceneData::boomPrefab},
+            engine::Member{"levelUpView", &ShootModeSceneData::levelUpView},
+            engine::Member{"expConfigs", &ShootModeSceneData::expConfigs},
+            engine::Member{"levelUpConfigs", &ShootModeSceneData::levelUpConfigs},
+            engine::Member{"gameOverPanel", &ShootModeSceneData::gameOverPanel},
+            engine::Member{"scoreText", &ShootModeSceneData::scoreText},
+            engine::Member{"bastScoreText", &ShootModeSceneData::bastScoreText},
+            engine::Member{"teachImage", &ShootModeSceneData::teachImage},
+            engine::Member{"teachPanel", &ShootModeSceneData::teachPanel},
+            engine::Member{"zidongAdTimeText", &ShootModeSceneData::zidongAdTimeText},
+            engine::Member{"behavior", &ShootModeSceneData::behavior}};
+    }
 };
 
 // The survival shooter: notes loaded into the gun become ammunition, the held shoot button fires
@@ -66,6 +101,7 @@ struct ShootModeSceneData {
 // its run; the gun, the spawner and the level-up view show and act on them.
 class ShootMode final : public engine::ComponentT<ShootMode>, public ShootModeSceneData {
 public:
+    using Definition = ShootModeSceneData;
     static constexpr float kAutoModeSeconds = 180;
 
     explicit ShootMode(GameContext& context);
@@ -123,8 +159,6 @@ public:
 
     // Bullets in flight: fired and neither spent nor expired.
     int FlyingBullets() const;
-
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     // The run's events drive the gun's and the level-up view's displays and the level-up panel.

@@ -32,11 +32,4 @@ void ButtonSetting::Start() {
     panelParent = gameObject().GetComponentInParent<UIPanelBase>();
 }
 
-void ButtonSetting::OnCloned(const engine::CloneMap& map) {
-    map.Remap(button);
-    map.Remap(text);
-    map.Remap(panelParent);
-    customAudio.OnCloned(map);
-}
-
 }  // namespace splurge

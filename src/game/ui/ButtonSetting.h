@@ -1,7 +1,10 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioObject.h"
@@ -33,11 +36,22 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     GameContext* context_;
     engine::Handle<UIPanelBase> panelParent;
+
+public:
+    using Definition = ButtonSetting;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"buttonAudioType", &ButtonSetting::buttonAudioType},
+                          engine::Member{"button", &ButtonSetting::button},
+                          engine::Member{"shake", &ButtonSetting::shake},
+                          engine::Member{"text", &ButtonSetting::text},
+                          engine::Member{"customAudio", &ButtonSetting::customAudio},
+                          engine::Member{"panelParent", &ButtonSetting::panelParent}};
+    }
 };
 
 }  // namespace splurge

@@ -76,9 +76,4 @@ void CanvasFixer::OnDestroy() {
     if (engine::Screen::HasCurrent()) engine::Screen::Current().onSizeChanged.RemoveOwner(this);
 }
 
-void CanvasFixer::OnCloned(const engine::CloneMap& map) {
-    map.Remap(canvasRoot);
-    map.RemapAll(masks);
-}
-
 }  // namespace splurge

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,7 +29,6 @@ public:
     void Init();
     void Refresh();
 
-    void OnCloned(const engine::CloneMap& map) override;
     void OnDestroy() override;
 
 private:
@@ -37,6 +38,14 @@ private:
 
     GameContext* context_;
     bool isEnable = false;  // the fit was ever needed in this run
+
+public:
+    using Definition = CanvasFixer;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"canvasRoot", &CanvasFixer::canvasRoot},
+                          engine::Member{"masks", &CanvasFixer::masks}};
+    }
 };
 
 }  // namespace splurge

@@ -99,15 +99,4 @@ void SettingsPanel::ToggleFullscreen() {
     Toggle(&SettingData::fullscreen);
 }
 
-void SettingsPanel::OnCloned(const engine::CloneMap& map) {
-    UIPanelBase::OnCloned(map);
-    map.Remap(sound);
-    map.Remap(music);
-    map.Remap(languageText);
-    map.Remap(vibrationText);
-    map.Remap(cameraShakeText);
-    map.Remap(fpsText);
-    map.Remap(fullscreenText);
-}
-
 }  // namespace splurge

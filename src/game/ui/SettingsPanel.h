@@ -1,6 +1,9 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/context/SettingData.h"
@@ -39,8 +42,6 @@ public:
     void ToggleFps();
     void ToggleFullscreen();
 
-    void OnCloned(const engine::CloneMap& map) override;
-
 private:
     // The controls show the record.
     void Refresh();
@@ -48,6 +49,19 @@ private:
     void Toggle(bool SettingData::*setting);
     // Applies the record and saves it.
     void Commit();
+
+public:
+    using Definition = SettingsPanel;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"sound", &SettingsPanel::sound},
+                          engine::Member{"music", &SettingsPanel::music},
+                          engine::Member{"languageText", &SettingsPanel::languageText},
+                          engine::Member{"vibrationText", &SettingsPanel::vibrationText},
+                          engine::Member{"cameraShakeText", &SettingsPanel::cameraShakeText},
+                          engine::Member{"fpsText", &SettingsPanel::fpsText},
+                          engine::Member{"fullscreenText", &SettingsPanel::fullscreenText}};
+    }
 };
 
 }  // namespace splurge

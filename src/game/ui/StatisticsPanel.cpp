@@ -38,12 +38,4 @@ void StatisticsPanel::Refresh() {
     if (killsText) killsText->SetText(std::to_string(s.kills));
 }
 
-void StatisticsPanel::OnCloned(const engine::CloneMap& map) {
-    UIPanelBase::OnCloned(map);
-    map.Remap(notesText);
-    map.Remap(survivalText);
-    map.Remap(gamesText);
-    map.Remap(killsText);
-}
-
 }  // namespace splurge

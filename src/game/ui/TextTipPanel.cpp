@@ -55,9 +55,4 @@ std::vector<std::string> TextTipPanel::VisibleTips() const {
     return tips;
 }
 
-void TextTipPanel::OnCloned(const engine::CloneMap& map) {
-    UIPanelBase::OnCloned(map);
-    map.RemapAll(items);
-}
-
 }  // namespace splurge

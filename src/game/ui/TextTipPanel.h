@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "game/ui/CommonUIItem.h"
 #include "game/ui/UIPanelBase.h"
 
@@ -30,7 +32,13 @@ public:
     // Messages of the tips on screen, oldest first.
     std::vector<std::string> VisibleTips() const;
 
-    void OnCloned(const engine::CloneMap& map) override;
+public:
+    using Definition = TextTipPanel;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"textItemPrefab", &TextTipPanel::textItemPrefab},
+                          engine::Member{"items", &TextTipPanel::items}};
+    }
 };
 
 }  // namespace splurge

@@ -116,10 +116,4 @@ void UIManager::ForgetFailedLoad(const std::string& name, const std::string& rea
     callbackDic.erase(name);
 }
 
-void UIManager::OnCloned(const engine::CloneMap& map) {
-    map.Remap(canvas);
-    map.Remap(CanvasFixer);
-    map.Remap(selectImageGo);
-}
-
 }  // namespace splurge

@@ -4,12 +4,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "game/ui/CanvasFixer.h"
 #include "game/ui/UIPanelBase.h"
 
@@ -62,13 +64,21 @@ public:
     // The one selection frame, made from selectImagePrefab on first use; switched off on every read.
     engine::GameObject* SelectImageGo();
 
-    void OnCloned(const engine::CloneMap& map) override;
-
 private:
     // Forgets a panel whose template could not be loaded, so that a later request tries again.
     void ForgetFailedLoad(const std::string& name, const std::string& reason);
 
     GameContext* context_;
+
+public:
+    using Definition = UIManager;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"canvas", &UIManager::canvas},
+                          engine::Member{"CanvasFixer", &UIManager::CanvasFixer},
+                          engine::Member{"selectImagePrefab", &UIManager::selectImagePrefab},
+                          engine::Member{"selectImageGo", &UIManager::selectImageGo}};
+    }
 };
 
 template <class T>

@@ -128,12 +128,11 @@ void UIPanelBase::KillTweens() {
 }
 
 void UIPanelBase::OnCloned(const engine::CloneMap& map) {
-    map.Remap(defaultSelected);
-    map.Remap(lastSelectable);
-    map.Remap(lastSelectableGo);
-    map.Remap(backGroundForTween);
-    map.Remap(canvasGroupForTween);
-    map.Remap(contentForTween);
+    engine::RemapMembers(map, *this);
+}
+
+const char* UIPanelBase::MemberIntoOriginal(const engine::CloneMap& map) const {
+    return engine::MemberIntoOriginal(map, *this);
 }
 
 }  // namespace splurge

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -63,6 +64,7 @@ public:
     void CloseTween(ShowTweenType type, bool destroy);
 
     void OnCloned(const engine::CloneMap& map) override;
+    const char* MemberIntoOriginal(const engine::CloneMap& map) const override;
 
 private:
     // contentForTween, or the panel's own rectangle when none is set.
@@ -72,6 +74,21 @@ private:
     void KillTweens();
 
     GameContext* context_;
+
+public:
+    using Definition = UIPanelBase;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"IsRegisterEvent", &UIPanelBase::IsRegisterEvent},
+                          engine::Member{"haveSelected", &UIPanelBase::haveSelected},
+                          engine::Member{"defaultSelected", &UIPanelBase::defaultSelected},
+                          engine::Member{"canClose", &UIPanelBase::canClose},
+                          engine::Member{"lastSelectable", &UIPanelBase::lastSelectable},
+                          engine::Member{"lastSelectableGo", &UIPanelBase::lastSelectableGo},
+                          engine::Member{"backGroundForTween", &UIPanelBase::backGroundForTween},
+                          engine::Member{"canvasGroupForTween", &UIPanelBase::canvasGroupForTween},
+                          engine::Member{"contentForTween", &UIPanelBase::contentForTween}};
+    }
 };
 
 }  // namespace splurge

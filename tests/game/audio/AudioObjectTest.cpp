@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "audio/AudioTestSupport.h"
 #include "engine/core/Scene.h"
@@ -154,8 +155,9 @@ TEST_F(AudioTest, CopiesKeepTheSettingsAndStartIdle) {
 }
 
 struct SoundHolder final : engine::ComponentT<SoundHolder> {
+    using Definition = SoundHolder;
     AudioObject sound;
-    void OnCloned(const engine::CloneMap& map) override { sound.OnCloned(map); }
+    static constexpr auto Members() { return std::tuple{engine::Member{"sound", &SoundHolder::sound}}; }
 };
 
 TEST_F(AudioTest, ACopiedObjectsSoundsUseTheCopiedGroup) {
