@@ -19,6 +19,30 @@ const char* const kUsage =
     "       splurge [--data-dir DIR] save export DIR | save import FILE | save wipe --yes\n"
     "       splurge --help | --version\n";
 
+const char* const kOptionHelp =
+    "\n"
+    "Without --headless the game opens its window (1280x720, resizable); with it, it runs without one\n"
+    "at a fixed frame time, so that a run repeats exactly.\n"
+    "\n"
+    "  --headless            no window: the game plays the script, or runs until stopped without one\n"
+    "  --data-dir DIR        saves and preferences (default $XDG_DATA_HOME/splurge or\n"
+    "                        ~/.local/share/splurge); made when missing\n"
+    "  --clock UNIX_SECONDS  the simulated clock's start, 0 to 10^11 (default: now)\n"
+    "  --channel NAME        the channel record assets/channels/NAME.json (default desktop)\n"
+    "  --script FILE|-       play the script FILE, or standard input with -; in the window the\n"
+    "                        player's input is ignored meanwhile\n"
+    "  --fps N               frames a second of the fixed frame time, 1 to 1000 (default 60)\n"
+    "  --size WxH            the screen in pixels, each side 16 to 16384 (default 1920x1080 headless,\n"
+    "                        a 1280x720 window)\n"
+    "  --online-config URL   start the online module with the document at this http or https address\n"
+    "  --lang cn|en          play this run in Chinese or English, whatever the settings say\n"
+    "  --frame-stats         print the frame times at the end (update and drawing)\n"
+    "  --record FILE         write the session's input as a script that replays it\n"
+    "  save export DIR       write all save data as one .scsavedata file into DIR\n"
+    "  save import FILE      replace all save data by an export\n"
+    "  save wipe --yes       delete all save data and preferences\n"
+    "  --help, --version     this text; the build's version\n";
+
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/splurge";
     if (const char* home = std::getenv("HOME"); home && *home)

@@ -30,6 +30,8 @@ struct CommandLine {
 engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args);
 std::string DefaultDataDir();
 extern const char* const kUsage;
+// What --help prints after the usage: each option and what it does.
+extern const char* const kOptionHelp;
 
 // Bounds of --size, each side in pixels.
 inline constexpr int kMinScreenSide = 16;

@@ -7,9 +7,15 @@
 
 namespace splurge {
 
+const char* const kNoScriptNotice =
+    "splurge: headless without a script: the game runs in real time with no input until you stop it "
+    "(Ctrl+C).\n"
+    "splurge: to play script lines, give --script FILE, or --script - and type them, then Ctrl+D.\n";
+
 int RunHeadless(const CommandLine& cl) {
     RunOptions options;
     options.scriptFromStandardInput = true;
+    options.noScriptNotice = kNoScriptNotice;
     // Played by hand (no script), frames keep to the wall clock.
     const bool pace = !cl.script && ::isatty(STDIN_FILENO);
     options.openPlatform = [&cl, pace]() -> engine::Result<std::unique_ptr<platform::Platform>> {

@@ -19,6 +19,7 @@ int RunProgram(const std::vector<std::string>& args) {
     }
     if (cl->help) {
         std::fputs(kUsage, stdout);
+        std::fputs(kOptionHelp, stdout);
         return 0;
     }
     if (cl->version) {

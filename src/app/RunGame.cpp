@@ -110,6 +110,7 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
     if (haveScript) {
         status = runner.Run(lines, fileName);
     } else {
+        if (options.noScriptNotice) std::fputs(options.noScriptNotice, stderr);
         while (!g_stop && !engine.application().quitRequested()) {
             DumpIfAsked(runner);
             platform.PollEvents();

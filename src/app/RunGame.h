@@ -22,6 +22,8 @@ struct RunOptions {
     std::function<engine::Result<std::unique_ptr<platform::Platform>>()> openPlatform;
     // Without --script, a script is read from standard input when it is not a terminal.
     bool scriptFromStandardInput = false;
+    // Said on standard error when the game runs without a script; none: nothing.
+    const char* noScriptNotice = nullptr;
     // The platform draws frames, so that `screenshot` lines work.
     bool drawsFrames = false;
     // The outside services' stand-ins behave as headless (each frame waits for the ad stand-in's

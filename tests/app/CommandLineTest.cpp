@@ -76,9 +76,15 @@ Outcome RunSplurge(const std::vector<std::string>& args) {
 TEST(Program, HelpPrintsTheUsageOnStandardOutput) {
     Outcome help = RunSplurge({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out, kUsage);
+    EXPECT_EQ(help.out, std::string(kUsage) + kOptionHelp);
     EXPECT_EQ(help.err, "");
-    EXPECT_NE(help.out.find("--size WxH"), std::string::npos);
+    // Each option of the usage has a line of its own that says what it does.
+    for (const char* option :
+         {"--headless", "--data-dir DIR", "--clock UNIX_SECONDS", "--channel NAME", "--script FILE|-",
+          "--fps N", "--size WxH", "--online-config URL", "--lang cn|en", "--frame-stats", "--record FILE",
+          "save export DIR", "save import FILE", "save wipe --yes", "--help, --version"})
+        EXPECT_NE(std::string(kOptionHelp).find(std::string("\n  ") + option + " "), std::string::npos)
+            << option;
     Outcome bad = RunSplurge({"--bogus"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.out, "");

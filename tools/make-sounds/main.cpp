@@ -235,6 +235,30 @@ Sound ShootMusic() {
     return s;
 }
 
+// The menus' and the desk's loop: eight beats at 100 per minute, a soft chord a bar (C, A minor,
+// F, G) under a plucked arpeggio; every note ends inside the loop, so it repeats without a seam.
+Sound MenuMusic() {
+    const double beat = 60.0 / 100;
+    Sound s(kMusicRate, 8 * beat);
+    const int chords[4][3] = {{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}};  // C Am F G
+    for (int bar = 0; bar < 4; ++bar) {
+        const double start = bar * 2 * beat, length = 2 * beat * 0.96;
+        for (int note : chords[bar]) {
+            const double hz = NoteHz(note - 12);
+            s.Add(start, length,
+                  [hz, length](double t) { return 0.22 * Triangle(hz * t) * Edges(t, length, 0.25); });
+        }
+        for (int k = 0; k < 4; ++k) {
+            const double hz = NoteHz(chords[bar][k % 3] + (k == 3 ? 12 : 0));
+            const double at = start + k * beat / 2, pluck = beat / 2 * 0.9;
+            s.Add(at, pluck,
+                  [hz, pluck](double t) { return 0.3 * Sine(hz * t) * Decay(t, 7) * Edges(t, pluck); });
+        }
+    }
+    s.Normalise(0.45);
+    return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -251,6 +275,7 @@ int main(int argc, char** argv) {
         {"note_load.wav", NoteLoad()},
         {"level_up.wav", LevelUp()},
         {"shoot_music.wav", ShootMusic()},
+        {"menu_music.wav", MenuMusic()},
     };
     int failures = 0;
     for (const auto& [name, sound] : sounds) {

@@ -1,9 +1,10 @@
 // Draws the game's textures as PNG files:
 //   make-textures [OUTPUT_DIR] [FONT]   (defaults: assets/textures, the installed WQY Micro Hei)
 // wood.png (the desk), note_100.png, note_50.png, note_10.png (banknotes), button.png (the money
-// button's top), frame.png (a rounded frame for nine-slice panels, borders of 32 pixels) and 教学.png
-// (the shooting mode's teaching picture: four steps of play, captioned in Chinese). Every
-// pixel comes from code, so the committed files can be made again byte for byte.
+// button's top), frame.png (a rounded frame for nine-slice panels, borders of 32 pixels), 教学.png
+// and 教学_en.png (the shooting mode's teaching picture: four steps of play, captioned in Chinese
+// and in English). Every pixel comes from code, so the committed files can be made again byte for
+// byte.
 
 #include <stb/stb_image_write.h>
 #include <stb/stb_truetype.h>
@@ -240,7 +241,23 @@ void Arrow(Image& img, double x0, double y0, double x1, double y1, Rgb c) {
         }
 }
 
-Image Teach(Font& font) {
+// The teaching picture's captions in one language.
+struct TeachTexts {
+    std::u32string title;
+    std::u32string steps[4];
+    std::u32string footer;
+};
+
+const TeachTexts kTeachCn{
+    U"射击模式怎么玩",
+    {U"点红色按钮撒钱", U"把钞票拖进绿色区域装弹", U"按住射击键开火", U"别让僵尸越过红线"},
+    U"拖动左下角的触摸板瞄准 · 击杀得经验 · 升级选强化"};
+const TeachTexts kTeachEn{U"How to play the shooter",
+                          {U"Tap the red button", U"Drag notes to the green pad", U"Hold Fire to shoot",
+                           U"Stop them at the red line"},
+                          U"Drag the touchpad to aim · kills give experience · level up for upgrades"};
+
+Image Teach(Font& font, const TeachTexts& texts) {
     Image img(1280, 720);
     for (int y = 0; y < img.h(); ++y)
         for (int x = 0; x < img.w(); ++x)
@@ -268,14 +285,12 @@ Image Teach(Font& font) {
         Box(img, zx, zy - 58, 18, 18, 18, zombie);
     }
     if (font.ok()) {
-        font.Draw(img, U"射击模式怎么玩", 640, 48, 52, gold);
-        const std::u32string steps[] = {U"点红色按钮撒钱", U"把钞票拖进绿色区域装弹", U"按住射击键开火",
-                                        U"别让僵尸越过红线"};
+        font.Draw(img, texts.title, 640, 48, 52, gold);
         for (int i = 0; i < 4; ++i) {
             font.Draw(img, std::u32string(1, static_cast<char32_t>(U'1' + i)), cx[i], 130, 44, gold);
-            font.Draw(img, steps[i], cx[i], 540, 26, white);
+            font.Draw(img, texts.steps[i], cx[i], 540, 26, white);
         }
-        font.Draw(img, U"拖动左下角的触摸板瞄准 · 击杀得经验 · 升级选强化", 640, 650, 30, {0.8, 0.82, 0.88});
+        font.Draw(img, texts.footer, 640, 650, 30, {0.8, 0.82, 0.88});
     }
     return img;
 }
@@ -300,7 +315,8 @@ int main(int argc, char** argv) {
         {"note_10.png", Note(font, {0.35, 0.5, 0.78}, {0.05, 0.18, 0.45}, U"10", U"拾圆")},
         {"button.png", Button()},
         {"frame.png", Frame()},
-        {"教学.png", Teach(font)},
+        {"教学.png", Teach(font, kTeachCn)},
+        {"教学_en.png", Teach(font, kTeachEn)},
     };
     for (const Item& item : items)
         if (!item.image.Save(out / item.name)) {

@@ -55,7 +55,12 @@ Matrix4 Camera::viewMatrix() const {
 }
 
 Matrix4 Camera::projectionMatrix() const {
-    return Matrix4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    Matrix4 p = Matrix4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    // Clip w is the distance in front (−z in view space): adding shift × w moves the picture by the
+    // shift in normalised device coordinates at every depth.
+    p.at(0, 2) = -lensShift.x;
+    p.at(1, 2) = -lensShift.y;
+    return p;
 }
 
 Ray Camera::ScreenPointToRay(Vector2 p) const {

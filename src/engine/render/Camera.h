@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 
@@ -16,6 +17,10 @@ public:
     float farClipPlane = 1000;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     int depth = 0;
+    // Moves the picture across the screen without turning the camera, as a shifted lens does: in
+    // halves of the screen's width and height (0.2 up puts what was at the centre a tenth of the
+    // height higher). Drawing, rays and screen points all follow it.
+    Vector2 lensShift;
 
     // The enabled camera tagged "MainCamera" with the lowest depth; nullptr when there is none.
     static Camera* main();

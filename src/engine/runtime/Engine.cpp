@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/TextureScaler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Continuations.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,7 @@ Engine::Engine(EngineConfig config) {
     ui_ = std::make_unique<UISystem>();
     net_ = std::make_unique<HttpClient>();
     vibrator_ = std::make_unique<Vibrator>();
+    textureScaler_ = std::make_unique<TextureScaler>();
     tweens_ = std::make_unique<TweenManager>();
     continuations_ = std::make_unique<Continuations>(time_);
     scene_ = std::make_unique<Scene>();
@@ -62,6 +64,7 @@ void Engine::InstallCurrent(bool install) {
     set(ui_);
     set(net_);
     set(vibrator_);
+    set(textureScaler_);
     set(tweens_);
     set(continuations_);
     set(scene_);
@@ -79,6 +82,7 @@ Engine::~Engine() {
     end(ui_);
     end(net_);  // aborts the requests still running
     end(vibrator_);
+    end(textureScaler_);
     physics_.reset();
     end(continuations_);
     end(tweens_);

@@ -23,6 +23,7 @@ class PhysicsWorld;
 class UISystem;
 class HttpClient;
 class Vibrator;
+class TextureScaler;
 
 struct EngineConfig {
     std::string dataDir;    // per-user writable directory (preferences, saves)
@@ -82,6 +83,7 @@ public:
     UISystem& ui() { return *ui_; }
     HttpClient& net() { return *net_; }
     Vibrator& vibrator() { return *vibrator_; }
+    TextureScaler& textureScaler() { return *textureScaler_; }
     Application& application() { return application_; }
     Screen& screen() { return screen_; }
     Clock& clock() { return *clock_; }
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<UISystem> ui_;
     std::unique_ptr<HttpClient> net_;
     std::unique_ptr<Vibrator> vibrator_;
+    std::unique_ptr<TextureScaler> textureScaler_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Continuations> continuations_;
     std::unique_ptr<Scene> scene_;

@@ -28,7 +28,7 @@ float Canvas::scaleFactor() const {
     if (screen.x <= 0 || screen.y <= 0) return 1;
     float logWidth = std::log2(screen.x / kReferenceResolution.x);
     float logHeight = std::log2(screen.y / kReferenceResolution.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * match_);
+    return std::min(std::exp2(logWidth + (logHeight - logWidth) * match_), screen.x / kMinimumWidth);
 }
 
 Vector2 Canvas::size() const {

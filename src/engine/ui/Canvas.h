@@ -9,8 +9,10 @@ namespace engine {
 // Root of a user interface drawn over the screen. The layout is made for a 1920 × 1080 reference
 // screen and scaled to the real one: by default the scale factor matches the height
 // (screen height ÷ 1080), so the canvas is always 1080 units high and as wide as the screen's aspect
-// ratio makes it (1920 on 16:9, 1440 on 4:3). matchWidthOrHeight blends towards matching the width
-// (0), geometrically, as the common engines do.
+// ratio makes it (1920 on 16:9, 1440 on 4:3), but never narrower than kMinimumWidth: on a screen
+// narrower than that (a portrait phone) the width is matched instead, and the canvas grows taller,
+// so that a layout that fits a 1080 × 1080 square fits every screen. matchWidthOrHeight blends
+// towards matching the width (0), geometrically, as the common engines do.
 //
 // Canvases with a higher sort order draw (and take the pointer) above lower ones; equal orders go
 // by the order in which they were enabled. A canvas under another canvas is an ordinary part of its
@@ -18,6 +20,7 @@ namespace engine {
 class Canvas final : public ComponentT<Canvas> {
 public:
     static constexpr Vector2 kReferenceResolution{1920, 1080};
+    static constexpr float kMinimumWidth = 1080;
 
     int sortOrder() const { return sortOrder_; }
     void SetSortOrder(int order) {

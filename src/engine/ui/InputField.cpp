@@ -1,15 +1,43 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/CloneMap.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
+namespace {
+
+// The bytes of the longest beginning of `text` that counts at most `room`, and what it counts.
+std::pair<std::size_t, std::size_t> LimitPrefixCost(std::string_view text, std::size_t room,
+                                                    InputField::LimitCount count) {
+    std::size_t pos = 0, cost = 0;
+    while (pos < text.size()) {
+        std::size_t next = pos;
+        const char32_t c = Utf8::Decode(text, next);
+        const std::size_t weight = count == InputField::LimitCount::Columns && TextMetrics::IsWide(c) ? 2 : 1;
+        if (cost + weight > room) break;
+        cost += weight;
+        pos = next;
+    }
+    return {pos, cost};
+}
+
+}  // namespace
+
+std::size_t InputField::LimitCost(std::string_view text) const {
+    return LimitPrefixCost(text, text.size(), limitCount_).second;
+}
+
+std::string_view InputField::LimitPrefix(std::string_view text, std::size_t room) const {
+    return text.substr(0, LimitPrefixCost(text, room, limitCount_).first);
+}
 
 std::string InputField::Limited(std::string text) const {
-    if (characterLimit_ > 0) text.resize(Utf8::Prefix(text, characterLimit_).size());
+    if (characterLimit_ > 0) text.resize(LimitPrefix(text, characterLimit_).size());
     return text;
 }
 
@@ -73,9 +101,10 @@ void InputField::Type(std::string_view utf8) {
     }
     const std::size_t from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
     if (characterLimit_ > 0) {
-        const std::size_t kept = Utf8::Length(text_) - (to - from);
+        const std::size_t a = Utf8::Prefix(text_, from).size(), b = Utf8::Prefix(text_, to).size();
+        const std::size_t kept = LimitCost(text_) - LimitCost(std::string_view(text_).substr(a, b - a));
         const std::size_t room = characterLimit_ > kept ? characterLimit_ - kept : 0;
-        clean.resize(Utf8::Prefix(clean, room).size());
+        clean.resize(LimitPrefix(clean, room).size());
     }
     if (clean.empty() && from == to) return;
     Splice(from, to, clean);
@@ -126,8 +155,9 @@ void InputField::EndEdit() {
     onEndEdit_.Invoke(text_);
 }
 
-void InputField::SetCharacterLimit(std::size_t limit) {
+void InputField::SetCharacterLimit(std::size_t limit, LimitCount count) {
     characterLimit_ = limit;
+    limitCount_ = count;
     SetTextWithoutNotify(std::move(text_));
 }
 

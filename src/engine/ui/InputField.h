@@ -14,7 +14,8 @@ namespace engine {
 
 // An editable one-line text. The text shows in textComponent; the placeholder graphic is enabled
 // only while the text is empty. A positive characterLimit caps the text at that many characters
-// (code points, so "代价" is two), cutting longer texts.
+// (code points, so "代价" is two), cutting longer texts; counted in columns, a wide character
+// (TextMetrics::IsWide) takes two, so that a field holds twice as many Latin letters as Chinese ones.
 //
 // Editing: selecting the field focuses it (with the whole text selected); moving the selection
 // away, or EndEdit, ends the edit and raises onEndEdit. onValueChanged follows every change of the
@@ -54,9 +55,11 @@ public:
     const std::string& composition() const { return composition_; }
     void SetComposition(std::string text) { composition_ = std::move(text); }
 
+    enum class LimitCount { Characters, Columns };
     std::size_t characterLimit() const { return characterLimit_; }
+    LimitCount limitCount() const { return limitCount_; }
     // 0 for none; the current text is cut at once (without notification).
-    void SetCharacterLimit(std::size_t limit);
+    void SetCharacterLimit(std::size_t limit, LimitCount count = LimitCount::Characters);
 
     Text* textComponent() const { return textComponent_.get(); }
     void SetTextComponent(Text* text);
@@ -75,6 +78,9 @@ public:
 
 private:
     std::string Limited(std::string text) const;
+    // What `text` counts against the limit, and its longest beginning that counts at most `room`.
+    std::size_t LimitCost(std::string_view text) const;
+    std::string_view LimitPrefix(std::string_view text, std::size_t room) const;
     void UpdateLabel();
     void Focus();
     // Replaces the characters [from, to) by `insert` and puts the caret after it.
@@ -82,6 +88,7 @@ private:
 
     std::string text_;
     std::size_t characterLimit_ = 0;
+    LimitCount limitCount_ = LimitCount::Characters;
     bool focused_ = false;
     std::size_t caret_ = 0, anchor_ = 0;
     std::string composition_;

@@ -34,6 +34,18 @@ RectTransform& Pinned(GameObject& object, Vector2 anchor, Vector2 position, Vect
     return rect;
 }
 
+RectPlacement At(Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
+    return {anchor, anchor, pivot, position, size};
+}
+
+RectPlacement Area(Vector2 anchorMin, Vector2 anchorMax) {
+    return {anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+}
+
+AdaptiveRect& Tall(RectTransform& rect, const RectPlacement& tall) {
+    return AdaptiveRect::Add(rect, tall);
+}
+
 Image& Fill(GameObject& object, Color color, bool takesPointer) {
     auto& image = object.AddComponent<Image>();
     image.SetColor(color);

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/AdaptiveRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,13 @@ RectTransform& Stretch(GameObject& object);
 RectTransform& Centered(GameObject& object, Vector2 position, Vector2 size);
 // A rectangle anchored at `anchor` with the same pivot, `position` away from it.
 RectTransform& Pinned(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size);
+// Placements for a tall (portrait) screen, in canvas units of the canvas there (AdaptiveRect).
+// A rectangle of `size` whose pivot sits at `pivot` of itself, `position` away from `anchor`.
+RectPlacement At(Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size);
+// The part of the parent between the anchors.
+RectPlacement Area(Vector2 anchorMin, Vector2 anchorMax);
+// The rectangle takes `tall` on a tall screen and keeps its current placement elsewhere.
+AdaptiveRect& Tall(RectTransform& rect, const RectPlacement& tall);
 // A plain coloured rectangle; decoration does not take the pointer unless asked to.
 Image& Fill(GameObject& object, Color color, bool takesPointer = false);
 // A white label that never takes the pointer.

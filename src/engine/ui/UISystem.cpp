@@ -212,6 +212,7 @@ bool UISystem::IsPointerOverGameObject(int pointerId) const {
 
 void UISystem::ProcessInput() {
     Input& input = Input::Current();
+    submitted_ = false;
     if (input.touchCount() > 0) {
         for (const Touch& t : input.touches()) {
             auto [it, added] = pointers_.try_emplace(t.fingerId);
@@ -370,7 +371,10 @@ void UISystem::Drag(PointerEventData& p) {
 void UISystem::Navigate(const Input& input) {
     Selectable* focused = focusedControl();
     if (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Space)) {
-        if (focused) focused->OnSubmit();
+        if (focused) {
+            focused->OnSubmit();
+            submitted_ = true;
+        }
         return;
     }
     const bool left = input.GetKeyDown(KeyCode::LeftArrow), right = input.GetKeyDown(KeyCode::RightArrow);

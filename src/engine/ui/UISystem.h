@@ -103,6 +103,9 @@ public:
     // The control under the keyboard's focus: the selection, while it takes a selection and a pointer
     // can reach it.
     Selectable* focusedControl() const;
+    // Whether this frame's Return or Space pressed the focused control; a game key on the same key
+    // then leaves that press to the control.
+    bool submittedThisFrame() const { return submitted_; }
     // The topmost reachable button that the back key presses (Button::isCancel), if any.
     Button* TopmostCancelButton() const;
     // Centre of the object's rectangle in screen pixels.
@@ -138,6 +141,7 @@ private:
     uint64_t nextCanvasOrder_ = 0;
     Handle<GameObject> selected_;
     bool selecting_ = false;
+    bool submitted_ = false;
     std::map<int, PointerEventData> pointers_;
     std::vector<GUILabel> guiLabels_;  // map nodes stay put, so handlers may keep references
     mutable std::vector<Canvas*> rootCanvases_;

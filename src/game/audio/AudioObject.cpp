@@ -21,22 +21,24 @@ AudioObject::AudioObject(const AudioObject& other)
 
 AudioObject& AudioObject::operator=(const AudioObject& other) {
     if (this == &other) return *this;
-    if (audioManager)
-        audioManager->SetAudioDone(*this);
-    else
-        ForgetPlay();
+    Release();
     AudioObjectSettings::operator=(other);
     return *this;
 }
 
 AudioObject::~AudioObject() {
-    if (audioManager)
-        audioManager->SetAudioDone(*this);
+    Release();
+}
+
+void AudioObject::Release() {
+    if (AudioManager* manager = playingIn_ ? playingIn_ : audioManager)
+        manager->SetAudioDone(*this);
     else
         ForgetPlay();
 }
 
 void AudioObject::ForgetPlay() {
+    playingIn_ = nullptr;
     playTimer = 0;
     isPlayDone = false;
     isPlaying = false;
@@ -94,6 +96,7 @@ void AudioObject::InvokePlayByManager(AudioManager& manager, engine::AudioSource
     isPlayDone = false;
     playTimer = 0;
     manager.playingAudios.push_back(this);
+    playingIn_ = &manager;
     audioSource = source;
     if (!audioClips.empty()) audioClip = Expand::GetRandom(audioClips, false);
     const SettingData& settings = manager.context().settingData;

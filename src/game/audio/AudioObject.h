@@ -122,7 +122,13 @@ private:
     engine::Tween FadeTo(float target, float seconds, std::function<void()> callback);
     // Back to idle without touching the pool; the manager's release and teardown use it.
     void ForgetPlay();
+    // Gives the source back to the manager it plays in (or the current one), or forgets the play.
+    void Release();
 
+    // The manager whose list holds this record while it plays: a record destroyed after the game
+    // manager (as the game shuts down) still takes itself out of that list. The manager's own end
+    // clears it.
+    AudioManager* playingIn_ = nullptr;
     float runtimeVolume = 1;  // fade factor, 0 to 1
     std::shared_ptr<AudioObject* const> self_;
     engine::EventToken pauseToken_ = 0;

@@ -1,5 +1,8 @@
 #include "game/flow/MainUI.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/context/GameContext.h"
 #include "game/flow/GameManager.h"
+#include "game/lang/WordJoin.h"
 
 namespace splurge {
 namespace {
@@ -31,9 +35,11 @@ std::string MainUI::MoneyText(int32_t taps, const std::string& languageId) {
     return "$" + engine::ToString(static_cast<double>(taps) / 10000) + "亿";
 }
 
-std::string MainUI::CostText(const PayData& offer, int32_t taps) {
-    const float cost = offer.price * static_cast<float>(taps);
-    return offer.message + engine::ToString(cost, "0.##") + offer.unit;
+std::string MainUI::CostText(const PayData& offer, int32_t taps, const std::string& languageId) {
+    // A product beyond the float range counts as the largest finite one, never "Infinity".
+    const float cost = std::clamp(offer.price * static_cast<float>(taps), -std::numeric_limits<float>::max(),
+                                  std::numeric_limits<float>::max());
+    return JoinWords(languageId, {offer.message, engine::ToString(cost, "0.##"), offer.unit});
 }
 
 void MainUI::Show(bool, const std::vector<std::any>& args) {
@@ -61,7 +67,7 @@ void MainUI::RefreshMoney() {
     const DeskCounter& desk = context().desk;
     if (!price || !pay) return;
     price->SetText(MoneyText(desk.clickCount, context().LanguageId()));
-    pay->SetText(CostText(desk.currentPay, desk.clickCount));
+    pay->SetText(CostText(desk.currentPay, desk.clickCount, context().LanguageId()));
     // A new pulse replaces the running one, so that quick taps do not pile up competing tweens.
     engine::TweenManager& tweens = engine::TweenManager::Current();
     engine::RectTransform& moneyRect = price->rectTransform();

@@ -33,7 +33,7 @@ public:
     // language other than Chinese, dollars.
     static std::string MoneyText(int32_t taps, const std::string& languageId);
     // The offer's message, price × taps in 32-bit floats with the pattern "0.##", and its unit.
-    static std::string CostText(const PayData& offer, int32_t taps);
+    static std::string CostText(const PayData& offer, int32_t taps, const std::string& languageId);
 
     // Slides the counter in; the arguments are ignored.
     void Show(bool isFirstOpen, const std::vector<std::any>& args) override;

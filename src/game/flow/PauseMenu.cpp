@@ -48,14 +48,21 @@ void PauseMenu::OnApplicationPause(bool paused) {
         Pause();
 }
 
+bool PauseMenu::ConfirmationUp() const {
+    const UIManager* ui = context_->uiManager.get();
+    return ui && ui->panelDic.contains("CommonConfirmPanel");
+}
+
 bool PauseMenu::OnBack() {
-    UIManager* ui = context_->uiManager.get();
     // A confirmation up (a compliance notice; the quit question closes by its cross) keeps the key.
-    if (ui && ui->panelDic.contains("CommonConfirmPanel")) return false;
+    if (ConfirmationUp()) return false;
     return OnPauseButton();
 }
 
 bool PauseMenu::OnPauseButton() {
+    // A game neither pauses nor goes on under a confirmation (the quit question asked from the menu,
+    // a compliance notice): it is answered first.
+    if (ConfirmationUp() && (paused() || InGame())) return true;
     if (paused()) {
         Resume();
         return true;

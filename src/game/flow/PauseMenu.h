@@ -14,7 +14,8 @@ class QuitConfirm;
 // The pause menu of a running game: the back key (Escape) or pointer button 4 pauses the game
 // (GameState.Pause) and shows "PausePanel"; resume (or the key or button again) goes back to
 // GameState.Gaming; home ends the game and shows the mode selection; quit asks with the quit
-// confirmation. Neither opens the menu under a rewarded video.
+// confirmation. Neither opens the menu under a rewarded video, and neither pauses or resumes a game
+// under a confirmation.
 class PauseMenu final : public engine::ComponentT<PauseMenu> {
 public:
     explicit PauseMenu(GameContext& context) : context_(&context) {}
@@ -41,6 +42,8 @@ public:
 private:
     // A desk game or a shooting game is being played.
     bool InGame() const;
+    // A confirmation panel is up or on its way.
+    bool ConfirmationUp() const;
     bool IsShown(const std::string& name) const;
     void CloseIfShown(const std::string& name);
 

@@ -14,6 +14,7 @@
 #include "game/flow/MinGanCiManager.h"
 #include "game/flow/SelectMode.h"
 #include "game/lang/MutilangManager.h"
+#include "game/lang/WordJoin.h"
 #include "game/ui/UIManager.h"
 #include "game/util/Expand.h"
 
@@ -32,8 +33,8 @@ PayData TitlePanel::InPlayerLanguage(const PayData& offer) const {
 }
 
 std::string TitlePanel::OfferText(const PayData& offer) const {
-    return context().lang->GetMuti("但代价是") + ":\n" + offer.message + engine::ToString(offer.price) +
-           offer.unit;
+    return context().lang->GetMuti("但代价是") + ":\n" +
+           JoinWords(context().LanguageId(), {offer.message, engine::ToString(offer.price), offer.unit});
 }
 
 float TitlePanel::ReadPrice(const std::string& text) {

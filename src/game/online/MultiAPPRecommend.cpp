@@ -1,6 +1,9 @@
 #include "game/online/MultiAPPRecommend.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/TextureScaler.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
@@ -17,6 +20,23 @@ namespace splurge::OnlineConfigMng {
 namespace {
 
 constexpr const char* kCatalogueLog = "app catalogue: ";
+// Icons show at 240 units; a larger download is kept at this many pixels a side at most.
+constexpr int kIconPixels = 256;
+
+// The icon at most kIconPixels on its longer side, its shape kept.
+std::shared_ptr<engine::Texture2D> IconSized(std::shared_ptr<engine::Texture2D> icon) {
+    const int longer = std::max(icon->width(), icon->height());
+    if (longer <= kIconPixels) return icon;
+    const auto side = [longer](int length) {
+        return std::max(1, static_cast<int>(static_cast<long long>(length) * kIconPixels / longer));
+    };
+    auto small = engine::TextureScaler::Current().Rescale(*icon, side(icon->width()), side(icon->height()));
+    if (!small) {
+        engine::Log::Error("ReSetTextureSize: " + small.error());
+        return icon;
+    }
+    return *small;
+}
 
 // The icon saved for `appName`, or null when there is none that decodes.
 std::shared_ptr<engine::Texture2D> SavedIcon(const std::string& appName) {
@@ -31,7 +51,7 @@ std::shared_ptr<engine::Texture2D> SavedIcon(const std::string& appName) {
         engine::Log::Warning(kCatalogueLog + *path + ": " + sprite.error());
         return nullptr;
     }
-    return *sprite;
+    return IconSized(*sprite);
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ void Behavior::ReleaseHand(int fingerId) {
     engine::Handle<Hand> hand = held->second;
     hands.erase(held);
     if (!hand) return;
-    if (Money* m = hand->money.get(); m && m->hand == hand.get()) m->hand.Reset();
+    if (Money* m = hand->money.get(); m && m->hand == hand.get()) m->SetHand(nullptr);
     hand->money.Reset();
     Recycle(*hand);
 }
@@ -190,7 +190,9 @@ void Behavior::ThrowMoney(int taps) {
         const engine::Handle<engine::Transform>& point = scatter ? creatMoneyPoint : creatMoneyPointForShoot;
         if (money && point) thrown = &scene.Instantiate(*money, point->position(), RandomRotation());
     }
-    if (thrown) moneys.emplace_back(*thrown);
+    if (!thrown) return;
+    moneys.emplace_back(*thrown);
+    throwAudio.Play();
 }
 
 void Behavior::ButtonUp() {
@@ -222,7 +224,7 @@ void Behavior::Blast(float force, float radius) {
 void Behavior::RemoveHandByMoney(Money& m) {
     engine::Handle<Hand> hand = m.hand;
     if (!hand) return;
-    m.hand.Reset();
+    m.SetHand(nullptr);
     hand->money.Reset();
     auto held = hands.find(hand->touchIndex);
     if (held != hands.end() && held->second == hand) hands.erase(held);

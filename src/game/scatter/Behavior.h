@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Ray.h"
+#include "game/audio/AudioObject.h"
 
 namespace splurge {
 
@@ -33,6 +34,7 @@ struct BehaviorSceneData {
     uint32_t handCheckLayer = 0;  // the surface dragging hands glide on
     engine::Handle<engine::Transform> handChecker;
     engine::Handle<engine::AudioSource> clickAudio;
+    AudioObject throwAudio;                       // each thrown banknote or bundle
     float shakeStrong = 2;                        // acceleration per axis, in g, that counts as a shake
     engine::Handle<engine::Animator> cameraAnim;  // state "cameraShake"
     uint32_t moneyLayer = 0;                      // the banknotes' layers, for the desk query
@@ -53,6 +55,7 @@ struct BehaviorSceneData {
             engine::Member{"handCheckLayer", &BehaviorSceneData::handCheckLayer},
             engine::Member{"handChecker", &BehaviorSceneData::handChecker},
             engine::Member{"clickAudio", &BehaviorSceneData::clickAudio},
+            engine::Member{"throwAudio", &BehaviorSceneData::throwAudio},
             engine::Member{"shakeStrong", &BehaviorSceneData::shakeStrong},
             engine::Member{"cameraAnim", &BehaviorSceneData::cameraAnim},
             engine::Member{"moneyLayer", &BehaviorSceneData::moneyLayer},

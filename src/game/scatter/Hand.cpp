@@ -7,7 +7,7 @@ namespace splurge {
 
 void Hand::AddMoney(Money& m) {
     money = m;
-    m.hand = *this;
+    m.SetHand(this);
     if (spriteJoint) spriteJoint->SetConnectedBody(m.rig.get());
 }
 

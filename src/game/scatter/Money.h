@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <tuple>
 
 #include "engine/core/Component.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Members.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 
 namespace splurge {
 
@@ -36,12 +38,19 @@ public:
     Money() = default;
     Money(const Money& o) : ComponentT(o), MoneySceneData(o) {}
 
-    engine::Handle<Hand> hand;  // the hand holding it, if any
+    engine::Handle<Hand> hand;  // the hand holding it, if any; set through SetHand
+
+    // Held by `by` (null: let go). A held note glows, so that the player sees which one the finger
+    // has; let go, it draws with its template's material again.
+    void SetHand(Hand* by);
 
     // Destroys the banknote's object (the shooting mode's end).
     void DestroyMoney();
 
     void OnDestroy() override;
+
+private:
+    std::shared_ptr<engine::Material> released_;  // the material it draws with when not held
 };
 
 }  // namespace splurge

@@ -15,6 +15,7 @@ void ReadNote(const DataReader& r, NoteData& note) {
     r.Number("angularDrag", note.angularDrag, 0, 100);
     r.Number("friction", note.friction, 0, 10);
     r.Integer("material", note.material, 0, 15);
+    r.Integer("bands", note.bands, 0, 2);
 }
 
 }  // namespace
@@ -45,6 +46,7 @@ DeskData LoadDeskData(const std::string& assetsDir) {
     camera.Vector("position", d.cameraPosition, kFar);
     camera.Vector("lookAt", d.cameraLookAt, kFar);
     camera.Number("fieldOfView", d.fieldOfView, 1, 179);
+    camera.Number("fitWidth", d.cameraFitWidth, 0.1f, 1000);
 
     const DataReader desk = r.Child("desk");
     desk.Size("size", d.deskSize, 100);

@@ -16,6 +16,7 @@ struct NoteData {
     float angularDrag = 5;
     float friction = 0.8f;
     int material = 0;  // index into the banknote materials
+    int bands = 0;     // paper bands around it (a bundle has one, a brick of bundles two crossing)
 };
 
 // The desk toy's scene, read from assets/data/desk.json. Members the file lacks, or gives in the
@@ -31,6 +32,7 @@ struct DeskData {
     engine::Vector3 cameraPosition{0, 3.1f, -2.9f};
     engine::Vector3 cameraLookAt{0, 0, 0.35f};
     float fieldOfView = 60;
+    float cameraFitWidth = 6.4f;  // metres across lookAt kept in view on narrow screens
 
     engine::Vector3 deskSize{5.2f, 0.16f, 3.4f};  // its top lies at y = 0
     float deskFriction = 0.5f;
@@ -57,8 +59,8 @@ struct DeskData {
     float handDamper = 12;
 
     NoteData money;
-    NoteData money100{{0.32f, 0.05f, 0.16f}, 3, 0.3f, 0.5f, 0.5f, 1};
-    NoteData money10000{{0.34f, 0.26f, 0.17f}, 8, 0.1f, 0.5f, 0.6f, 2};
+    NoteData money100{{0.32f, 0.05f, 0.16f}, 3, 0.3f, 0.5f, 0.5f, 1, 1};
+    NoteData money10000{{0.34f, 0.26f, 0.17f}, 8, 0.1f, 0.5f, 0.6f, 2, 2};
     std::vector<std::string> moneyTextures;  // asset addresses, one per banknote material
 };
 

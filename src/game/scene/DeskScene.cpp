@@ -18,11 +18,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "game/context/GameContext.h"
 #include "game/scatter/Behavior.h"
 #include "game/scatter/Destroy.h"
 #include "game/scatter/Hand.h"
 #include "game/scatter/Money.h"
 #include "game/scene/Primitives.h"
+#include "game/ui/CameraFitter.h"
 
 namespace splurge {
 namespace {
@@ -64,6 +66,11 @@ engine::Animator& BuildCamera(engine::Scene& scene, const DeskData& d) {
     cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = d.fieldOfView;
+    auto& fitter = rig.AddComponent<CameraFitter>();
+    fitter.camera = camera;
+    fitter.lookAt = d.cameraLookAt;
+    fitter.fitWidth = d.cameraFitWidth;
+    fitter.Init();
     camera.backgroundColor = {0.09f, 0.1f, 0.13f, 1};
 
     engine::AnimationClip shake;
@@ -120,7 +127,7 @@ Desk BuildDesk(engine::Engine& engine, const DeskData& d) {
                    sz * (d.deskSize.z / 2 - 0.2f)},
                   legMesh, legWood);
     Solid(scene, "Floor", nullptr, {0, -d.floorDepth - 0.05f, 0},
-          Stretched(engine::PrimitiveType::Box, {60, 0.1f, 60}), Paint("Floor", {0.17f, 0.18f, 0.22f}));
+          Stretched(engine::PrimitiveType::Box, {60, 0.1f, 60}), GroundPaint("Floor", {0.17f, 0.18f, 0.22f}));
 
     GameObject& kill = scene.CreateGameObject("KillZone");
     kill.transform().SetPosition(d.killZoneCentre);
@@ -189,6 +196,15 @@ Money& BuildNote(engine::Scene& scene, Behavior& behavior, const char* name, con
         std::min<std::size_t>(static_cast<std::size_t>(note.material), mats.size() - 1);
     object.AddComponent<engine::MeshRenderer>(Stretched(engine::PrimitiveType::Box, note.size),
                                               mats[material]);
+    // Bands of paper, a little proud of the notes: one across a bundle, two crossing on a brick.
+    const auto band = Paint("MoneyBand", {0.96f, 0.93f, 0.82f});
+    const engine::Vector3 s = note.size;
+    if (note.bands >= 1)
+        Solid(scene, "Band", &object, {},
+              Stretched(engine::PrimitiveType::Box, {s.x * 0.18f, s.y * 1.04f, s.z * 1.04f}), band);
+    if (note.bands >= 2)
+        Solid(scene, "Band", &object, {},
+              Stretched(engine::PrimitiveType::Box, {s.x * 1.04f, s.y * 1.04f, s.z * 0.22f}), band);
     auto& collider = object.AddComponent<engine::BoxCollider>();
     collider.SetSize(note.size);
     collider.SetFriction(note.friction);
@@ -261,6 +277,12 @@ DeskScene BuildDeskScene(engine::Engine& engine, GameContext& context, const Des
     behavior.desk = desk.desk;
     behavior.anim = button.anim;
     behavior.clickAudio = button.click;
+    if (auto clip = engine.assets().LoadNow<engine::AudioClip>("Assets/Audio/note_throw.wav"))
+        behavior.throwAudio.audioClip = *clip;
+    else
+        engine::Log::Error(clip.error());
+    behavior.throwAudio.volume = 0.7f;
+    behavior.throwAudio.audioManager = context.audioManager.get();
     behavior.cameraAnim = cameraAnim;
     behavior.money = BuildNote(scene, behavior, "Money", d.money, d.moneyLayer, out.moneyMats);
     behavior.money100 = BuildNote(scene, behavior, "Money100", d.money100, d.moneyLayer, out.moneyMats);

@@ -6,6 +6,7 @@ namespace splurge {
 
 class Behavior;
 class GameContext;
+class IconPanel;
 class MainUI;
 class SelectMode;
 class TitlePanel;
@@ -15,6 +16,8 @@ class TitlePanel;
 // its custom offer editor (TitleStart, TitleBack, TitleRandom, TitleFree, TitleCustom; CustomMessage,
 // CustomPrice, CustomUnit, CustomConfirm, CustomClose) and the money counter (CounterBack, Berserk).
 SelectMode& BuildSelectMode(GameContext& context, engine::GameObject& parent);
+// The splash: the game's name on a backdrop of its own, which grows into place when it plays.
+IconPanel& BuildSplash(GameContext& context, engine::GameObject& parent);
 TitlePanel& BuildTitlePanel(GameContext& context, engine::GameObject& parent);
 MainUI& BuildMainUI(GameContext& context, engine::GameObject& parent, Behavior& behavior);
 

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/MenuMusic.h"
 #include "game/flow/IconPanel.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/PauseMenu.h"
@@ -122,15 +123,12 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, GameContext& 
     uiManager.CanvasFixer = fixer;
     uiManager.canvas = canvas;
 
-    engine::GameObject& splash = scene.CreateGameObject("IconPanel", &interfaceRoot.transform());
-    splash.SetActive(false);
-    auto& iconPanel = splash.AddComponent<IconPanel>(context);
-
     const DeskData deskData = LoadDeskData(assetsDir);
     DeskScene desk = BuildDeskScene(engine, context, deskData);
     auto& selectMode = BuildSelectMode(context, interfaceRoot);
     auto& titlePanel = BuildTitlePanel(context, interfaceRoot);
     auto& mainUI = BuildMainUI(context, interfaceRoot, *desk.behavior);
+    auto& iconPanel = BuildSplash(context, interfaceRoot);
 
     ShootMode& shootMode = BuildShootScene(engine, context, LoadShootData(assetsDir), *desk.behavior,
                                            desk.behavior->cameraAnim.get(), deskData.moneyLayer);
@@ -152,6 +150,18 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, GameContext& 
     auto& pauseMenu = scene.CreateGameObject("PauseMenu", &root.transform()).AddComponent<PauseMenu>(context);
     pauseMenu.quitConfirm = quitConfirm;
     quitConfirm.onBack = [menu = engine::Handle<PauseMenu>(pauseMenu)] { return menu && menu->OnBack(); };
+    auto& menuMusic = scene.CreateGameObject("MenuMusic", &root.transform()).AddComponent<MenuMusic>();
+    menuMusic.selectMode = selectMode.gameObject();
+    menuMusic.shootMode = shootMode.gameObject();
+    menuMusic.music.audioManager = context.audioManager.get();
+    if (auto clip = loader.LoadNow<engine::AudioClip>("Assets/Audio/menu_music.wav"))
+        menuMusic.music.audioClip = *clip;
+    else
+        engine::Log::Error(clip.error());
+    menuMusic.music.audioType = AudioType::Music;
+    menuMusic.music.loopType = AudioLoopType::Loop;
+    menuMusic.music.volume = 0.6f;
+    menuMusic.music.fadeStopTime = 0.4f;
     engine::GameObject& fps = scene.CreateGameObject("FPSDisplay", &root.transform());
     fps.AddComponent<FPSDisplay>();
     fps.SetActive(false);

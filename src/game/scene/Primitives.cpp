@@ -19,6 +19,12 @@ std::shared_ptr<engine::Material> Paint(const char* name, engine::Color color) {
     return material;
 }
 
+std::shared_ptr<engine::Material> GroundPaint(const char* name, engine::Color color) {
+    auto material = Paint(name, color);
+    material->castsShadows = false;
+    return material;
+}
+
 engine::GameObject& Solid(engine::Scene& scene, const char* name, engine::GameObject* parent,
                           Vector3 position, std::shared_ptr<const engine::Mesh> mesh,
                           std::shared_ptr<engine::Material> material) {

@@ -18,6 +18,8 @@ namespace splurge {
 std::shared_ptr<const engine::Mesh> Stretched(engine::PrimitiveType type, engine::Vector3 scale,
                                               engine::Vector3 offset = engine::Vector3::zero());
 std::shared_ptr<engine::Material> Paint(const char* name, engine::Color color);
+// The same for a ground that only receives shadows.
+std::shared_ptr<engine::Material> GroundPaint(const char* name, engine::Color color);
 // A child of `parent` (none: a root) at local `position`, drawn with the mesh and material.
 engine::GameObject& Solid(engine::Scene& scene, const char* name, engine::GameObject* parent,
                           engine::Vector3 position, std::shared_ptr<const engine::Mesh> mesh,

@@ -38,14 +38,20 @@ using engine::Vector3;
 
 constexpr float kFigureHeight = 2.2f;
 constexpr float kModelScale = 4;  // the figure's model is scaled up by this; its death sound's pitch follows
+constexpr float kAimLineLength = 30;  // metres from the muzzle: down to the spawn line's near side
+constexpr float kTracerLength = 1.6f;
+constexpr float kOutlinePixels = 2;
 
 // A material whose colour is a one-pixel picture, so that tinting the material (the hit flash)
-// multiplies the figure's own colours.
+// multiplies the figure's own colours; a dark outline of a few pixels keeps a far figure readable
+// against the field.
 std::shared_ptr<engine::Material> Skin(const char* name, Color c) {
     auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); };
     auto material = std::make_shared<engine::Material>(name);
     material->mainTexture = std::make_shared<engine::Texture2D>(
         1, 1, std::vector<std::uint8_t>{byte(c.r), byte(c.g), byte(c.b), 255}, name);
+    material->outlineColor = {0.05f, 0.04f, 0.03f, 1};
+    material->outlineWidth = kOutlinePixels;
     return material;
 }
 
@@ -144,18 +150,26 @@ Enemy& BuildEnemy(engine::Scene& scene, GameContext& context, ShootMode& shoot, 
     return enemy;
 }
 
+// The head pulses in flight and flashes on a hit; the tracer behind it goes out on a hit and fades
+// with the head at the end of its range.
 std::shared_ptr<engine::AnimatorController> BulletAnimations() {
     AnimationClip idle{
         "bulletIdle",
         0.3f,
         true,
-        {Track("Glow", {}, {}, {{0, {1, 1, 1}}, {0.15f, {1.25f, 1.25f, 1.25f}}, {0.3f, {1, 1, 1}}})}};
+        {Track("Glow", {}, {}, {{0, {1, 1, 1}}, {0.15f, {1.25f, 1.25f, 1.25f}}, {0.3f, {1, 1, 1}}}),
+         Track("Tracer", {}, {}, {{0, {1, 1, 1}}})}};
     AnimationClip hit{
         "BulletHit",
         0.25f,
         false,
-        {Track("Glow", {}, {}, {{0, {1, 1, 1}}, {0.08f, {2.6f, 2.6f, 2.6f}}, {0.25f, {0, 0, 0}}})}};
-    AnimationClip die{"bulletDie", 0.6f, false, {Track("Glow", {}, {}, {{0, {1, 1, 1}}, {0.6f, {0, 0, 0}}})}};
+        {Track("Glow", {}, {}, {{0, {1, 1, 1}}, {0.08f, {2.6f, 2.6f, 2.6f}}, {0.25f, {0, 0, 0}}}),
+         Track("Tracer", {}, {}, {{0, {1, 1, 1}}, {0.08f, {0, 0, 0}}})}};
+    AnimationClip die{"bulletDie",
+                      0.6f,
+                      false,
+                      {Track("Glow", {}, {}, {{0, {1, 1, 1}}, {0.6f, {0, 0, 0}}}),
+                       Track("Tracer", {}, {}, {{0, {1, 1, 1}}, {0.6f, {0, 0, 0}}})}};
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddClip(idle).AddClip(hit).AddClip(die);
     controller->AddState("bulletIdle", "bulletIdle")
@@ -164,21 +178,38 @@ std::shared_ptr<engine::AnimatorController> BulletAnimations() {
     return controller;
 }
 
-// The gun on the desk's far edge: its pivot turns, its body recoils ("GunShoot"), and the inactive
-// bullet template sits at the muzzle.
+// The gun on the desk's far edge: its pivot turns, its body recoils ("GunShoot") with the barrel,
+// a faint aim line runs from the muzzle down the field, and the inactive bullet template sits at the
+// muzzle.
 Gun& BuildGun(engine::Scene& scene, GameContext& context, GameObject& mode, const ShootData& d,
               ShootMode& shoot) {
     GameObject& pivot = scene.CreateGameObject("GunPivot", &mode.transform());
     pivot.transform().SetLocalPosition(d.gunPivot);
     auto metal = Paint("GunMetal", {0.28f, 0.3f, 0.34f});
+    auto dark = Paint("GunBarrel", {0.14f, 0.15f, 0.17f});
     auto gold = Paint("GunGold", {0.95f, 0.76f, 0.25f});
-    Solid(scene, "GunBase", &pivot, {0, 0.06f, 0}, Stretched(PrimitiveType::Cylinder, {0.45f, 0.06f, 0.45f}),
+    Solid(scene, "GunBase", &pivot, {0, 0.06f, 0}, Stretched(PrimitiveType::Cylinder, {0.6f, 0.06f, 0.6f}),
           metal);
     GameObject& body = Solid(scene, "Body", &pivot, {0, 0, 0},
-                             Stretched(PrimitiveType::Box, {0.3f, 0.22f, 0.7f}, {0, 0.26f, 0.05f}), gold);
-    GameObject& barrel = Solid(scene, "Barrel", &body, {0, d.muzzle.y, 0.4f},
-                               Stretched(PrimitiveType::Cylinder, {0.1f, 0.2f, 0.1f}), metal);
+                             Stretched(PrimitiveType::Box, {0.42f, 0.26f, 0.62f}, {0, 0.26f, -0.12f}), metal);
+    Solid(scene, "Trim", &body, {0, 0.4f, -0.12f}, Stretched(PrimitiveType::Box, {0.3f, 0.03f, 0.5f}), gold);
+    // The barrel runs from inside the body to the muzzle; a thicker ring marks its end.
+    const float barrelStart = 0.1f, barrelLength = d.muzzle.z - barrelStart;
+    GameObject& barrel = Solid(scene, "Barrel", &body, {0, d.muzzle.y, barrelStart + barrelLength / 2},
+                               Stretched(PrimitiveType::Cylinder, {0.14f, barrelLength / 2, 0.14f}), dark);
     barrel.transform().SetLocalEulerAngles({90, 0, 0});
+    GameObject& ring = Solid(scene, "Muzzle", &body, {0, d.muzzle.y, d.muzzle.z - 0.06f},
+                             Stretched(PrimitiveType::Cylinder, {0.2f, 0.06f, 0.2f}), metal);
+    ring.transform().SetLocalEulerAngles({90, 0, 0});
+    Solid(scene, "Sight", &body, {0, d.muzzle.y + 0.12f, 0.0f},
+          Stretched(PrimitiveType::Box, {0.05f, 0.08f, 0.16f}), dark);
+
+    auto aim = Paint("AimLine", {1, 0.3f, 0.2f, 0.7f});
+    aim->transparent = true;
+    aim->castsShadows = false;
+    aim->emission = {0.9f, 0.2f, 0.12f, 1};
+    Solid(scene, "AimLine", &pivot, {0, d.muzzle.y, d.muzzle.z + kAimLineLength / 2},
+          Stretched(PrimitiveType::Box, {0.05f, 0.01f, kAimLineLength}), aim);
 
     AnimationClip recoil{
         "GunShoot", 0.12f, false, {Track("Body", {{0, {0, 0, -0.09f}}, {0.12f, {0, 0, 0}}}, {})}};
@@ -195,8 +226,18 @@ Gun& BuildGun(engine::Scene& scene, GameContext& context, GameObject& mode, cons
     auto& trigger = bullet.AddComponent<engine::SphereCollider>();
     trigger.SetRadius(d.bulletRadius);
     trigger.SetIsTrigger(true);
+    // A bright head and a tracer streak behind it, so that a shot reads at any distance.
     auto glow = Paint("BulletGlow", {1, 0.9f, 0.35f});
-    Solid(scene, "Glow", &bullet, {}, Stretched(PrimitiveType::Sphere, {0.16f, 0.16f, 0.3f}), glow);
+    glow->emission = {1, 0.8f, 0.3f, 1};
+    glow->castsShadows = false;
+    Solid(scene, "Glow", &bullet, {}, Stretched(PrimitiveType::Sphere, {0.2f, 0.2f, 0.34f}), glow);
+    auto streak = Paint("BulletTracer", {1, 0.75f, 0.3f, 0.55f});
+    streak->transparent = true;
+    streak->castsShadows = false;
+    streak->emission = {0.9f, 0.55f, 0.15f, 1};
+    // The tracer's mesh lies behind its pivot, which sits on the head, so that it shrinks towards it.
+    Solid(scene, "Tracer", &bullet, {},
+          Stretched(PrimitiveType::Box, {0.07f, 0.07f, kTracerLength}, {0, 0, -kTracerLength / 2}), streak);
     auto& component = bullet.AddComponent<Bullet>(context);
     component.mode = shoot;
     component.enemyLayer = d.enemyLayer;
@@ -240,15 +281,15 @@ engine::Transform& BuildField(engine::Scene& scene, GameObject& mode, const Shoo
     const float start = d.diePoint.z - 0.6f;
     Solid(scene, "Field", &mode, {0, -0.05f, start + d.fieldLength / 2},
           Stretched(PrimitiveType::Box, {d.fieldWidth, 0.1f, d.fieldLength}),
-          Paint("FieldGround", {0.2f, 0.24f, 0.16f}));
+          GroundPaint("FieldGround", {0.2f, 0.24f, 0.16f}));
     GameObject& die = Solid(scene, "DiePoint", &mode, d.diePoint,
                             Stretched(PrimitiveType::Box, {d.fieldWidth, 0.03f, 0.12f}),
-                            Paint("DieLine", {0.95f, 0.15f, 0.1f}));
+                            GroundPaint("DieLine", {0.95f, 0.15f, 0.1f}));
     shoot.diePoint = die.transform();
     const Vector3 spawnCentre = (d.creatPointMin + d.creatPointMax) * 0.5f;
     Solid(scene, "SpawnLine", &mode, spawnCentre,
           Stretched(PrimitiveType::Box, {std::abs(d.creatPointMax.x - d.creatPointMin.x) + 1, 0.02f, 0.6f}),
-          Paint("SpawnLine", {0.12f, 0.1f, 0.08f}));
+          GroundPaint("SpawnLine", {0.12f, 0.1f, 0.08f}));
     GameObject& min = scene.CreateGameObject("CreatPointMin", &mode.transform());
     min.transform().SetLocalPosition(d.creatPointMin);
     GameObject& max = scene.CreateGameObject("CreatPointMax", &mode.transform());

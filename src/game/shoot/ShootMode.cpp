@@ -15,6 +15,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 #include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 #include "game/pool/AssetsManager.h"
@@ -25,6 +26,7 @@
 #include "game/services/ADManagerBase.h"
 #include "game/shoot/Bullet.h"
 #include "game/shoot/Enemy.h"
+#include "game/shoot/ValueChangeText.h"
 #include "game/ui/CommonUIItem.h"
 #include "game/util/Expand.h"
 
@@ -115,8 +117,11 @@ void ShootMode::StartIntro() {
     engine::Handle<ShootMode> self(this);
     intro.SetRealtime().SetTarget(gameObject()).OnComplete([self] {
         if (!self) return;
-        engine::Time::Current().SetTimeScale(1);
-        self->context_->ChangeGameState(GameState::Gaming);
+        // A game paused during the opening stays paused under its menu, which resumes it.
+        if (!self->context_->pauseMenuOpen) {
+            engine::Time::Current().SetTimeScale(1);
+            self->context_->ChangeGameState(GameState::Gaming);
+        }
         self->ShowTeachPanel();
     });
 }
@@ -164,7 +169,9 @@ void ShootMode::Update() {
     SetText(timeText, Expand::GetTime(static_cast<int>(run.time), false));
 
     const engine::Input& input = engine::Input::Current();
-    if (input.GetKeyDown(engine::KeyCode::Space)) AutoLoad();
+    // Space that pressed a control the keys focused was for that control.
+    if (input.GetKeyDown(engine::KeyCode::Space) && !engine::UISystem::Current().submittedThisFrame())
+        AutoLoad();
     if (input.GetKeyDown(engine::KeyCode::A)) PressMoneyButton();
     if (input.GetKeyDown(engine::KeyCode::S)) AddExp(10);
 
@@ -357,6 +364,11 @@ void ShootMode::OnClickZiDongAd() {
     ads->PlayVideoAd(done, "");
 }
 
+std::string ShootMode::TeachPicture(const std::string& language) {
+    // The picture's captions are Chinese; every other language has a picture of its own.
+    return language == "cn" ? "Assets/Art/教学.png" : "Assets/Art/教学_" + language + ".png";
+}
+
 void ShootMode::ShowTeachPanel() {
     engine::Prefs& prefs = engine::Prefs::Current();
     if (prefs.GetInt("teach", 0) == 1) return;
@@ -365,7 +377,7 @@ void ShootMode::ShowTeachPanel() {
     context_->ChangeGameState(GameState::Pause);
     engine::Handle<ShootMode> self(this);
     context_->assets->LoadAssets<engine::Texture2D>(
-        "Assets/Art/教学.png",
+        TeachPicture(context_->LanguageId()),
         [self](std::shared_ptr<engine::Texture2D> picture) {
             if (self && self->teachImage && self->teachPanel && self->teachPanel->activeSelf())
                 self->teachImage->SetPicture(std::move(picture));
@@ -413,9 +425,7 @@ std::string ShootMode::ChangeText(const LevelUpConfig& offer) {
         engine::Log::Error("level-up offer \"" + offer.desc + "\": " + preview.error());
         return "";
     }
-    std::string text = *preview;
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
+    return ValueChangeText(*context_->lang, *preview);
 }
 
 void ShootMode::ChooseLevelUp(LevelUpConfig& offer) {

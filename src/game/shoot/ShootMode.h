@@ -141,6 +141,8 @@ public:
     void OnClickAdRevirth();
     void OnClickZiDongAd();
 
+    // The teaching picture's address for a language.
+    static std::string TeachPicture(const std::string& language);
     void ShowTeachPanel();
     void CloseTeachPanel();
 

@@ -1,5 +1,7 @@
 #include "game/shoot/ShootValue.h"
 
+#include <utility>
+
 namespace splurge {
 
 std::vector<ValueChangeCommand> ShootValue::GetAllCommand() const {
@@ -33,6 +35,19 @@ const engine::FieldTable& ShootValue::Fields() {
                                                 .Add<&ShootValue::enemySpeedMulti>("enemySpeedMulti")
                                                 .Add<&ShootValue::enemyDieBoom>("enemyDieBoom");
     return table;
+}
+
+ShootValue::Unit ShootValue::UnitOf(std::string_view valueName) {
+    static constexpr std::pair<std::string_view, Unit> units[] = {
+        {"shootRate", Unit::Seconds},      {"autoClickButtonTime", Unit::Seconds},
+        {"autoLoadTime", Unit::Seconds},   {"beatBackDiatance", Unit::Metres},
+        {"bulletDistance", Unit::Metres},  {"bulletSpeed", Unit::MetresPerSecond},
+        {"jingzun", Unit::Degrees},        {"expMulti", Unit::Times},
+        {"enemySpeedMulti", Unit::Times},  {"enemyDieBoom", Unit::Chance},
+        {"autoClickButton", Unit::Switch}, {"autoLoad", Unit::Switch}};
+    for (const auto& [name, unit] : units)
+        if (name == valueName) return unit;
+    return Unit::Number;
 }
 
 }  // namespace splurge

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/json/FieldAccess.h"
@@ -37,6 +38,10 @@ public:
     std::vector<ValueChangeCommand> GetAllCommand() const override;
 
     static const engine::FieldTable& Fields();
+
+    // What a value of each field is measured in, as the player reads it.
+    enum class Unit { Number, Seconds, Metres, MetresPerSecond, Degrees, Times, Chance, Switch };
+    static Unit UnitOf(std::string_view valueName);
 
 protected:
     engine::FieldAccess ValueFields() override { return engine::FieldAccess(*this); }

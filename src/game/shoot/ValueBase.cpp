@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "game/util/WrapInt.h"
 
@@ -284,41 +283,18 @@ engine::Status ValueBase::RevertValueTemporaty(const void* whoChangeValue, bool 
     return RefreshValue();
 }
 
-namespace {
-
-std::string ValueText(const engine::FieldValue& v) {
-    switch (engine::KindOf(v)) {
-        case engine::FieldKind::Int32:
-            return engine::ToString(std::get<int32_t>(v));
-        case engine::FieldKind::Int64:
-            return engine::ToString(std::get<int64_t>(v));
-        case engine::FieldKind::Float:
-            return engine::ToString(std::get<float>(v));
-        case engine::FieldKind::Double:
-            return engine::ToString(std::get<double>(v));
-        case engine::FieldKind::Bool:
-            return std::get<bool>(v) ? "true" : "false";
-        case engine::FieldKind::String:
-            return std::get<std::string>(v);
-        case engine::FieldKind::Null:
-            break;
-    }
-    return "null";
-}
-
-}  // namespace
-
-engine::Result<std::string> ValueBase::PreviewChange(const std::vector<ValueChangeCommand>& commands) {
-    using R = engine::Result<std::string>;
-    std::vector<std::string> names;
-    std::vector<std::string> before;
+engine::Result<std::vector<ValueBase::ValueChange>> ValueBase::PreviewChange(
+    const std::vector<ValueChangeCommand>& commands) {
+    using R = engine::Result<std::vector<ValueChange>>;
+    std::vector<ValueChange> changes;
     engine::FieldAccess fields = ValueFields();
     for (const ValueChangeCommand& c : commands) {
-        if (std::find(names.begin(), names.end(), c.valueName) != names.end()) continue;
+        if (std::any_of(changes.begin(), changes.end(),
+                        [&](const ValueChange& v) { return v.valueName == c.valueName; }))
+            continue;
         auto value = fields.Read(c.valueName);
         if (!value) return R::Failure(value.error());
-        names.push_back(c.valueName);
-        before.push_back(ValueText(*value));
+        changes.push_back({c.valueName, *value, *value});
     }
     // Each command is its own changer (its place in the list), so none replaces another.
     for (const ValueChangeCommand& c : commands) {
@@ -327,17 +303,13 @@ engine::Result<std::string> ValueBase::PreviewChange(const std::vector<ValueChan
         if (engine::Status s = StoreTemporary(std::move(temporary), false); !s) return R::Failure(s.error());
     }
     const engine::Status refreshed = RefreshValue();
-    std::string text;
-    for (std::size_t i = 0; i < names.size() && refreshed; ++i) {
-        auto after = fields.Read(names[i]);
-        if (!text.empty()) text += "\n";
-        text += names[i] + ": " + before[i] + " → " + (after ? ValueText(*after) : "?");
-    }
+    for (ValueChange& change : changes)
+        if (auto after = fields.Read(change.valueName); after && refreshed) change.after = *after;
     // Without a refresh, dropping a temporary change cannot fail.
     for (const ValueChangeCommand& c : commands) static_cast<void>(RevertValueTemporaty(&c, false));
     if (engine::Status s = RefreshValue(); !s) return R::Failure(s.error());
     if (!refreshed) return R::Failure(refreshed.error());
-    return text;
+    return changes;
 }
 
 }  // namespace splurge

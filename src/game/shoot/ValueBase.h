@@ -58,10 +58,16 @@ public:
     // Drops the changer's temporary change; a changer without one causes nothing, not even a refresh.
     engine::Status RevertValueTemporaty(const void* whoChangeValue, bool refreshValue);
 
-    // What taking `commands` would change, as "field: before → after" for each field they touch
-    // (in the order first touched), one a line. Computed with one temporary change per command on
-    // top of the commands in force, all dropped again (and the values refreshed) before it returns.
-    engine::Result<std::string> PreviewChange(const std::vector<ValueChangeCommand>& commands);
+    // One field's value before and after a change.
+    struct ValueChange {
+        std::string valueName;
+        engine::FieldValue before;
+        engine::FieldValue after;
+    };
+    // What taking `commands` would change: each field they touch once, in the order first touched.
+    // Computed with one temporary change per command on top of the commands in force, all dropped
+    // again (and the values refreshed) before it returns.
+    engine::Result<std::vector<ValueChange>> PreviewChange(const std::vector<ValueChangeCommand>& commands);
 
     // A speed bonus in percent as a cooldown factor: 0 gives 1, 100 gives 0.5, 300 gives 0.25.
     static float Fast2Cd(float fast) { return 1 / (fast / 100 + 1); }

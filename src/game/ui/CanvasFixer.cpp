@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/AdaptiveRect.h"
 #include "engine/ui/UITweens.h"
 #include "game/context/GameContext.h"
 
@@ -30,7 +31,8 @@ void CanvasFixer::Init() {
 void CanvasFixer::Refresh() {
     const engine::Screen& screen = engine::Screen::Current();
     const float rate = static_cast<float>(screen.width()) / static_cast<float>(screen.height());
-    if (rate < maxRate && !IsGaming()) {
+    // A tall (portrait) screen has a layout of its own (engine::AdaptiveRect) instead of a strip.
+    if (rate < maxRate && !IsGaming() && !engine::AdaptiveRect::ScreenIsTall()) {
         isEnable = true;
         for (auto& mask : masks) {
             if (!mask) continue;

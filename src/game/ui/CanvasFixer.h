@@ -15,7 +15,8 @@ class GameContext;
 
 // Keeps the 16:9 layout on screens narrower than 16:9: outside a running game the interface root
 // shrinks to a centred 16:9 area as wide as the screen and black masks cover the remaining bands;
-// while a game runs the interface uses the whole screen.
+// while a game runs the interface uses the whole screen. A tall (portrait) screen is never fitted:
+// the interface has a tall layout for it.
 class CanvasFixer final : public engine::ComponentT<CanvasFixer> {
 public:
     static constexpr float maxRate = 1.7582417f;  // 16 / 9.1: a little below 16:9

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/TextureScaler.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/math/Quaternion.h"
@@ -360,6 +361,16 @@ std::vector<engine::GameObject*> Expand::GetAllChild(engine::GameObject& parent)
     std::vector<engine::GameObject*> all;
     parent.ForEachInHierarchy([&](engine::GameObject& go) { all.push_back(&go); });
     return all;
+}
+
+std::shared_ptr<engine::Texture2D> Expand::ReSetTextureSize(const engine::Texture2D& tex, int width,
+                                                            int height) {
+    auto rescaled = engine::TextureScaler::Current().Rescale(tex, width, height);
+    if (!rescaled) {
+        engine::Log::Error("ReSetTextureSize: " + rescaled.error());
+        return nullptr;
+    }
+    return *rescaled;
 }
 
 float Expand::GetClipLength(const engine::Animator* animator, const std::string& clip) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <ranges>
 #include <span>
 #include <string>
@@ -22,7 +23,8 @@
 
 namespace engine {
 class Animator;
-}
+class Texture2D;
+}  // namespace engine
 
 namespace splurge {
 
@@ -165,6 +167,10 @@ public:
     static float GetClipLength(const engine::Animator* animator, const std::string& clip);
     // Plays state `name` from normalised time min(progress, 1); nothing without an animator.
     static void SetAnimProgress(engine::Animator* anim, const std::string& name, float progress);
+    // A copy of `tex` drawn into width × height pixels (engine::TextureScaler: on the graphics card
+    // in the window, on the CPU headless); null, with the reason logged, when it cannot be made.
+    static std::shared_ptr<engine::Texture2D> ReSetTextureSize(const engine::Texture2D& tex, int width,
+                                                               int height);
 
     // Item `index` of a list of interface items, grown by copies of the first item's object under
     // the same parent. An empty list (or a destroyed first item) logs an error and gives null.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "platform/sdl/AlsaQuiet.h"
 
 namespace platform::sdl {
 namespace {
@@ -22,6 +23,7 @@ AudioOut::AudioOut() : ring_(static_cast<std::size_t>(kRate) * kChannels / 2), t
 
 engine::Result<std::unique_ptr<AudioOut>> AudioOut::Open() {
     using R = engine::Result<std::unique_ptr<AudioOut>>;
+    QuietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return R::Failure(SDL_GetError());
     std::unique_ptr<AudioOut> out(new AudioOut());
     SDL_AudioSpec want{}, have{};

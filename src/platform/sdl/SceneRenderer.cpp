@@ -19,7 +19,7 @@ using engine::Color;
 using engine::Matrix4;
 using engine::Vector3;
 
-constexpr int kShadowSize = 1024;
+constexpr int kShadowSize = 2048;
 
 // Where the sun stands when the scene has no light of its own.
 const Vector3 kDefaultLightDirection = engine::Quaternion::Euler(50, -30, 0) * Vector3::forward();
@@ -93,8 +93,10 @@ void SetVector(GLint location, Vector3 v) {
 }  // namespace
 
 std::size_t SceneRenderer::BatchKeyHash::operator()(const BatchKey& k) const {
-    std::size_t h = std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.texture);
-    for (float f : {k.color.r, k.color.g, k.color.b, k.color.a}) h = h * 131 + std::hash<float>()(f);
+    std::size_t h = std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.look.texture);
+    const Color& c = k.look.color;
+    for (float f : {c.r, c.g, c.b, c.a, k.look.emission.r, k.look.outlineWidth})
+        h = h * 131 + std::hash<float>()(f);
     return h;
 }
 
@@ -109,6 +111,9 @@ engine::Status SceneRenderer::Init(GpuCache& cache) {
     if (auto s = lit_.Build(shaders::kLitVertex, shaders::kLitFragment); !s) return s;
     if (auto s = depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment); !s) return s;
     if (auto s = sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment); !s) return s;
+    if (auto s = outline_.Build(shaders::kOutlineVertex, shaders::kOutlineFragment); !s) return s;
+    colorUniform_ = lit_.Uniform("uColor");
+    emissionUniform_ = lit_.Uniform("uEmission");
     cache_ = &cache;
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &skyVao_);
@@ -149,21 +154,28 @@ void SceneRenderer::Add(engine::GameObject& object, const Matrix4& world) {
         auto* r = dynamic_cast<engine::MeshRenderer*>(c.get());
         if (!r || !r->enabled() || !r->mesh()) continue;
         const engine::Material* material = r->sharedMaterial().get();
-        const Color color = material ? material->color : Color::white();
+        Look look;
         const std::shared_ptr<engine::Texture2D> texture = material ? material->mainTexture : nullptr;
+        look.texture = texture.get();
+        look.color = material ? material->color : Color::white();
+        if (material) {
+            look.emission = material->emission;
+            look.outlineColor = material->outlineColor;
+            look.outlineWidth = material->outlineWidth;
+            look.castsShadows = material->castsShadows;
+        }
         const Vector3 position{world.at(0, 3), world.at(1, 3), world.at(2, 3)};
         float longest = 0;
         const bool plate = IsThinBox(r->mesh(), world, longest);
         const std::shared_ptr<const engine::Mesh>& mesh = plate ? PlateMesh() : r->mesh();
         Batch* batch;
-        if (material && (material->transparent || color.a < 1)) {
+        if (material && (material->transparent || look.color.a < 1)) {
             if (transparentUsed_ == transparent_.size()) transparent_.emplace_back();
             batch = &transparent_[transparentUsed_++];
             batch->matrices.clear();
             batch->depth = (position - cameraPosition_).Magnitude();
         } else {
-            auto [it, added] =
-                opaqueIndex_.try_emplace(BatchKey{mesh.get(), texture.get(), color}, opaqueUsed_);
+            auto [it, added] = opaqueIndex_.try_emplace(BatchKey{mesh.get(), look}, opaqueUsed_);
             if (added) {
                 if (opaqueUsed_ == opaque_.size()) opaque_.emplace_back();
                 opaque_[opaqueUsed_].matrices.clear();
@@ -171,21 +183,23 @@ void SceneRenderer::Add(engine::GameObject& object, const Matrix4& world) {
             }
             batch = &opaque_[it->second];
             // Shadows are fitted around what casts them.
-            const float reach = longest * cache_->Mesh(mesh, instanceBuffer_).radius;
-            const Vector3 lo = position - Vector3{reach, reach, reach},
-                          hi = position + Vector3{reach, reach, reach};
-            boundsMin_ = haveBounds_ ? Vector3{std::min(boundsMin_.x, lo.x), std::min(boundsMin_.y, lo.y),
-                                               std::min(boundsMin_.z, lo.z)}
-                                     : lo;
-            boundsMax_ = haveBounds_ ? Vector3{std::max(boundsMax_.x, hi.x), std::max(boundsMax_.y, hi.y),
-                                               std::max(boundsMax_.z, hi.z)}
-                                     : hi;
-            haveBounds_ = true;
+            if (look.castsShadows) {
+                const float reach = longest * cache_->Mesh(mesh, instanceBuffer_).radius;
+                const Vector3 lo = position - Vector3{reach, reach, reach},
+                              hi = position + Vector3{reach, reach, reach};
+                boundsMin_ = haveBounds_ ? Vector3{std::min(boundsMin_.x, lo.x), std::min(boundsMin_.y, lo.y),
+                                                   std::min(boundsMin_.z, lo.z)}
+                                         : lo;
+                boundsMax_ = haveBounds_ ? Vector3{std::max(boundsMax_.x, hi.x), std::max(boundsMax_.y, hi.y),
+                                                   std::max(boundsMax_.z, hi.z)}
+                                         : hi;
+                haveBounds_ = true;
+            }
         }
         batch->mesh = mesh;
         batch->twoSided = plate;
         batch->texture = texture;
-        batch->color = color;
+        batch->look = look;
         batch->matrices.push_back(world);
     }
 }
@@ -208,7 +222,7 @@ void SceneRenderer::UploadInstances() {
     instances_ = next;
 }
 
-Matrix4 SceneRenderer::LightMatrix(Vector3 direction) const {
+Matrix4 SceneRenderer::LightMatrix(Vector3 direction) {
     Vector3 centre = (boundsMin_ + boundsMax_) * 0.5f;
     float radius = (boundsMax_ - boundsMin_).Magnitude() * 0.5f;
     // A scene spread wide (a floor to the horizon) would blur the shadows near the camera: then
@@ -220,6 +234,7 @@ Matrix4 SceneRenderer::LightMatrix(Vector3 direction) const {
         radius = 20;
     }
     radius = std::max(radius, 0.5f);
+    shadowTexel_ = 2 * radius / kShadowSize;
     Matrix4 view = ViewAlong(centre - direction.Normalized() * (radius * 2), direction);
     return Matrix4::Orthographic(-radius, radius, -radius, radius, 0.01f, radius * 4) * view;
 }
@@ -228,7 +243,8 @@ bool SceneRenderer::ShadowCastersChanged(const Matrix4& light) {
     casters_.clear();
     std::size_t floats = 0;
     for (std::size_t i = 0; i < opaqueUsed_; ++i) {
-        casters_.push_back({opaque_[i].mesh.get(), opaque_[i].count});
+        casters_.push_back(
+            {opaque_[i].look.castsShadows ? opaque_[i].mesh.get() : nullptr, opaque_[i].count});
         floats += opaque_[i].count * 16;
     }
     const bool same =
@@ -244,30 +260,62 @@ bool SceneRenderer::ShadowCastersChanged(const Matrix4& light) {
     return true;
 }
 
-void SceneRenderer::DrawBatches(const std::vector<Batch*>& batches, GLint colorUniform, bool textured,
-                                bool cull) {
+const GpuMesh& SceneRenderer::BindInstances(const Batch& b) {
+    const GpuMesh& mesh = cache_->Mesh(b.mesh, instanceBuffer_);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t offset = b.first * 16 * sizeof(float);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
+                              reinterpret_cast<void*>(offset + c * 4 * sizeof(float)));
+    return mesh;
+}
+
+void SceneRenderer::DrawBatches(const std::vector<Batch*>& batches, bool textured, bool cull) {
     for (Batch* b : batches) {
         if (b->count == 0) continue;
-        const GpuMesh& mesh = cache_->Mesh(b->mesh, instanceBuffer_);
         if (cull && b->twoSided)
             glDisable(GL_CULL_FACE);
         else if (cull)
             glEnable(GL_CULL_FACE);
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const std::size_t offset = b->first * 16 * sizeof(float);
-        for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
-                                  reinterpret_cast<void*>(offset + c * 4 * sizeof(float)));
+        const GpuMesh& mesh = BindInstances(*b);
         if (textured) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, cache_->Texture(b->texture));
-            glUniform4f(colorUniform, b->color.r, b->color.g, b->color.b, b->color.a);
+            const Color& c = b->look.color;
+            glUniform4f(colorUniform_, c.r, c.g, c.b, c.a);
+            const Color& e = b->look.emission;
+            glUniform3f(emissionUniform_, e.r * e.a, e.g * e.a, e.b * e.a);
         }
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(b->count));
         ++drawCalls_;
     }
+}
+
+void SceneRenderer::DrawOutlines(const std::vector<Batch*>& batches, const Matrix4& viewProjection, int width,
+                                 int height) {
+    std::vector<Batch*> outlined;
+    for (Batch* b : batches)
+        if (b->look.outlineWidth > 0 && b->count > 0) outlined.push_back(b);
+    if (outlined.empty()) return;
+    outline_.Use();
+    SetMatrix(outline_.Uniform("uViewProjection"), viewProjection);
+    glUniform2f(outline_.Uniform("uViewport"), static_cast<float>(width), static_cast<float>(height));
+    const GLint widthUniform = outline_.Uniform("uWidth"), colorUniform = outline_.Uniform("uColor");
+    // Only the back faces, pushed outwards: the object's own front faces then cover all but a rim.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    for (Batch* b : outlined) {
+        const GpuMesh& mesh = BindInstances(*b);
+        glUniform1f(widthUniform, b->look.outlineWidth);
+        const Color& c = b->look.outlineColor;
+        glUniform3f(colorUniform, c.r, c.g, c.b);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b->count));
+        ++drawCalls_;
+    }
+    glCullFace(GL_BACK);
 }
 
 void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
@@ -325,14 +373,18 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
         glPolygonOffset(1.5f, 2.0f);
         depth_.Use();
         SetMatrix(depth_.Uniform("uLightViewProjection"), lightMatrix);
-        DrawBatches(opaque, -1, false, false);
+        std::vector<Batch*> casters;
+        for (Batch* b : opaque)
+            if (b->look.castsShadows) casters.push_back(b);
+        DrawBatches(casters, false, false);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
     lit_.Use();
-    SetMatrix(lit_.Uniform("uViewProjection"), camera->projectionMatrix() * camera->viewMatrix());
+    const Matrix4 viewProjection = camera->projectionMatrix() * camera->viewMatrix();
+    SetMatrix(lit_.Uniform("uViewProjection"), viewProjection);
     SetMatrix(lit_.Uniform("uLightViewProjection"), lightMatrix);
     const Vector3 d = direction.Normalized();
     SetVector(lit_.Uniform("uLightDirection"), d);
@@ -342,9 +394,10 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
     SetVector(lit_.Uniform("uCameraPosition"), cameraPosition_);
     glUniform1i(lit_.Uniform("uTexture"), 0);
     glUniform1i(lit_.Uniform("uShadow"), 1);
+    // World units a shadow texel spans, for the offset along the normal against acne.
+    glUniform1f(lit_.Uniform("uShadowTexel"), shadowTexel_);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    const GLint colorUniform = lit_.Uniform("uColor");
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -352,7 +405,8 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    DrawBatches(opaque, colorUniform, true, true);
+    DrawBatches(opaque, true, true);
+    DrawOutlines(opaque, viewProjection, width, height);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     drawSky();
@@ -362,7 +416,7 @@ void SceneRenderer::Render(engine::Scene& scene, int width, int height) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawBatches(transparent, colorUniform, true, true);
+        DrawBatches(transparent, true, true);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/assets/TextureScaler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/haptics/Vibrator.h"
@@ -15,6 +16,7 @@
 #include "platform/sdl/AudioOut.h"
 #include "platform/sdl/Gl.h"
 #include "platform/sdl/GpuCache.h"
+#include "platform/sdl/GpuTextureScaler.h"
 #include "platform/sdl/InputMapper.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlVibrator.h"
@@ -53,6 +55,8 @@ engine::Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Open(const PlatformOpt
     if (auto s = p->scene_->Init(*p->cache_); !s) return R::Failure("the scene's shaders: " + s.error());
     p->ui_ = std::make_unique<UIRenderer>();
     if (auto s = p->ui_->Init(*p->cache_); !s) return R::Failure("the interface's shaders: " + s.error());
+    p->scaler_ = std::make_unique<GpuTextureScaler>();
+    if (auto s = p->scaler_->Init(); !s) return R::Failure("the rescaling shaders: " + s.error());
     p->input_ = std::make_unique<InputMapper>();
     SDL_StopTextInput();  // on only while an input field is being edited
     if (auto audio = AudioOut::Open()) {
@@ -69,6 +73,7 @@ SdlPlatform::~SdlPlatform() {
     Detach();
     vibrator_.reset();
     audio_.reset();
+    scaler_.reset();
     input_.reset();
     ui_.reset();
     scene_.reset();
@@ -117,6 +122,7 @@ void SdlPlatform::Attach(engine::Engine& engine) {
     if (!ui_->fontStatus()) engine::Log::Error("texts cannot be drawn: " + ui_->fontStatus().error());
     if (audio_) audio_->Start();
     engine.vibrator().SetDevice(vibrator_.get());
+    engine.textureScaler().SetDrawer(scaler_.get());
     StartFrames();
 }
 
@@ -125,6 +131,7 @@ void SdlPlatform::Detach() {
     engine_->screen().onFullScreenChanged.Remove(fullScreenHook_);
     engine_->SetRenderer({});
     engine_->vibrator().SetDevice(nullptr);
+    engine_->textureScaler().SetDrawer(nullptr);
     engine_ = nullptr;
 }
 

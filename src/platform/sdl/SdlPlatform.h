@@ -22,6 +22,7 @@ class SceneRenderer;
 class UIRenderer;
 class SdlVibrator;
 class GpuCache;
+class GpuTextureScaler;
 
 struct PlatformOptions {
     WindowOptions window;
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UIRenderer> ui_;
     std::unique_ptr<SdlVibrator> vibrator_;
+    std::unique_ptr<GpuTextureScaler> scaler_;
     std::unique_ptr<AudioOut> audio_;
     std::unique_ptr<InputMapper> input_;
     std::string audioStatus_;

@@ -6,13 +6,23 @@
 
 using namespace engine;
 
-TEST(Camera, ScreenPointRayAndProjectionAgree) {
-    Engine e;
+namespace {
+
+// The main camera, 10 m up and 5 back, looking down at 60 degrees.
+Camera& MakeCamera(Engine& e) {
     GameObject& go = e.scene().CreateGameObject("cam");
     go.SetTag("MainCamera");
     go.transform().SetPosition({0, 10, -5});
     go.transform().SetRotation(Quaternion::Euler(60, 0, 0));
-    Camera& cam = go.AddComponent<Camera>();
+    return go.AddComponent<Camera>();
+}
+
+}  // namespace
+
+TEST(Camera, ScreenPointRayAndProjectionAgree) {
+    Engine e;
+    Camera& cam = MakeCamera(e);
+    GameObject& go = cam.gameObject();
     ASSERT_EQ(Camera::main(), &cam);
 
     // The screen centre looks straight ahead.
@@ -30,4 +40,23 @@ TEST(Camera, ScreenPointRayAndProjectionAgree) {
     }
     EXPECT_GT(cam.WorldToScreenPoint({3, 0, 3}).x, 960);
     EXPECT_GT(cam.WorldToScreenPoint({0, 0, 6}).y, cam.WorldToScreenPoint({0, 0, 2}).y);
+}
+
+// A shifted lens moves the picture up by the shift (in halves of the screen) at every depth, and
+// rays still pass through the points they come from.
+TEST(Camera, LensShiftMovesThePictureAndRaysFollow) {
+    Engine e;
+    Camera& cam = MakeCamera(e);
+    const Vector3 near{0, 0, 3}, far{2, 1, 14};
+    const Vector3 before = cam.WorldToScreenPoint(near), beforeFar = cam.WorldToScreenPoint(far);
+    cam.lensShift = {0, 0.2f};
+    const Vector3 after = cam.WorldToScreenPoint(near), afterFar = cam.WorldToScreenPoint(far);
+    EXPECT_NEAR(after.x, before.x, 1e-2f);
+    EXPECT_NEAR(after.y - before.y, 0.2f * 540, 1e-2f);
+    EXPECT_NEAR(afterFar.y - beforeFar.y, 0.2f * 540, 1e-2f);
+    for (Vector3 p : {near, far}) {
+        const Vector3 s = cam.WorldToScreenPoint(p);
+        const Ray r = cam.ScreenPointToRay({s.x, s.y});
+        EXPECT_NEAR(Vector3::Dot((p - r.origin).Normalized(), r.direction), 1.0f, 1e-4);
+    }
 }

@@ -76,6 +76,29 @@ TEST_F(InputFieldTest, CharacterLimitCountsCharactersNotBytes) {
     EXPECT_EQ(label.text(), "一二");
 }
 
+// Counted in columns, a limit holds as many Latin letters as a line of that width takes, and half
+// as many Chinese characters; a wide character that would pass the limit stays out whole.
+TEST_F(InputFieldTest, AColumnLimitCountsWideCharactersTwice) {
+    struct Case {
+        std::string typed, kept;
+    };
+    const Case cases[] = {
+        {"Hugs from grandma", "Hugs from grandma"},
+        {"Hugs from grandma and grandpa", "Hugs from grandma an"},
+        {"代价很高的一个拥抱吧啊啊啊", "代价很高的一个拥抱吧"},
+        {"a代价很高的一个拥抱吧", "a代价很高的一个拥抱"},
+    };
+    field.SetCharacterLimit(20, InputField::LimitCount::Columns);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field.SetTextAndNotify(c.typed);
+        EXPECT_EQ(field.text(), c.kept);
+    }
+    ASSERT_TRUE(field.ReplaceAsTyped("拥抱拥抱拥抱拥抱拥"));
+    field.Type("abc");
+    EXPECT_EQ(field.text(), "拥抱拥抱拥抱拥抱拥ab") << "typing fills the room that is left";
+}
+
 TEST_F(InputFieldTest, TypingFocusesAndEndingTheEditReportsTheText) {
     EXPECT_TRUE(field.ReplaceAsTyped("100"));
     EXPECT_TRUE(field.isFocused());

@@ -195,6 +195,18 @@ TEST_F(AudioTest, DestroyingARecordGivesItsSourceBackAndDropsItsPendingPlay) {
     EXPECT_EQ(SourceCount(), 1u);
 }
 
+// A record that no longer names a manager (its settings replaced while it plays) still leaves the
+// list of the manager it plays in when it is destroyed.
+TEST_F(AudioTest, ARecordThatLostItsManagerLeavesItsManagersList) {
+    auto record = std::make_unique<AudioObject>();
+    Configure(*record, 1, AudioLoopType::Loop);
+    record->Play();
+    ASSERT_FALSE(Released(*record));
+    record->audioManager = nullptr;
+    record.reset();
+    EXPECT_TRUE(audio().playingAudios.empty());
+}
+
 TEST_F(AudioTest, PlayByPathLoadsTheClipStartsItAndCallsBack) {
     AudioObject a;
     int calls = 0;

@@ -29,11 +29,11 @@ TEST(MainUI, MoneyTextSwitchesToYiAfterTenThousandTaps) {
 
 TEST(MainUI, CostTextIsMessagePriceTimesTapsAndUnit) {
     const PayData hugs{"拥抱", 0.5f, "个"};
-    EXPECT_EQ(MainUI::CostText(hugs, 0), "拥抱0个");
-    EXPECT_EQ(MainUI::CostText(hugs, 3), "拥抱1.5个");
-    EXPECT_EQ(MainUI::CostText({"头发", 1, "根"}, 10001), "头发10001根");
-    EXPECT_EQ(MainUI::CostText({"白嫖！没有任何代价", 0, ""}, 42), "白嫖！没有任何代价0");
-    EXPECT_EQ(MainUI::CostText({"", 1, ""}, 16777217), "16777216") << "a 32-bit product";
+    EXPECT_EQ(MainUI::CostText(hugs, 0, "cn"), "拥抱0个");
+    EXPECT_EQ(MainUI::CostText(hugs, 3, "cn"), "拥抱1.5个");
+    EXPECT_EQ(MainUI::CostText({"头发", 1, "根"}, 10001, "cn"), "头发10001根");
+    EXPECT_EQ(MainUI::CostText({"白嫖！没有任何代价", 0, ""}, 42, "cn"), "白嫖！没有任何代价0");
+    EXPECT_EQ(MainUI::CostText({"", 1, ""}, 16777217, "cn"), "16777216") << "a 32-bit product";
 }
 
 TEST(TitlePanel, ReadsTypedPricesAsFiniteFloats) {

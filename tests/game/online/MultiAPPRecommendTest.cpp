@@ -109,6 +109,22 @@ TEST_F(MultiAPPRecommendTest, TheFloatingCardShowsTheFirstOtherAppInThePlayersLa
     EXPECT_EQ(server.hits("/zen.png"), 1);
 }
 
+// A large icon is kept at 256 pixels on its longer side, its shape and colour kept.
+TEST_F(MultiAPPRecommendTest, ALargeIconIsRescaledToTheSizeItShowsAt) {
+    server.Route("/zen.png", Reply(200, Png(1024, 512)));
+    StartRoot("cn");
+    root()->recommendApp->OpenAppRecommend_FloatingPanel();
+    engine::Handle<MultiAppRecommend_FloatingPanel> card = Top<MultiAppRecommend_FloatingPanel>();
+    ASSERT_TRUE(card);
+    Frames(1);
+    const auto& icon = card->img_AppIcon->picture();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->width(), 256);
+    EXPECT_EQ(icon->height(), 128);
+    EXPECT_EQ(icon->pixels()[0], 0x80);
+    EXPECT_EQ(icon->pixels()[3], 0x80);
+}
+
 TEST_F(MultiAPPRecommendTest, TheListShowsEveryOtherAppForThisPlatformInACarousel) {
     StartRoot("en");
     root()->recommendApp->OpenAppRecommend_FloatingPanel();

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
@@ -68,8 +69,19 @@ TEST_F(BehaviorTest, TapsOutsideAGameOnlyAnimate) {
     EXPECT_TRUE(behavior().isButtonDown());
     EXPECT_EQ(ctx().desk.clickCount, 0);
     EXPECT_TRUE(behavior().moneys.empty());
+    EXPECT_FALSE(behavior().throwAudio.IsPlaying()) << "nothing thrown, nothing heard";
     behavior().ButtonUp();
     EXPECT_EQ(behavior().anim->currentStateName(), "ClickUp");
+}
+
+TEST_F(BehaviorTest, EveryThrowIsHeard) {
+    ASSERT_TRUE(behavior().throwAudio.HaveClip());
+    behavior().ClickButton();
+    EXPECT_TRUE(behavior().throwAudio.IsPlaying());
+    Seconds(0.5);
+    EXPECT_FALSE(behavior().throwAudio.IsPlaying()) << "the swoosh is over";
+    behavior().ClickButton();
+    EXPECT_TRUE(behavior().throwAudio.IsPlaying());
 }
 
 TEST_F(BehaviorTest, TheHundredthTapThrowsTheBundleUpright) {
@@ -129,9 +141,20 @@ TEST_F(BehaviorTest, EachFingerHoldsAndReleasesItsOwnNote) {
     EXPECT_NEAR(hand.transform().position().y, 0.45f, 0.02f);  // on top of the plane at 0.45
     EXPECT_LT(engine::Vector3::Distance(a.transform().position(), hand.transform().position()), 0.25f);
 
+    // A held note glows; let go, it draws with the template's material again (and batches with it).
+    auto material = [](const Money& m) {
+        return m.gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    };
+    const auto shared = behavior().money->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    EXPECT_NE(material(a), shared);
+    EXPECT_GT(material(a)->emission.r, 0.2f);
+    EXPECT_EQ(material(a)->mainTexture, shared->mainTexture);
+
     Touch(1, engine::TouchPhase::Ended, to);
     EXPECT_EQ(HeldBy(1), nullptr);
     EXPECT_FALSE(a.hand);
+    EXPECT_EQ(material(a), shared);
+    EXPECT_NE(material(b), shared);
     EXPECT_EQ(HeldBy(2), &b) << "lifting one finger leaves the other's hand alone";
     EXPECT_TRUE(b.hand);
     Touch(2, engine::TouchPhase::Ended, b.transform().position());

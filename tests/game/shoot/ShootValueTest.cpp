@@ -79,7 +79,15 @@ TEST(ShootValueTest, PreviewShowsBeforeAndAfterOnTopOfTheTakenOffersAndChangesNo
     values.OnValueRefreshEvent.Add([&] { ++refreshes; });
     auto preview = values.PreviewChange(offer);
     ASSERT_TRUE(preview) << preview.error();
-    EXPECT_EQ(*preview, "maxBullet: 20 → 42\nautoLoad: false → true\nshootRate: 0.35 → 0.175");
+    ASSERT_EQ(preview->size(), 3u);
+    const std::pair<const char*, engine::FieldValue> after[] = {
+        {"maxBullet", 42.0f}, {"autoLoad", true}, {"shootRate", 0.175f}};
+    const engine::FieldValue before[] = {20.0f, false, 0.35f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ((*preview)[i].valueName, after[i].first);
+        EXPECT_EQ((*preview)[i].before, before[i]) << after[i].first;
+        EXPECT_EQ((*preview)[i].after, after[i].second) << after[i].first;
+    }
     EXPECT_EQ(values.maxBullet, 20) << "the preview is undone";
     EXPECT_FALSE(values.autoLoad);
     EXPECT_FLOAT_EQ(values.shootRate, 0.35f);
@@ -88,5 +96,5 @@ TEST(ShootValueTest, PreviewShowsBeforeAndAfterOnTopOfTheTakenOffersAndChangesNo
         for (const auto& c : offer) EXPECT_FALSE(values.GetValueTemporary(&c, none));
     }
     EXPECT_EQ(refreshes, 2);
-    EXPECT_EQ(*values.PreviewChange({}), "");
+    EXPECT_TRUE(values.PreviewChange({})->empty());
 }

@@ -113,8 +113,16 @@ TEST(CanvasFixerRateTest, FitsOnlyBelowTheMaximumRate) {
     struct Case {
         int width, height;
         bool fitted;
-    } cases[] = {{1024, 768, true},  {1280, 800, true},  {1600, 911, true},
-                 {1600, 910, false}, {1600, 900, false}, {2340, 1080, false}};
+    } cases[] = {{1024, 768, true},
+                 {1280, 800, true},
+                 {1600, 911, true},
+                 {1600, 910, false},
+                 {1600, 900, false},
+                 {2340, 1080, false},
+                 // A portrait screen keeps its own tall layout; a squarer one is still fitted.
+                 {800, 1280, false},
+                 {720, 1600, false},
+                 {1000, 1300, true}};
     for (const Case& c : cases) {
         testing::StandInGame game;
         game.engine.screen().SetSize(c.width, c.height);

@@ -24,11 +24,7 @@ Drawn DrawDesk(const std::string& counter) {
     testsupport::TempDir dir("splurge-drawing");
     auto platform = OpenPlatformOrNull();
     if (!platform) throw std::runtime_error("cannot open the platform");  // fails the calling test
-    engine::EngineConfig config;
-    config.dataDir = dir.str();
-    config.screenWidth = platform->width();
-    config.screenHeight = platform->height();
-    engine::Engine engine(std::move(config));
+    engine::Engine engine(WindowEngineConfig(*platform, dir.str()));
     platform->Attach(engine);
     BuildTestDesk(engine, SPLURGE_SOURCE_ASSETS_DIR, {30, false, counter});
     for (int i = 0; i < 2; ++i) engine.RunFrame(1.0 / 60);

@@ -25,11 +25,7 @@ TEST(WindowDrawing, ImmediateModeLabelsShowInTheUpperLeftCorner) {
     testsupport::TempDir dir("splurge-gui-label");
     auto platform = OpenPlatformOrNull();
     ASSERT_NE(platform, nullptr);
-    engine::EngineConfig config;
-    config.dataDir = dir.str();
-    config.screenWidth = platform->width();
-    config.screenHeight = platform->height();
-    engine::Engine engine(std::move(config));
+    engine::Engine engine(WindowEngineConfig(*platform, dir.str()));
     platform->Attach(engine);
     Caption& caption = engine.scene().CreateGameObject("Caption").AddComponent<Caption>();
     auto shot = [&](const char* name) {

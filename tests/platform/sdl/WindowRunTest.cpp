@@ -124,5 +124,18 @@ TEST(WindowRun, ClicksAreHeardAndBothVolumesAtZeroAreSilent) {
     EXPECT_EQ(Peak(silent), 0.0f);
 }
 
+// The mode selection has its music from the moment it shows after the (silent) splash. The disk
+// driver writes in real time, from before the first frame: the first second is the splash's, and
+// the last one, whatever the machine's speed, the mode selection's.
+TEST(WindowRun, TheModeSelectionHasMusic) {
+    SPLURGE_SKIP_WITHOUT_DISPLAY();
+    testsupport::TempDir work("splurge-window-music");
+    const std::vector<float> heard = RecordSound(work.path(), "wait 6\n", "music");
+    constexpr std::size_t kSecond = 48000 * 2;  // stereo samples at the mixer's rate
+    ASSERT_GT(heard.size(), 5 * kSecond);
+    EXPECT_EQ(Peak(std::vector<float>(heard.begin(), heard.begin() + kSecond)), 0.0f);
+    EXPECT_GT(Peak(std::vector<float>(heard.end() - kSecond, heard.end())), 0.02f);
+}
+
 }  // namespace
 }  // namespace splurge::testing

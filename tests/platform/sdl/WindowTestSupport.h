@@ -13,6 +13,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/core/ReadWholeFile.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Rect.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -33,6 +34,16 @@ inline std::unique_ptr<platform::sdl::SdlPlatform> OpenPlatformOrNull(
 inline bool HaveDisplay() {
     static const bool have = OpenPlatformOrNull() != nullptr;
     return have;
+}
+
+// An engine on `dataDir` whose screen has the platform's window's size.
+inline engine::EngineConfig WindowEngineConfig(const platform::sdl::SdlPlatform& platform,
+                                               const std::string& dataDir) {
+    engine::EngineConfig config;
+    config.dataDir = dataDir;
+    config.screenWidth = platform.width();
+    config.screenHeight = platform.height();
+    return config;
 }
 
 #define SPLURGE_SKIP_WITHOUT_DISPLAY() \

@@ -23,8 +23,10 @@ namespace {
 
 using namespace engine::uibuild;
 
-constexpr engine::Color kDim{0, 0, 0, 0.6f};
-constexpr engine::Color kDialog{0.13f, 0.15f, 0.2f, 0.98f};
+// The game's dialog look (see menuparts), each dialog at most 1040 units a side.
+constexpr engine::Color kDim{0, 0, 0, 0.55f};
+constexpr engine::Color kDialog{0.12f, 0.13f, 0.18f, 1};
+constexpr float kDialogCorner = 36;
 constexpr engine::Color kGreen{0.25f, 0.68f, 0.35f};
 constexpr engine::Color kGrey{0.45f, 0.47f, 0.52f};
 constexpr engine::Color kBlue{0.2f, 0.45f, 0.85f};
@@ -36,11 +38,11 @@ engine::Button& AddButton(engine::GameObject& parent, const char* name, engine::
                           int fontSize = 40) {
     engine::GameObject& object = Child(parent, name);
     Centered(object, position, size);
-    Fill(object, color, true);
+    Fill(object, color, true).SetCornerRadius(18);
     auto& button = object.AddComponent<engine::Button>();
     engine::GameObject& text = Child(object, "Label");
     Stretch(text);
-    Label(text, label, fontSize, engine::TextAnchor::MiddleCenter);
+    Label(text, label, fontSize, engine::TextAnchor::MiddleCenter).SetBestFit(true, 20);
     return button;
 }
 
@@ -57,17 +59,17 @@ engine::GameObject& BuildCheckVersionUpdatePanel(engine::Scene& scene, const std
     auto& panel = root.AddComponent<CheckVersionUpdatePanel>();
 
     engine::GameObject& dialog = Child(root, "Dialog");
-    Centered(dialog, {0, 0}, {1200, 720});
-    Fill(dialog, kDialog, true);
+    Centered(dialog, {0, 0}, {1000, 700});
+    Fill(dialog, kDialog, true).SetCornerRadius(kDialogCorner);
     engine::GameObject& title = Child(dialog, "Title");
-    Centered(title, {0, 280}, {1100, 90});
+    Centered(title, {0, 270}, {920, 90});
     Label(title, OnlineText(language, "newVersion"), 56, engine::TextAnchor::MiddleCenter);
     engine::GameObject& notes = Child(dialog, "txt_UpdateText");
-    Centered(notes, {0, 20}, {1080, 380});
+    Centered(notes, {0, 20}, {900, 360});
     panel.txt_UpdateText = Label(notes, "", 40, engine::TextAnchor::UpperLeft);
 
     engine::GameObject& row = Child(dialog, "Buttons");
-    Centered(row, {0, -270}, {1100, 120});
+    Centered(row, {0, -260}, {920, 120});
     auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetSpacing(80);
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -97,8 +99,13 @@ void AddAppTexts(engine::GameObject& card, float width, engine::Handle<engine::I
 
 engine::GameObject& BuildFloatingPanel(engine::Scene& scene, const std::string& language) {
     engine::GameObject& root = scene.CreateTemplate("MultiAppRecommend_FloatingPanel");
-    Centered(root, {690, 0}, {460, 680});  // floats at the right edge, the game stays usable
-    Fill(root, kDialog, true);
+    // Floats at the left edge, over the offer's text; the title's buttons stay usable.
+    auto& floating = engine::RectTransform::Ensure(root);
+    floating.SetAnchors({0, 0.5f}, {0, 0.5f});
+    floating.SetPivot({0, 0.5f});
+    floating.SetAnchoredPosition({40, 0});
+    floating.SetSizeDelta({460, 680});
+    Fill(root, kDialog, true).SetCornerRadius(kDialogCorner);
     auto& panel = root.AddComponent<MultiAppRecommend_FloatingPanel>();
     AddAppTexts(root, 420, panel.img_AppIcon, panel.txt_AppName, panel.txt_AppIntro);
     auto& get =
@@ -114,16 +121,16 @@ engine::GameObject& BuildFloatingPanel(engine::Scene& scene, const std::string& 
 }
 
 engine::GameObject& BuildListPanel(engine::Scene& scene, const std::string& language) {
-    constexpr engine::Vector2 kPage{1100, 560};
+    constexpr engine::Vector2 kPage{900, 520};
     engine::GameObject& root = scene.CreateTemplate("MultiAppRecommend_ListPanel");
     Stretch(root);
     Fill(root, kDim, true);
     auto& panel = root.AddComponent<MultiAppRecommend_ListPanel>();
     engine::GameObject& dialog = Child(root, "Dialog");
-    Centered(dialog, {0, 0}, {1300, 820});
-    Fill(dialog, kDialog, true);
+    Centered(dialog, {0, 0}, {1000, 760});
+    Fill(dialog, kDialog, true).SetCornerRadius(kDialogCorner);
     engine::GameObject& title = Child(dialog, "Title");
-    Centered(title, {0, 340}, {1100, 90});
+    Centered(title, {0, 310}, {800, 90});
     Label(title, OnlineText(language, "moreGames"), 52, engine::TextAnchor::MiddleCenter);
 
     // One app a page: the carousel's advance of one item is one page.
@@ -146,11 +153,11 @@ engine::GameObject& BuildListPanel(engine::Scene& scene, const std::string& lang
     Fill(item, {0.2f, 0.23f, 0.3f, 1}, true);
     auto& itemButton = item.AddComponent<engine::Button>();
     auto& entry = item.AddComponent<RecommendAppItem>();
-    AddAppTexts(item, 1000, entry.img_AppIcon, entry.txt_AppName, entry.txt_AppIntro);
+    AddAppTexts(item, 860, entry.img_AppIcon, entry.txt_AppName, entry.txt_AppIntro);
     itemButton.onClick().AddListener(entry, &RecommendAppItem::OnClickApp);
     panel.itemModel = entry;
 
-    panel.btn_Close = AddButton(dialog, "btn_Close", {600, 360}, {80, 80}, kGrey, "×", 52);
+    panel.btn_Close = AddButton(dialog, "btn_Close", {440, 320}, {80, 80}, kGrey, "×", 52);
     panel.btn_Close->onClick().AddListener(panel, &MultiAppRecommend_ListPanel::Close);
     panel.btn_Close->SetCancel(true);
     return root;

@@ -9,11 +9,11 @@ using namespace uiparts;
 
 engine::GameObject& ModalDialog(engine::GameObject& root, UIPanelBase& panel, engine::Vector2 size) {
     Stretch(root);
-    Fill(root, {0, 0, 0, 0.55f}, true);
+    Fill(root, kBackdrop, true);
     panel.canvasGroupForTween = root.AddComponent<engine::CanvasGroup>();
     engine::GameObject& dialog = Child(root, "Dialog");
     panel.contentForTween = Centered(dialog, {0, 0}, size);
-    Fill(dialog, kDialog, true).SetCornerRadius(36);
+    Fill(dialog, kDialog, true).SetCornerRadius(kDialogCorner);
     return dialog;
 }
 

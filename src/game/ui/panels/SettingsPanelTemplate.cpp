@@ -12,13 +12,13 @@ using namespace menuparts;
 using namespace uiparts;
 
 constexpr float kRowStep = 100;
-constexpr float kLabelX = -290, kControlX = 280;
-constexpr engine::Vector2 kControlSize{480, 80};
+constexpr float kLabelX = -250, kControlX = 260;
+constexpr engine::Vector2 kControlSize{440, 80};
 
 void RowLabel(GameContext& context, engine::GameObject& dialog, const char* name, const char* key, float y) {
     engine::GameObject& label = Child(dialog, name);
-    Centered(label, {kLabelX, y}, {560, 80});
-    Translated(context, label, key, 42, engine::TextAnchor::MiddleLeft, kPaleText);
+    Centered(label, {kLabelX, y}, {440, 80});
+    Translated(context, label, key, 42, engine::TextAnchor::MiddleLeft, kPaleText).SetBestFit(true, 24);
 }
 
 engine::Slider& VolumeSlider(GameContext& context, engine::GameObject& dialog, const char* name,
@@ -53,9 +53,9 @@ engine::Text& ToggleRow(GameContext& context, engine::GameObject& dialog, Settin
 engine::GameObject& BuildSettingsPanel(engine::Scene& scene, GameContext& context) {
     engine::GameObject& root = scene.CreateTemplate("SettingsPanel");
     auto& panel = root.AddComponent<SettingsPanel>(context);
-    engine::GameObject& dialog = ModalDialog(root, panel, {1300, 1000});
+    engine::GameObject& dialog = ModalDialog(root, panel, {1040, 1000});
     engine::GameObject& heading = Child(dialog, "Heading");
-    Centered(heading, {0, 420}, {1100, 100});
+    Centered(heading, {0, 420}, {960, 100});
     Translated(context, heading, "设置", 64, engine::TextAnchor::MiddleCenter, kGold);
 
     float y = 300;

@@ -12,9 +12,9 @@ using namespace uiparts;
 engine::GameObject& BuildStatisticsPanel(engine::Scene& scene, GameContext& context) {
     engine::GameObject& root = scene.CreateTemplate("StatisticsPanel");
     auto& panel = root.AddComponent<StatisticsPanel>(context);
-    engine::GameObject& dialog = ModalDialog(root, panel, {1100, 760});
+    engine::GameObject& dialog = ModalDialog(root, panel, {1000, 760});
     engine::GameObject& heading = Child(dialog, "Heading");
-    Centered(heading, {0, 290}, {1000, 100});
+    Centered(heading, {0, 290}, {900, 100});
     Translated(context, heading, "统计", 64, engine::TextAnchor::MiddleCenter, kGold);
     const struct {
         const char* name;
@@ -27,10 +27,10 @@ engine::GameObject& BuildStatisticsPanel(engine::Scene& scene, GameContext& cont
     float y = 160;
     for (const auto& r : rows) {
         engine::GameObject& label = Child(dialog, std::string(r.name) + "Label");
-        Centered(label, {-180, y}, {600, 80});
-        Translated(context, label, r.key, 44, engine::TextAnchor::MiddleLeft, kPaleText);
+        Centered(label, {-190, y}, {580, 80});
+        Translated(context, label, r.key, 44, engine::TextAnchor::MiddleLeft, kPaleText).SetBestFit(true, 24);
         engine::GameObject& value = Child(dialog, std::string(r.name) + "Value");
-        Centered(value, {300, y}, {360, 80});
+        Centered(value, {290, y}, {340, 80});
         panel.*r.value = Label(value, "", 48, engine::TextAnchor::MiddleRight);
         y -= 100;
     }

@@ -1,10 +1,17 @@
 #include "game/ui/panels/UiParts.h"
 
+#include <algorithm>
+
 #include "game/context/GameContext.h"
 #include "game/lang/MutilangText.h"
 #include "game/ui/ButtonSetting.h"
 
 namespace splurge::uiparts {
+namespace {
+
+constexpr int kMinLabelSize = 20;
+
+}  // namespace
 
 engine::Text& Translated(GameContext& context, engine::GameObject& object, const char* key, int fontSize,
                          engine::TextAnchor alignment, engine::Color color) {
@@ -30,6 +37,8 @@ engine::Button& AddButton(GameContext& context, engine::GameObject& parent, cons
     Stretch(text);
     engine::Text& shown = key ? Translated(context, text, key, fontSize, engine::TextAnchor::MiddleCenter)
                               : Label(text, "", fontSize, engine::TextAnchor::MiddleCenter);
+    // A longer translation shrinks to the button instead of running past it.
+    shown.SetBestFit(true, std::min(fontSize, kMinLabelSize));
     setting.text = shown;
     if (label) *label = &shown;
     return button;

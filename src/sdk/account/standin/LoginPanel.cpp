@@ -18,11 +18,7 @@ std::string Trimmed(const std::string& s) {
 LoginPanel& LoginPanel::Build(engine::GameObject& parent) {
     using namespace parts;
     engine::GameObject& root = Child(parent, "LoginPanel");
-    Stretch(root);
-    Fill(root, {0, 0, 0, 0.6f});
-    engine::GameObject& dialog = Child(root, "Dialog");
-    Centered(dialog, {0, 0}, {1000, 700});
-    Fill(dialog, {0.12f, 0.13f, 0.16f, 0.98f});
+    engine::GameObject& dialog = Dialog(root, {1000, 700});
     auto& panel = root.AddComponent<LoginPanel>();
     panel.title = Label(dialog, "Title", "", 56, {0, 270}, {900, 90});
     panel.nameField = AddInputField(dialog, "LoginName", "昵称", {0, 140});
@@ -36,6 +32,7 @@ LoginPanel& LoginPanel::Build(engine::GameObject& parent) {
     panel.confirmLabel = confirm.gameObject().GetComponentInChildren<engine::Text>();
     engine::Button& cancel = AddButton(dialog, "LoginCancel", "", {170, -230});
     cancel.onClick().AddListener(panel, &LoginPanel::OnCancel);
+    cancel.SetCancel(true);  // the back key cancels the login too
     panel.cancelLabel = cancel.gameObject().GetComponentInChildren<engine::Text>();
     root.SetActive(false);
     return panel;

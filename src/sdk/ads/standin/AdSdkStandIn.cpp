@@ -210,12 +210,13 @@ void AdSdkStandIn::OpenPanel(const std::shared_ptr<Video>& video) {
     engine::GameObject& root = OverlayCanvas("AdVideoPanel");
     Stretch(root);
     Fill(root, engine::Color::black());
-    Label(root, "Title", StandInLanguage::Pick("广告", "Advertisement"), 64, {0, 200}, {1200, 120});
+    Label(root, "Title", StandInLanguage::Pick("广告", "Advertisement"), 64, {0, 200}, {1000, 120});
     auto& countdown = root.AddComponent<VideoAdCountdown>();
     countdown.seconds = options_.videoSeconds;
     countdown.failHalfway = video->mode == VideoMode::Fail;
     countdown.countdown = Label(root, "Countdown", "", 96, {0, 0}, {400, 160});
-    engine::Button& close = AddButton(root, "AdClose", "×", {800, 420});
+    engine::Button& close = AddButton(root, "AdClose", "×", {0, 0});
+    Cornered(close.gameObject(), {1, 1}, {-40, -40}, {120, 120});
     close.gameObject().SetActive(false);
     countdown.close = close;
     std::weak_ptr<const bool> alive = alive_;
