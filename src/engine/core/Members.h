@@ -41,9 +41,40 @@ concept Listed = requires {
     T::Members();
 };
 
+namespace detail {
+
+// Converts to the type of any member: an aggregate's members are counted by how many of these its
+// braced initialisation takes. Declared only, for unevaluated checks.
+struct AnyMember {
+    template <class T>
+    operator T() const;
+};
+
+template <class T, class... Taken>
+constexpr std::size_t AggregateMembers() {
+    if constexpr (requires { T{Taken{}..., AnyMember{}}; })
+        return AggregateMembers<T, Taken..., AnyMember>();
+    else
+        return sizeof...(Taken);
+}
+
+}  // namespace detail
+
+// Whether the list of an aggregate definition (a plain struct) names as many members as it has, so
+// that a member added to the struct and not to its list fails to compile. A class with
+// constructors cannot be counted and passes.
+template <class R>
+constexpr bool ListsEveryMember() {
+    if constexpr (std::is_aggregate_v<R>)
+        return detail::AggregateMembers<R>() == std::tuple_size_v<decltype(R::Members())>;
+    else
+        return true;
+}
+
 // f(name, member) for every listed member of `record`, in order; const with a const record.
 template <class R, class F>
 void ForEachMember(R& record, F&& f) {
+    static_assert(ListsEveryMember<std::remove_const_t<R>>(), "the member list leaves a member out");
     std::apply([&](const auto&... m) { (f(m.name, record.*(m.pointer)), ...); },
                std::remove_const_t<R>::Members());
 }

@@ -49,6 +49,17 @@ struct Forgetful final : ComponentT<Forgetful>, HolderData {
     void OnCloned(const CloneMap&) override {}
 };
 
+// A struct whose list leaves a member out.
+struct Forgotten {
+    Handle<GameObject> listed;
+    Handle<GameObject> left;
+    static constexpr auto Members() { return std::tuple{Member{"listed", &Forgotten::listed}}; }
+};
+
+static_assert(ListsEveryMember<HolderData>());
+static_assert(ListsEveryMember<Part>());
+static_assert(!ListsEveryMember<Forgotten>(), "a member left out of an aggregate's list is found");
+
 class MembersTest : public ::testing::Test {
 protected:
     Engine engine;
