@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "app/DumpSignal.h"
 #include "app/RunSetUp.h"
@@ -12,7 +14,9 @@
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/runtime/Engine.h"
 #include "game/scene/MainScene.h"
 #include "sdk/ads/api/RuntimePermissions.h"
@@ -27,9 +31,9 @@ volatile std::sig_atomic_t g_stop = 0;
 engine::Result<std::vector<ScriptLine>> ReadScriptLines(const std::string& fileName) {
     using R = engine::Result<std::vector<ScriptLine>>;
     auto read = ReadScript(fileName, std::cin);
-    if (!read) return R::Failure("splurge: cannot read the script: " + read.error());
+    if (!read) return R::Failure("splurge: cannot read the script: " + engine::Escaped(read.error()));
     auto lines = TokenizeScript(*read);
-    if (!lines) return R::Failure(fileName + ":" + lines.error());
+    if (!lines) return R::Failure(engine::Escaped(fileName) + ":" + lines.error());
     return lines;
 }
 
@@ -57,8 +61,9 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
         runner.SetScreenshotter([](const std::string&) { return engine::Status(); });  // checked, not run
     if (int status = runner.Check(lines, fileName); status != 0) return status;
 
-    auto setUp = PrepareRun(cl);
-    if (!setUp) return 2;
+    int refused = 0;
+    auto setUp = PrepareRun(cl, refused);
+    if (!setUp) return refused;
     if (!haveScript) ListenForDumpSignal();
     auto& recorder = setUp->recorder;
     // The run's context outlives the engine, and so every object of the scene.
@@ -98,12 +103,23 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
     std::signal(SIGINT, [](int) { g_stop = 1; });
     std::signal(SIGTERM, [](int) { g_stop = 1; });
     runner.SetStopFlag(&g_stop);
+    // A frame waiting for a stalled request gives it up at the stop.
+    engine.net().SetWaitStop([] { return g_stop != 0; });
     if (recorder) {
         recorder->Attach(engine,
                          InputRecorder::PlaybackArguments(*setUp->clock, platform.width(), platform.height(),
                                                           cl.fps, cl.channel, cl.language));
         runner.SetLineObserver(
             [&recorder](const ScriptLine& line, bool done) { recorder->OnScriptLine(line, done); });
+    }
+    // Paced by the wall clock, so that a script of a given length lasts at least its length ÷ N.
+    if (options.maxSpeed) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.frameStarted().Add([&engine, start, speed = *options.maxSpeed] {
+            const std::chrono::duration<double> ahead(engine.time().realtimeSinceStartup() / speed);
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
+        });
     }
     int status = 0;
     platform.StartFrames();

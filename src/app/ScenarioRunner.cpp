@@ -108,13 +108,17 @@ int ScenarioRunner::maxFrames() const {
 }
 
 void ScenarioRunner::RunFrames(int n) {
-    for (int i = 0; i < n && !engine_->application().quitRequested(); ++i) engine_->RunFrame(frameTime_);
+    for (int i = 0; i < n && !Stopping(); ++i) engine_->RunFrame(frameTime_);
 }
 
 void ScenarioRunner::WaitSeconds(double seconds) {
     const double target = engine_->time().realtimeSinceStartup() + seconds;
-    while (engine_->time().realtimeSinceStartup() < target - 1e-9 && !engine_->application().quitRequested())
+    while (engine_->time().realtimeSinceStartup() < target - 1e-9 && !Stopping())
         engine_->RunFrame(frameTime_);
+}
+
+bool ScenarioRunner::Stopping() const {
+    return (stop_ && *stop_) || engine_->application().quitRequested();
 }
 
 engine::JsonObject ScenarioRunner::Dump() const {
@@ -284,7 +288,8 @@ void ScenarioRunner::AddBuiltInVerbs() {
 namespace {
 
 int Fail(const std::string& fileName, const ScriptLine& line, const std::string& reason) {
-    std::fprintf(stderr, "%s:%d: %s\n", fileName.c_str(), line.number, reason.c_str());
+    std::fprintf(stderr, "%s:%d: %s\n", engine::Escaped(fileName).c_str(), line.number,
+                 engine::Escaped(reason).c_str());
     return 2;
 }
 
@@ -308,7 +313,7 @@ int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string&
     assert(engine_ && "a runner needs an engine to run a script");
     if (int status = Check(lines, fileName); status != 0) return status;
     for (const ScriptLine& l : lines) {
-        if (quit_ || (stop_ && *stop_) || engine_->application().quitRequested()) break;
+        if (quit_ || Stopping()) break;
         if (lineObserver_) lineObserver_(l, false);
         const Status s = verbs_.at(l.verb).run(l.args);
         if (lineObserver_) lineObserver_(l, true);

@@ -11,4 +11,10 @@ namespace engine {
 // character boundary and ends in "...".
 std::string Excerpt(std::string_view text, std::size_t maxBytes = 200);
 
+// The whole of `text`, escaped as Excerpt does: a text from outside (a document, a file name, typed
+// text, a script line) made safe for one line of a log or a message.
+inline std::string Escaped(std::string_view text) {
+    return Excerpt(text, std::string_view::npos);
+}
+
 }  // namespace engine

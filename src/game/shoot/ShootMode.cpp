@@ -325,13 +325,14 @@ void ShootMode::GameOver() {
     if (gameOverPanel) gameOverPanel->SetActive(true);
     context_->ChangeGameState(GameState::Pause);
     const float time = run.time;
-    context_->statistics.CountSurvival(time);
     engine::Prefs& prefs = engine::Prefs::Current();
     float best = prefs.GetFloat("baseScore", 0);
     if (best < time) {
         prefs.SetFloat("baseScore", time);
+        prefs.Save();
         best = time;
     }
+    context_->statistics.CountSurvival(time);
     SetText(scoreText,
             context_->lang->GetMuti("坚守时间") + " " + Expand::GetTime(static_cast<int>(time), false));
     SetText(bastScoreText,
@@ -373,6 +374,7 @@ void ShootMode::ShowTeachPanel() {
     engine::Prefs& prefs = engine::Prefs::Current();
     if (prefs.GetInt("teach", 0) == 1) return;
     prefs.SetInt("teach", 1);
+    prefs.Save();
     if (teachPanel) teachPanel->SetActive(true);
     context_->ChangeGameState(GameState::Pause);
     engine::Handle<ShootMode> self(this);

@@ -28,6 +28,8 @@ TEST(Excerpt, EscapesWhatIsNotReadableAndCutsLongTexts) {
     for (const Case& c : cases) EXPECT_EQ(Excerpt(c.text, c.max), c.excerpt) << c.text;
     const std::string huge(1 << 20, 'x');
     EXPECT_EQ(Excerpt(huge).size(), 203u);
+    EXPECT_EQ(Escaped(huge), huge);
+    EXPECT_EQ(Escaped("line\nfeed\x1b"), "line\\x0Afeed\\x1B");
 }
 
 }  // namespace
