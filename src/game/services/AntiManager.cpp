@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/context/GameContext.h"
+#include "game/lang/MutilangManager.h"
 #include "game/services/AntiManagerForNoAnti.h"
 #include "game/services/AntiManagerForNoLogin.h"
 #include "game/services/AntiMangerForTapTap.h"
