@@ -60,7 +60,7 @@ double Micro(double v) {
 const char* const kDumpMembers[] = {
     "frame",   "time",    "realtime", "timeScale",    "state",       "gameMode", "clickCount", "currentPay",
     "texts",   "panels",  "tips",     "moneys",       "kuangBaoMod", "shoot",    "levelUp",    "controls",
-    "targets", "focused", "screen",   "visibleTexts", "images",      "online"};
+    "targets", "focused", "screen",   "visibleTexts", "textRects",   "images",   "online"};
 
 void AddPicture(const std::shared_ptr<engine::Texture2D>& t, std::set<std::string>& names) {
     if (t && !t->name().empty()) names.insert(t->name());
@@ -139,14 +139,17 @@ engine::JsonObject ScenarioRunner::Dump() const {
     screen.Set("width", engine::JsonValue(static_cast<int32_t>(engine_->screen().width())));
     screen.Set("height", engine::JsonValue(static_cast<int32_t>(engine_->screen().height())));
     d.Set("screen", engine::JsonValue(std::move(screen)));
-    // Texts that are drawn and not faded out or empty, in drawing order.
-    engine::JsonArray texts;
+    // Texts that are drawn and not faded out or empty, in drawing order, and the rectangle each is
+    // laid out in (window pixels from the top left).
+    engine::JsonArray texts, rects;
     for (const engine::UISystem::DrawItem& item : engine_->ui().DrawList()) {
         const auto* text = dynamic_cast<const engine::Text*>(item.graphic);
-        if (text && !text->text().empty() && item.groupAlpha * text->color().a > 0)
-            texts.emplace_back(text->text());
+        if (!text || text->text().empty() || !(item.groupAlpha * text->color().a > 0)) continue;
+        texts.emplace_back(text->text());
+        rects.emplace_back(WindowBox(item.screenRect));
     }
     d.Set("visibleTexts", engine::JsonValue(std::move(texts)));
+    d.Set("textRects", engine::JsonValue(std::move(rects)));
     d.Set("images", engine::JsonValue(DrawnPictures(*engine_)));
     if (dumpFiller_) dumpFiller_(d);
     return d;
