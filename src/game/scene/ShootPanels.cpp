@@ -75,12 +75,13 @@ void BuildControls(GameContext& context, GameObject& ui, ShootMode& mode) {
     pad.AddComponent<engine::Touchpad>().SetSensitivity(kPadSensitivity);
     GameObject& hint = Child(pad, "Label");
     Stretch(hint);
-    Translated(context, hint, "拖动瞄准", 40, TextAnchor::MiddleCenter).SetColor({1, 1, 1, 0.5f});
-    // The hint grows while the pad is held and shrinks back once it is let go.
-    engine::UITweenPlayerDef grow;
-    grow.scale = engine::UITweenTrack<engine::Vector3>{{1, 1, 1}, {1.15f, 1.15f, 1}};
+    constexpr Color kHintColor{1, 1, 1, 0.5f};
+    Translated(context, hint, "拖动瞄准", 40, TextAnchor::MiddleCenter).SetColor(kHintColor);
+    // The hint brightens while the pad is held and fades back once it is let go.
+    engine::UITweenPlayerDef brighten;
+    brighten.color = engine::UITweenTrack<Color>{kHintColor, {1, 1, 1, 0.9f}};
     auto& padAnim = hint.AddComponent<InputCanvasDPadAnim>();
-    padAnim.tp = hint.AddComponent<engine::UITweenPlayer>(grow);
+    padAnim.tp = hint.AddComponent<engine::UITweenPlayer>(brighten);
     padAnim.key = pad.name();
 
     GameObject& shoot = Child(ui, "ShootButton");

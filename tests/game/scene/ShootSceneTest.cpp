@@ -3,8 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/touch/TouchControls.h"
 #include "engine/touch/Touchpad.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "shoot/ShootGame.h"
 
@@ -49,19 +51,21 @@ TEST_F(GameFixture, TheRewardedVideoControlsShowOnlyOnChannelsWithAds) {
     }
 }
 
-// The aiming pad's hint grows while a finger holds the pad and shrinks back once it is lifted.
-TEST_F(ShootSceneTest, ThePadsHintGrowsWhileThePadIsHeld) {
+// The aiming pad's hint brightens while a finger holds the pad and fades back once it is lifted.
+TEST_F(ShootSceneTest, ThePadsHintBrightensWhileThePadIsHeld) {
     engine::Touchpad* pad = engine::TouchControls::FindTouchpad("Touchpad0");
     ASSERT_NE(pad, nullptr);
-    engine::Transform* hint = pad->transform().Find("Label");
-    ASSERT_NE(hint, nullptr);
+    engine::Transform* label = pad->transform().Find("Label");
+    ASSERT_NE(label, nullptr);
+    const engine::Text& hint = *label->gameObject().GetComponent<engine::Text>();
+    EXPECT_NEAR(hint.color().a, 0.5f, 1e-4f);
     const engine::Vector2 at = engine::UISystem::ScreenCenter(*pad);
     engine->input().QueueTouch(0, engine::TouchPhase::Began, at);
     Seconds(0.5);
-    EXPECT_NEAR(hint->localScale().x, 1.15f, 1e-4f);
+    EXPECT_NEAR(hint.color().a, 0.9f, 1e-4f);
     engine->input().QueueTouch(0, engine::TouchPhase::Ended, at);
     Seconds(0.5);
-    EXPECT_NEAR(hint->localScale().x, 1, 1e-4f);
+    EXPECT_NEAR(hint.color().a, 0.5f, 1e-4f);
 }
 
 // The enemies' hit and death sounds share a group: a hit restarts while it plays alone, but not

@@ -150,7 +150,9 @@ TEST(TextTipBreakLines, BreaksAtSpacesAndBetweenWideCharactersWithinTheWidth) {
             const std::string line = lines.substr(start, end - start);
             const bool breakable =
                 line.find(' ') != std::string::npos || line.size() > engine::Utf8::Length(line);
-            if (breakable) EXPECT_LE(engine::TextMetrics::Measure(line, 40).x, c.width + 0.01f) << line;
+            if (breakable) {
+                EXPECT_LE(engine::TextMetrics::Measure(line, 40).x, c.width + 0.01f) << line;
+            }
         }
     }
 }
