@@ -244,7 +244,15 @@ engine::Status FileSavingMethod::DeepCleanupFile(const std::string& path) {
     fs::path dir(path);
     if (!dir.has_filename()) dir = dir.parent_path();  // a trailing '/' would follow a symbolic link
     std::error_code ec;
-    if (!fs::is_directory(fs::symlink_status(dir, ec))) return {};
+    const fs::file_status status = fs::symlink_status(dir, ec);
+    if (!fs::exists(status)) return {};
+    // A link (or a FIFO, a file) where the folder belongs goes itself, so that nothing is left for
+    // a later read or write to reach through it.
+    if (!fs::is_directory(status)) {
+        if (!fs::remove(dir, ec) && ec)
+            return engine::Status::Failure("cannot delete " + dir.string() + ": " + ec.message());
+        return {};
+    }
 
     // The folder's entries can only be removed while its owner may write and search it.
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);

@@ -62,8 +62,8 @@ public:
     void BeginBatch() override;
     engine::Status CommitBatch() override;
 
-    // Removes the directory tree at `path`; nothing to do when there is no such directory. Symbolic
-    // links are removed, never followed.
+    // Removes the directory tree at `path`; nothing to do when there is nothing there. Symbolic
+    // links are removed, never followed, `path` itself included, as is anything else in its place.
     static engine::Status DeepCleanupFile(const std::string& path);
 
     // Waits until every queued write is done, starting a new writer when a failed write ended the
