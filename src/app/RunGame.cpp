@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameStats.h"
 #include "game/scene/MainScene.h"
 #include "sdk/ads/api/RuntimePermissions.h"
 #include "sdk/desktop/DesktopServices.h"
@@ -112,15 +114,22 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
         runner.SetLineObserver(
             [&recorder](const ScriptLine& line, bool done) { recorder->OnScriptLine(line, done); });
     }
-    // Paced by the wall clock, so that a script of a given length lasts at least its length ÷ N.
+    // Paced by the wall clock, so that a script of a given length lasts at least its length ÷ N; the
+    // wait comes before a frame, outside its measured time.
+    std::function<void()> pacer;
     if (options.maxSpeed) {
         const auto start = std::chrono::steady_clock::now();
-        engine.frameStarted().Add([&engine, start, speed = *options.maxSpeed] {
+        pacer = [&engine, start, speed = *options.maxSpeed] {
             const std::chrono::duration<double> ahead(engine.time().realtimeSinceStartup() / speed);
             std::this_thread::sleep_until(
                 start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
-        });
+        };
+        runner.SetPacer(pacer);
     }
+    // Where the platform does not measure its frames, each frame's update is measured.
+    engine::FrameStats updateStats;
+    const bool measureUpdates = cl.frameStats && !platform.frameStats();
+    if (measureUpdates) runner.SetFrameStats(&updateStats);
     int status = 0;
     platform.StartFrames();
     if (haveScript) {
@@ -132,14 +141,21 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
             platform.PollEvents();
             // A recorded session runs on a fixed frame time, so that its playback repeats it.
             const double frameTime = platform.NextFrameTime();
+            if (pacer) pacer();
+            const auto start = std::chrono::steady_clock::now();
             engine.RunFrame(recorder ? runner.frameTime() : frameTime);
+            if (measureUpdates)
+                updateStats.Add(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                        .count());
         }
     }
     if (recorder) recorder->Finish();
+    if (measureUpdates) std::fprintf(stderr, "%s\n", updateStats.Line().c_str());
     engine.Shutdown();
     platform.Detach();
     if (cl.frameStats)
-        if (const platform::FrameStats* stats = platform.frameStats())
+        if (const engine::FrameStats* stats = platform.frameStats())
             std::fprintf(stderr, "%s\n", stats->Line().c_str());
     return status;
 }

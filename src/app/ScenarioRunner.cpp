@@ -1,6 +1,7 @@
 #include "app/ScenarioRunner.h"
 
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -107,14 +108,25 @@ int ScenarioRunner::maxFrames() const {
     return static_cast<int>(std::lround(kMaxSeconds / frameTime_));
 }
 
+void ScenarioRunner::Frame() {
+    if (pacer_) pacer_();
+    if (!frameStats_) {
+        engine_->RunFrame(frameTime_);
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    engine_->RunFrame(frameTime_);
+    frameStats_->Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+}
+
 void ScenarioRunner::RunFrames(int n) {
-    for (int i = 0; i < n && !Stopping(); ++i) engine_->RunFrame(frameTime_);
+    for (int i = 0; i < n && !Stopping(); ++i) Frame();
 }
 
 void ScenarioRunner::WaitSeconds(double seconds) {
     const double target = engine_->time().realtimeSinceStartup() + seconds;
-    while (engine_->time().realtimeSinceStartup() < target - 1e-9 && !Stopping())
-        engine_->RunFrame(frameTime_);
+    while (engine_->time().realtimeSinceStartup() < target - 1e-9 && !Stopping()) Frame();
 }
 
 bool ScenarioRunner::Stopping() const {
