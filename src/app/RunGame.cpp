@@ -92,8 +92,8 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
         engine::Log::Info("window: " + description);
     std::unique_ptr<sdk::RuntimePermissions> permissions =
         options.permissions ? options.permissions(context) : nullptr;
-    sdk::DesktopServices services(
-        engine, {options.servicesHeadless, permissions.get(), [&context] { return context.LanguageId(); }});
+    sdk::DesktopServices services(engine, {options.waitForDelivery || recorder != nullptr, permissions.get(),
+                                           [&context] { return context.LanguageId(); }});
     serviceVerbs.Attach(engine, services, context);
     game.gameManager = BuildMainScene(engine, context, setUp->assetsDir);
 
