@@ -5,19 +5,31 @@
 #   - every stored copy and the preference store can still be read (save-audit),
 #   - every record still holds its last save that was complete ("saved NAME (saveCount N)" in the
 #     log of the killed run) or a newer one,
+#   - no two names of the store (prefs.json, prefs.json.prev, the copies in File/) share one file,
 #   - the game starts again on that directory and reads its data without an error.
-# Prints per back-end: crash-loop: N kills, L lost, U unreadable (BACKEND)
-# where L counts the kills after which a completed save was gone and U those after which something
-# could not be read or the game did not start cleanly. The data directory of the first failure is
-# kept in build/crash-loop/. Exits 1 when something was lost or unreadable.
-#   usage: scripts/crash-loop.sh N [PlayerPrefs|FileSaving...]
+# With --power-loss each kill is followed by damage to the newest file of the store (cut to half its
+# length), as a power cut in the middle of its write could leave it; then the game must still start
+# and read every record, having lost no more than the damaged file held: each record still has the
+# newest copy that the other files hold. Errors that report the damaged file are expected.
+# Prints per back-end: crash-loop: N kills, L lost, U unreadable, S shared (BACKEND[, power loss])
+# where L counts the kills after which a completed save was gone, U those after which something
+# could not be read or the game did not start cleanly, and S those after which two names shared a
+# file. The data directory of the first failure is kept in build/crash-loop/. Exits 1 when any count
+# is not 0.
+#   usage: scripts/crash-loop.sh [--power-loss] N [PlayerPrefs|FileSaving...]
 # The game is SPLURGE_BIN when set (save-audit then SAVE_AUDIT, or the one beside the game's build),
 # else the release build, built when needed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+usage="usage: scripts/crash-loop.sh [--power-loss] N [PlayerPrefs|FileSaving...]"
+power=
+if [ "${1:-}" = --power-loss ]; then
+    power=1
+    shift
+fi
 kills=${1:-}
 case $kills in '' | *[!0-9]*)
-    echo "usage: scripts/crash-loop.sh N [PlayerPrefs|FileSaving...]" >&2
+    echo "$usage" >&2
     exit 2
     ;;
 esac
@@ -83,25 +95,93 @@ note_saves() {
     done < <(sed -n 's/^INFO saved \(.*\)_\(First\|Second\|Third\|Forth\) (saveCount \(-\?[0-9]*\))$/\1 \3/p' "$1")
 }
 
-# Prints what is wrong with storage after a kill: "lost ..." or "unreadable ..." lines.
+# Prints the newest file of the store in DIR, relative to DIR. On a tie the main store counts as
+# newer than the previous one, which is written just before it.
+newest_file() {
+    {
+        for f in "$1/prefs.json" "$1/prefs.json.prev"; do [ -f "$f" ] && printf '%s\n' "$f"; done
+        [ -d "$1/File" ] && find "$1/File" -maxdepth 1 -type f ! -name '*.tmp-*'
+    } | xargs -r -d '\n' stat -c '%.9Y %n' | sort -s -k1,1nr | head -n 1 | cut -d' ' -f2- | sed "s|^$1/||"
+}
+
+# The newest readable copy of each record in DIR: "NAME NEWEST" lines.
+newest_copies() {
+    "$audit" "$1" "$backend" | awk '$1 == "copies" { print $2, $5 }'
+}
+
+# Prints what is wrong with storage in DIR after a kill: "lost ...", "unreadable ..." or "shared ..."
+# lines. With --power-loss, copies that earlier damage left unreadable stay so until they are
+# written again (a record whose only copy was damaged has none until its next save), so only what
+# a kill lost counts; damage_newest judges what the damage took.
 audit_storage() {
-    local line what name readable unreadable newest
+    local line what name readable unreadable newest store=missing previous=missing
     declare -A newest_of=()
     while read -r line; do
-        read -r what name readable unreadable newest <<<"$line"
+        read -r what name readable unreadable newest _ <<<"$line"
         case $what in
-            store) [ "$name" = ok ] || [ "$name" = missing ] || echo "unreadable the preference store: $line" ;;
+            store) store=$name ;;
+            previous) previous=$name ;;
             copies)
-                [ "$unreadable" -eq 0 ] || echo "unreadable $unreadable copies of $name"
+                [ -n "$power" ] || [ "$unreadable" -eq 0 ] || echo "unreadable $unreadable copies of $name"
                 newest_of[$name]=$newest
                 ;;
+            linked) echo "shared one file: ${line#linked }" ;;
         esac
     done < <("$audit" "$1" "$backend")
+    if [ -z "$power" ] && [ "$store" = unreadable ]; then
+        echo "unreadable the preference store (the previous one: $previous)"
+    fi
     for name in "${!saved[@]}"; do
         if [ "${newest_of[$name]:--1}" -lt "${saved[$name]}" ]; then
             echo "lost $name: its newest copy holds saveCount ${newest_of[$name]:-none}, the last completed save ${saved[$name]}"
         fi
     done
+}
+
+# Damages the newest file of DIR (cut to half its length, as a power cut in the middle of its write
+# could leave it) and prints what was lost beyond that one file: every record (and the index) must
+# still hold, in what the game reads, the newest copy that the other files of the store hold, and a
+# record the other files hold must still be readable. A second name of the damaged file, say, would
+# take more. The first line printed is the damaged file's name.
+damage_newest() {
+    local file undamaged name newest
+    file=$(newest_file "$1")
+    [ -n "$file" ] || return 0
+    printf '%s\n' "$file"
+    # What the other files hold: a copy without the damaged file (cp -r copies every name as a file
+    # of its own).
+    undamaged=$work/undamaged
+    rm -rf "$undamaged"
+    cp -r "$1" "$undamaged"
+    rm -f "$undamaged/$file"
+    declare -A expected=()
+    while read -r name newest; do expected[$name]=$newest; done < <(newest_copies "$undamaged")
+    truncate -s $(($(stat -c %s "$1/$file") / 2)) "$1/$file"
+    declare -A found=()
+    while read -r name newest; do found[$name]=$newest; done < <(newest_copies "$1")
+    for name in "${!expected[@]}"; do
+        if [ "${found[$name]:--1}" -lt "${expected[$name]}" ]; then
+            echo "lost $name: its newest readable copy holds saveCount ${found[$name]:-none}, the undamaged files ${expected[$name]}"
+        fi
+    done
+}
+
+# After damage, what storage holds is what the next saves build on: a record that lost its newest
+# save counts from the copy it fell back to.
+rebase_saves() {
+    local name newest
+    declare -A left=()
+    while read -r name newest; do left[$name]=$newest; done < <(newest_copies "$1")
+    for name in "${!saved[@]}"; do
+        if [ "${saved[$name]}" -gt "${left[$name]:--1}" ]; then saved[$name]=${left[$name]:--1}; fi
+    done
+}
+
+# Prints what the start's LOG shows to be wrong: every line but INFO ones. After damage the start
+# reports the damaged file, as it should; then only a start that fails counts, and damage_newest
+# says what was lost.
+audit_start() {
+    [ -n "$power" ] || grep -v '^INFO' "$1" | sed 's/^/unreadable at the start: /' || true
 }
 
 for backend in "${backends[@]}"; do
@@ -117,6 +197,7 @@ for backend in "${backends[@]}"; do
     span=$(($(now_ms) - start))
     lost=0
     unreadable=0
+    shared=0
     for k in $(seq 1 "$kills"); do
         game "$data" "$play" "$work/run.log" &
         pid=$!
@@ -128,17 +209,25 @@ for backend in "${backends[@]}"; do
         note_saves "$work/run.log"
 
         problems=$(audit_storage "$data")
+        damaged=
+        if [ -n "$power" ]; then
+            report=$(damage_newest "$data")
+            damaged=$(head -n 1 <<<"$report")
+            rebase_saves "$data"
+            problems+=$'\n'$(tail -n +2 <<<"$report")$'\n'$(audit_storage "$data")
+        fi
         if (game "$data" "$work/start.txt" "$work/start.log"); then
-            problems+=$'\n'$(grep -v '^INFO' "$work/start.log" | sed 's/^/unreadable at the start: /' || true)
+            problems+=$'\n'$(audit_start "$work/start.log")
         else
             problems+=$'\n'"unreadable: the game did not start: $(grep -v '^INFO' "$work/start.log" | head -3)"
         fi
         note_saves "$work/start.log"
-        problems=$(sed '/^$/d' <<<"$problems")
+        problems=$(sed '/^$/d' <<<"$problems" | sort -u)
         [ -z "$problems" ] && continue
         grep -q '^lost' <<<"$problems" && lost=$((lost + 1))
         grep -q '^unreadable' <<<"$problems" && unreadable=$((unreadable + 1))
-        echo "crash-loop: $backend kill $k after $delay ms:" >&2
+        grep -q '^shared' <<<"$problems" && shared=$((shared + 1))
+        echo "crash-loop: $backend kill $k after $delay ms${damaged:+, $damaged damaged}:" >&2
         sed 's/^/  /' <<<"$problems" >&2
         if [ ! -d "$kept/$backend" ]; then
             mkdir -p "$kept"
@@ -147,8 +236,8 @@ for backend in "${backends[@]}"; do
             echo "  data directory kept in $kept/$backend" >&2
         fi
     done
-    echo "crash-loop: $kills kills, $lost lost, $unreadable unreadable ($backend)"
-    [ $((lost + unreadable)) -eq 0 ] || failed=1
+    echo "crash-loop: $kills kills, $lost lost, $unreadable unreadable, $shared shared ($backend${power:+, power loss})"
+    [ $((lost + unreadable + shared)) -eq 0 ] || failed=1
     unset saved
 done
 exit ${failed:-0}

@@ -4,10 +4,17 @@
 #   - it did not crash and shut down cleanly (exit status 0 after the stop),
 #   - no line of the script failed, no `expect` of the invariants included,
 #   - its resident memory at the end is less than 5 % above what it was after the warm-up (the first
-#     fifth of the time, at least 10 seconds).
-# Prints: soak: S s, F frames, resident memory A kB after warm-up, B kB at the end (+P %), seed N
-# The seed is SPLURGE_SOAK_SEED when set, else random; the same seed plays the same script. The data
-# directory and the log of a failed soak are kept in build/soak/. Exits 1 when a check fails.
+#     half of the time, at least 10 seconds): the game's memory grows towards a plateau as the random
+#     play reaches new states, which takes a while (one seed's game grew 4.2 % from 12 s to 60 s and
+#     2.2 % from 30 s to 60 s), so an earlier warm-up let the seed decide a short soak; a leak keeps
+#     growing.
+# The game plays at most 1000 times as fast as real time (--max-speed), and its script holds
+# more frames than it can play in SECONDS at that speed, so the stop always comes before the script's
+# end, however fast the machine. Prints the seed first, then
+#   soak: S s, F frames, resident memory A kB after warm-up, B kB at the end (+P %), seed N
+# The seed is SPLURGE_SOAK_SEED when set, else random; the same seed plays the same script, frame for
+# frame, up to the stop. The data directory and the log of a failed soak are kept in build/soak/.
+# Exits 1 when a check fails.
 #   usage: scripts/soak.sh [SECONDS]
 # The game is SPLURGE_BIN when set, else the release build, built when needed.
 set -euo pipefail
@@ -41,17 +48,26 @@ export SDL_AUDIODRIVER=dummy TZ=UTC
 # until the memory is reused). Options given in ASAN_OPTIONS come after, so they win.
 export ASAN_OPTIONS="quarantine_size_mb=0:thread_local_quarantine_size_kb=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
-# A script fits in 1 MB, about 18,000 steps; the game's own frames between them (up to 180 a second
-# of the soak) make it last longer than the soak, so the stop ends the run: the headless game runs
-# about 130,000 frames a second, and with up to 60 a script lasted only about as long as the soak.
-"$root/scripts/monkey.sh" "$seed" 18000 1920x1080 $((seconds * 180)) >"$work/play.txt"
+# A script fits in 1 MiB, about 16,000 steps (fewer for a seed whose steps come out longer), with the
+# game's own frames between them (up to 180 a second of the soak). The game's speed is capped at 1000
+# times real time (a sanitized build plays far slower, a release build about twice as fast), and the
+# script holds at least twice the frames the game can play at that speed, idle ones at its end when
+# its random steps hold fewer.
+max_speed=1000
+echo "soak: seed $seed (SPLURGE_SOAK_SEED=$seed plays the same script)"
+steps=16000
+until
+    "$root/scripts/monkey.sh" "$seed" "$steps" 1920x1080 $((seconds * 180)) $((seconds * 60 * max_speed * 2)) \
+        >"$work/play.txt"
+    [ "$(wc -c <"$work/play.txt")" -le 1048576 ]
+do steps=$((steps * 9 / 10)); done
 
 rss_kb() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$1/status" 2>/dev/null || true; }
 
-"$bin" --headless --data-dir "$work/data" --clock 1767225600 --script "$work/play.txt" \
+"$bin" --headless --data-dir "$work/data" --clock 1767225600 --max-speed "$max_speed" --script "$work/play.txt" \
     >"$work/dumps.jsonl" 2>"$work/log.txt" &
 pid=$!
-warm=$((seconds / 5 > 10 ? seconds / 5 : 10))
+warm=$((seconds / 2 > 10 ? seconds / 2 : 10))
 ((warm < seconds)) || warm=$((seconds / 2))
 start=$(date +%s)
 warm_rss=

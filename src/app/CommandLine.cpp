@@ -15,7 +15,7 @@ namespace splurge {
 const char* const kUsage =
     "usage: splurge [--headless] [--data-dir DIR] [--clock UNIX_SECONDS] [--channel NAME]\n"
     "               [--script FILE|-] [--fps N] [--size WxH] [--online-config URL]\n"
-    "               [--lang cn|en] [--frame-stats] [--record FILE]\n"
+    "               [--lang cn|en] [--frame-stats] [--record FILE] [--max-speed N]\n"
     "       splurge [--data-dir DIR] save export DIR | save import FILE | save wipe --yes\n"
     "       splurge --help | --version\n";
 
@@ -127,6 +127,12 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             auto v = value();
             if (!v || v->empty()) return R::Failure("--record needs a file name");
             cl.record = *v;
+        } else if (a == "--max-speed") {
+            const std::optional<std::string> v = value();
+            const engine::Result<double> n = engine::ParseDouble(v.value_or(""));
+            if (!n || !(*n >= kMinSpeed && *n <= kMaxSpeed))
+                return R::Failure("--max-speed wants a number from 1 to 1000000 (times real time)");
+            cl.maxSpeed = *n;
         } else if (a == "--online-config") {
             auto v = value();
             if (!v || !engine::Application::IsOpenableUrl(*v))

@@ -24,6 +24,7 @@ struct CommandLine {
     std::optional<std::string> onlineConfig;  // address of the online configuration document
     std::string language;                     // --lang: the language of this run; "" for the settings'
     std::optional<std::string> record;        // --record FILE: the window's input as a script
+    std::optional<double> maxSpeed;           // --max-speed N: headless frames at most N × real time
     std::vector<std::string> command;         // a maintenance command such as {"save", "export", DIR}
 };
 
@@ -32,6 +33,10 @@ std::string DefaultDataDir();
 extern const char* const kUsage;
 // What --help prints after the usage: each option and what it does.
 extern const char* const kOptionHelp;
+
+// Bounds of --max-speed, in multiples of real time.
+inline constexpr double kMinSpeed = 1;
+inline constexpr double kMaxSpeed = 1e6;
 
 // Bounds of --size, each side in pixels.
 inline constexpr int kMinScreenSide = 16;

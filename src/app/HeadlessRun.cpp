@@ -16,6 +16,7 @@ int RunHeadless(const CommandLine& cl) {
     RunOptions options;
     options.scriptFromStandardInput = true;
     options.noScriptNotice = kNoScriptNotice;
+    options.maxSpeed = cl.maxSpeed;
     // Played by hand (no script), frames keep to the wall clock.
     const bool pace = !cl.script && ::isatty(STDIN_FILENO);
     options.openPlatform = [&cl, pace]() -> engine::Result<std::unique_ptr<platform::Platform>> {

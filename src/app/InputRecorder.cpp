@@ -1,10 +1,15 @@
 #include "app/InputRecorder.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
+#include "engine/core/OpenForWriting.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Format.h"
 
@@ -41,8 +46,14 @@ std::string Number(float v) {
 
 engine::Result<std::unique_ptr<InputRecorder>> InputRecorder::Open(const std::string& path) {
     using R = engine::Result<std::unique_ptr<InputRecorder>>;
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file) return R::Failure("cannot write the recording " + Quoted(path) + ": " + std::strerror(errno));
+    engine::Result<int> fd = engine::OpenForWriting(path, engine::WriteMode::Replace);
+    if (!fd) return R::Failure("cannot write the recording: " + engine::Escaped(fd.error()));
+    std::FILE* file = ::fdopen(*fd, "w");
+    if (!file) {
+        const int error = errno;
+        ::close(*fd);
+        return R::Failure("cannot write the recording " + Quoted(path) + ": " + std::strerror(error));
+    }
     return std::unique_ptr<InputRecorder>(new InputRecorder(file));
 }
 

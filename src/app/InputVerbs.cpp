@@ -219,15 +219,19 @@ Status Queue(const Args& a, bool apply) {
     return {};
 }
 
+// A click of the mouse on the control's centre.
+Status Click(ScenarioRunner& runner, const std::string& name) {
+    auto control = Control(name);
+    if (!control) return Status::Failure(control.error());
+    MouseClick(runner, engine::UISystem::ScreenCenter(**control));
+    return Status();
+}
+
 }  // namespace
 
 void AddInputVerbs(ScenarioRunner& runner) {
-    runner.AddVerb("click", {1, 1, "click NAME", {}, [&runner](const Args& a) {
-                                 auto control = Control(a[0]);
-                                 if (!control) return Status::Failure(control.error());
-                                 MouseClick(runner, engine::UISystem::ScreenCenter(**control));
-                                 return Status();
-                             }});
+    runner.AddVerb("click",
+                   {1, 1, "click NAME", {}, [&runner](const Args& a) { return Click(runner, a[0]); }});
     runner.AddVerb("mouse", {2, 3, "mouse down|move|up X Y | mouse click NAME", CheckMouse,
                              [&runner](const Args& a) { return RunMouse(runner, a); }});
     // The random play of a soak: a click on one of the controls a player could use now, chosen by
@@ -250,11 +254,14 @@ void AddInputVerbs(ScenarioRunner& runner) {
                             return Status();
                         }
                         const auto pick = static_cast<std::size_t>(*engine::ParseInt(a[0]));
-                        auto control = Control(names[pick % names.size()]);
-                        if (!control) return Status::Failure(control.error());
-                        MouseClick(runner, engine::UISystem::ScreenCenter(**control));
-                        return Status();
+                        return Click(runner, names[pick % names.size()]);
                     }});
+    // The soak's way out of a question it must not answer yes: a click on NAME when a player could
+    // use it now; otherwise nothing, not even a frame.
+    runner.AddVerb("click-if", {1, 1, "click-if NAME", {}, [&runner](const Args& a) {
+                                    if (!ReachableControl(a[0])) return Status();
+                                    return Click(runner, a[0]);
+                                }});
     runner.AddVerb("hold", {1, 1, "hold NAME", {}, [&runner](const Args& a) {
                                 if (Status s = PointerOn(a[0], true); !s) return s;
                                 runner.RunFrames(1);

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "app/DumpSignal.h"
 #include "app/RunSetUp.h"
@@ -12,6 +14,7 @@
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Engine.h"
@@ -28,9 +31,9 @@ volatile std::sig_atomic_t g_stop = 0;
 engine::Result<std::vector<ScriptLine>> ReadScriptLines(const std::string& fileName) {
     using R = engine::Result<std::vector<ScriptLine>>;
     auto read = ReadScript(fileName, std::cin);
-    if (!read) return R::Failure("splurge: cannot read the script: " + read.error());
+    if (!read) return R::Failure("splurge: cannot read the script: " + engine::Escaped(read.error()));
     auto lines = TokenizeScript(*read);
-    if (!lines) return R::Failure(fileName + ":" + lines.error());
+    if (!lines) return R::Failure(engine::Escaped(fileName) + ":" + lines.error());
     return lines;
 }
 
@@ -79,8 +82,9 @@ std::optional<int> GameRun::Start() {
     p.playback = runner.Begin(std::move(lines), fileName);
     if (int status = p.playback.status(); status != 0) return status;
 
-    p.setUp = PrepareRun(cl_);
-    if (!p.setUp) return 2;
+    int refused = 0;
+    p.setUp = PrepareRun(cl_, refused);
+    if (!p.setUp) return refused;
     if (!haveScript_) ListenForDumpSignal();
     p.context = std::make_unique<GameContext>(p.setUp->channel, cl_.language);
     p.context->save.savingMethod = p.setUp->savingMethod;
@@ -121,12 +125,23 @@ std::optional<int> GameRun::Start() {
     std::signal(SIGINT, [](int) { g_stop = 1; });
     std::signal(SIGTERM, [](int) { g_stop = 1; });
     runner.SetStopFlag(&g_stop);
+    // A frame waiting for a stalled request gives it up at the stop.
+    engine.net().SetWaitStop([] { return g_stop != 0; });
     if (auto& recorder = p.setUp->recorder) {
         recorder->Attach(
             engine, InputRecorder::PlaybackArguments(*p.setUp->clock, platform.width(), platform.height(),
                                                      cl_.fps, cl_.channel, cl_.language));
         runner.SetLineObserver(
             [&recorder](const ScriptLine& line, bool done) { recorder->OnScriptLine(line, done); });
+    }
+    // Paced by the wall clock, so that a script of a given length lasts at least its length ÷ N.
+    if (options_.maxSpeed) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.frameStarted().Add([&engine, start, speed = *options_.maxSpeed] {
+            const std::chrono::duration<double> ahead(engine.time().realtimeSinceStartup() / speed);
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
+        });
     }
     platform.StartFrames();
     if (!haveScript_ && options_.noScriptNotice) std::fputs(options_.noScriptNotice, stderr);

@@ -25,6 +25,8 @@ struct RunOptions {
     bool scriptFromStandardInput = false;
     // Said on standard error when the game runs without a script; none: nothing.
     const char* noScriptNotice = nullptr;
+    // At most this many times real time (frames paced by the wall clock); none: as fast as they run.
+    std::optional<double> maxSpeed;
     // The platform draws frames, so that `screenshot` lines work.
     bool drawsFrames = false;
     // The outside services' stand-ins behave as headless (each frame waits for the ad stand-in's

@@ -11,6 +11,8 @@
 #include "app/Script.h"
 #include "app/SettingVerbs.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Excerpt.h"
+#include "engine/core/PrivateDirectories.h"
 
 namespace splurge {
 
@@ -26,12 +28,13 @@ std::string FindAssetsDir() {
     return SPLURGE_SOURCE_ASSETS_DIR;
 }
 
-std::optional<RunSetUp> PrepareRun(const CommandLine& cl) {
+std::optional<RunSetUp> PrepareRun(const CommandLine& cl, int& status) {
+    status = 2;
     RunSetUp setUp;
     setUp.assetsDir = FindAssetsDir();
     auto channel = LoadChannelConfig(setUp.assetsDir, cl.channel);
     if (!channel) {
-        std::fprintf(stderr, "splurge: %s\n", channel.error().c_str());
+        std::fprintf(stderr, "splurge: %s\n", engine::Escaped(channel.error()).c_str());
         return std::nullopt;
     }
     setUp.channel = std::move(*channel);
@@ -43,6 +46,19 @@ std::optional<RunSetUp> PrepareRun(const CommandLine& cl) {
     }
     setUp.savingMethod = *savingMethod;
 
+    if (!engine::MakePrivateDirectories(cl.dataDir)) {
+        std::fprintf(stderr, "splurge: the data directory %s is not a directory and cannot be made one\n",
+                     Quoted(cl.dataDir).c_str());
+        return std::nullopt;
+    }
+    auto lock = DataDirectoryLock::Take(cl.dataDir, DataDirectoryLock::Use::Writes);
+    if (!lock) {
+        std::fprintf(stderr, "splurge: %s\n", lock.error().c_str());
+        status = 1;
+        return std::nullopt;
+    }
+    setUp.lock = std::move(*lock);
+
     setUp.clock = cl.clock;
     if (cl.record) {
         auto opened = InputRecorder::Open(*cl.record);
@@ -53,14 +69,6 @@ std::optional<RunSetUp> PrepareRun(const CommandLine& cl) {
         setUp.recorder = std::move(*opened);
         // A playback needs the same clock: without one given, the run starts from now.
         if (!setUp.clock) setUp.clock = std::floor(engine::SystemClock().UnixNow());
-    }
-
-    std::error_code ec;
-    std::filesystem::create_directories(cl.dataDir, ec);
-    if (!std::filesystem::is_directory(cl.dataDir, ec)) {
-        std::fprintf(stderr, "splurge: the data directory %s is not a directory and cannot be made one\n",
-                     Quoted(cl.dataDir).c_str());
-        return std::nullopt;
     }
     return setUp;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DataDirectoryLock.h"
 #include "app/InputRecorder.h"
 #include "app/RunningGame.h"
 #include "app/ScenarioRunner.h"
@@ -22,16 +23,19 @@ struct RunSetUp {
     // The game's clock: the command line's, or now when a recording needs one to be replayed.
     std::optional<double> clock;
     SavingMethod savingMethod = SavingMethod::PlayerPrefs;
+    // Held for the whole run: no other game or save command uses the data directory meanwhile.
+    std::optional<DataDirectoryLock> lock;
 };
 
 // The assets directory: $SPLURGE_ASSETS_DIR, else the one beside the installed program, else the
 // source tree's.
 std::string FindAssetsDir();
 
-// Loads the channel record, reads the save back-end from the environment, opens the recording and
-// makes the data directory. On failure it says
-// why on standard error and gives nothing: the run ends with status 2, its data left as it was.
-std::optional<RunSetUp> PrepareRun(const CommandLine& cl);
+// Loads the channel record, reads the save back-end from the environment, makes the data directory
+// (readable by its owner only), locks it and opens the recording. On failure it says why on
+// standard error, sets `status` (2 for bad input, 1 for a data directory in use) and gives
+// nothing: the run ends, its data left as it was.
+std::optional<RunSetUp> PrepareRun(const CommandLine& cl, int& status);
 
 // The verbs and the dump lines every run's scripts share, reaching `game` once it runs.
 void AddGameVerbs(ScenarioRunner& runner, ServiceVerbs& serviceVerbs, const RunningGame& game);

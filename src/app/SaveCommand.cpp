@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/DataDirectoryLock.h"
 #include "app/SavingMethodSetting.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Excerpt.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "game/save/SaveManager.h"
@@ -14,8 +16,9 @@ namespace {
 
 constexpr const char* kSaveUsage = "usage: save export DIR | save import FILE | save wipe --yes";
 
+// One line, whatever the paths and texts in it hold.
 int Report(int status, const std::string& line) {
-    std::printf("%s\n", line.c_str());
+    std::printf("%s\n", engine::Escaped(line).c_str());
     std::fflush(stdout);
     return status;
 }
@@ -29,6 +32,10 @@ int RunOnData(const std::string& dataDir, std::optional<double> clock, Access ac
     std::error_code ec;
     if (!std::filesystem::is_directory(dataDir, ec))
         return Report(1, "the data directory " + dataDir + " does not exist; nothing was done");
+    // Held until the command ends: a game or another command on the directory would undo its work.
+    auto lock = DataDirectoryLock::Take(
+        dataDir, access == Access::ReadOnly ? DataDirectoryLock::Use::Reads : DataDirectoryLock::Use::Writes);
+    if (!lock) return Report(1, lock.error());
     engine::EngineConfig config;
     config.dataDir = dataDir;
     config.prefsReadOnly = access == Access::ReadOnly;
@@ -38,7 +45,8 @@ int RunOnData(const std::string& dataDir, std::optional<double> clock, Access ac
     engine::Engine engine(std::move(config));
     SaveManager save;
     save.savingMethod = *method;
-    save.Init();
+    // Each operation reads storage itself: the export and the import begin with an Init, the wipe
+    // makes back-ends of its own.
     auto [status, line] = operation(engine, save);
     return Report(status, line);
 }

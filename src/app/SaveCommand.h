@@ -13,7 +13,8 @@ namespace splurge {
 //                      nothing)
 //   save wipe --yes    deletes all save data of both back-ends, and with it the whole preference store
 // `args` is the command as CommandLine::command holds it; the leading "save" may be left out. A data
-// directory that does not exist is refused and not created.
+// directory that does not exist is refused and not created; one in use by a game or another command
+// (see DataDirectoryLock) is refused too, and nothing is done.
 // Prints a one-line result to stdout; returns 0 on success, 1 when the operation failed and 2 on a
 // usage error. No Engine may exist when it is called: it runs one of its own.
 // `clock` (Unix seconds) stands for "now" in set-aside names and export file names, as --clock does.

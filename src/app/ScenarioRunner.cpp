@@ -60,7 +60,7 @@ double Micro(double v) {
 const char* const kDumpMembers[] = {
     "frame",   "time",    "realtime", "timeScale",    "state",       "gameMode", "clickCount", "currentPay",
     "texts",   "panels",  "tips",     "moneys",       "kuangBaoMod", "shoot",    "levelUp",    "controls",
-    "targets", "focused", "screen",   "visibleTexts", "images",      "online"};
+    "targets", "focused", "screen",   "visibleTexts", "textRects",   "images",   "online"};
 
 void AddPicture(const std::shared_ptr<engine::Texture2D>& t, std::set<std::string>& names) {
     if (t && !t->name().empty()) names.insert(t->name());
@@ -108,7 +108,11 @@ int ScenarioRunner::maxFrames() const {
 }
 
 void ScenarioRunner::RunFrames(int n) {
-    for (int i = 0; i < n && !engine_->application().quitRequested(); ++i) engine_->RunFrame(frameTime_);
+    for (int i = 0; i < n && !Stopping(); ++i) engine_->RunFrame(frameTime_);
+}
+
+bool ScenarioRunner::Stopping() const {
+    return (stop_ && *stop_) || engine_->application().quitRequested();
 }
 
 engine::JsonObject ScenarioRunner::Dump() const {
@@ -129,14 +133,17 @@ engine::JsonObject ScenarioRunner::Dump() const {
     screen.Set("width", engine::JsonValue(static_cast<int32_t>(engine_->screen().width())));
     screen.Set("height", engine::JsonValue(static_cast<int32_t>(engine_->screen().height())));
     d.Set("screen", engine::JsonValue(std::move(screen)));
-    // Texts that are drawn and not faded out or empty, in drawing order.
-    engine::JsonArray texts;
+    // Texts that are drawn and not faded out or empty, in drawing order, and the rectangle each is
+    // laid out in (window pixels from the top left).
+    engine::JsonArray texts, rects;
     for (const engine::UISystem::DrawItem& item : engine_->ui().DrawList()) {
         const auto* text = dynamic_cast<const engine::Text*>(item.graphic);
-        if (text && !text->text().empty() && item.groupAlpha * text->color().a > 0)
-            texts.emplace_back(text->text());
+        if (!text || text->text().empty() || !(item.groupAlpha * text->color().a > 0)) continue;
+        texts.emplace_back(text->text());
+        rects.emplace_back(WindowBox(item.screenRect));
     }
     d.Set("visibleTexts", engine::JsonValue(std::move(texts)));
+    d.Set("textRects", engine::JsonValue(std::move(rects)));
     d.Set("images", engine::JsonValue(DrawnPictures(*engine_)));
     if (dumpFiller_) dumpFiller_(d);
     return d;
@@ -279,7 +286,8 @@ void ScenarioRunner::AddBuiltInVerbs() {
 namespace {
 
 int Fail(const std::string& fileName, const ScriptLine& line, const std::string& reason) {
-    std::fprintf(stderr, "%s:%d: %s\n", fileName.c_str(), line.number, reason.c_str());
+    std::fprintf(stderr, "%s:%d: %s\n", engine::Escaped(fileName).c_str(), line.number,
+                 engine::Escaped(reason).c_str());
     return 2;
 }
 
@@ -318,7 +326,7 @@ ScenarioRunner::Playback ScenarioRunner::Begin(std::vector<ScriptLine> lines, st
 bool ScenarioRunner::Step(Playback& p) {
     assert(engine_ && "a runner needs an engine to run a script");
     if (p.done_) return false;
-    const bool quitting = engine_->application().quitRequested();
+    const bool quitting = Stopping();
     if (p.inLine_) {
         if (p.framesLeft_ > 0 && !quitting) {
             --p.framesLeft_;
@@ -335,7 +343,7 @@ bool ScenarioRunner::Step(Playback& p) {
         }
         return true;
     }
-    if (p.next_ >= p.lines_.size() || quit_ || (stop_ && *stop_) || quitting) {
+    if (p.next_ >= p.lines_.size() || quit_ || quitting) {
         p.done_ = true;
         return false;
     }

@@ -38,7 +38,7 @@ public:
     ScenarioRunner(engine::Engine& engine, int fps, std::FILE* out = stdout);
 
     void Attach(engine::Engine& engine) { engine_ = &engine; }
-    // A flag (set by a signal handler) that ends a run after its current line, as `quit` does.
+    // A flag (set by a signal handler) that ends a run at the next frame, as `quit` does after a line.
     void SetStopFlag(const volatile std::sig_atomic_t* flag) { stop_ = flag; }
     void AddVerb(const std::string& name, Verb verb);
     // Adds the game's members to each dump line; members it leaves out are printed as null.
@@ -94,6 +94,8 @@ public:
 
 private:
     void AddBuiltInVerbs();
+    // A stop was asked for (the flag) or the game quits: frames end at once.
+    bool Stopping() const;
 
     engine::Engine* engine_ = nullptr;
     double frameTime_;

@@ -77,7 +77,7 @@ void ServiceVerbs::AddTo(ScenarioRunner& runner) {
                           [](const Args& a) {
                               if (a[0] == "play" || sdk::AdSdkStandIn::ParseVideoMode(a[0])) return Status();
                               return Status::Failure(
-                                  "ad wants reward, fail, notready, noclose or play, got '" + a[0] + "'");
+                                  "ad wants reward, fail, notready, noclose or play, got " + Quoted(a[0]));
                           },
                           [this, &runner](const Args& a) {
                               if (auto mode = sdk::AdSdkStandIn::ParseVideoMode(a[0])) {
@@ -95,7 +95,7 @@ void ServiceVerbs::AddTo(ScenarioRunner& runner) {
     runner.AddVerb("app", {1, 1, "app pause|resume|quit",
                            [](const Args& a) {
                                if (a[0] == "pause" || a[0] == "resume" || a[0] == "quit") return Status();
-                               return Status::Failure("app wants pause, resume or quit, got '" + a[0] + "'");
+                               return Status::Failure("app wants pause, resume or quit, got " + Quoted(a[0]));
                            },
                            [this, &runner](const Args& a) {
                                if (a[0] == "quit") {
@@ -134,25 +134,26 @@ void ServiceVerbs::AddTo(ScenarioRunner& runner) {
                     },
                     true});
     runner.AddVerb(
-        "log", {2, 3, "log has|lacks TEXT | log count N TEXT",
-                [this](const Args& a) {
-                    const bool good = (a.size() == 2 && (a[0] == "has" || a[0] == "lacks")) ||
-                                      (a.size() == 3 && a[0] == "count" && engine::ParseInt(a[1]) &&
-                                       *engine::ParseInt(a[1]) >= 0);
-                    if (!good) return Status::Failure("usage: log has|lacks TEXT | log count N TEXT");
-                    logCounts_.try_emplace(a.back(), 0);
-                    return Status();
-                },
-                [this](const Args& a) {
-                    const std::string& text = a.back();
-                    const auto asked = logCounts_.find(text);
-                    const std::size_t n = asked == logCounts_.end() ? 0 : asked->second;
-                    const auto want = static_cast<std::size_t>(a[0] == "count" ? *engine::ParseInt(a[1]) : 0);
-                    const bool ok = a[0] == "has" ? n > 0 : a[0] == "lacks" ? n == 0 : n == want;
-                    if (ok) return Status();
-                    return Status::Failure("the log has " + std::to_string(n) + " lines with '" + text + "'");
-                },
-                true});
+        "log",
+        {2, 3, "log has|lacks TEXT | log count N TEXT",
+         [this](const Args& a) {
+             const bool good =
+                 (a.size() == 2 && (a[0] == "has" || a[0] == "lacks")) ||
+                 (a.size() == 3 && a[0] == "count" && engine::ParseInt(a[1]) && *engine::ParseInt(a[1]) >= 0);
+             if (!good) return Status::Failure("usage: log has|lacks TEXT | log count N TEXT");
+             logCounts_.try_emplace(a.back(), 0);
+             return Status();
+         },
+         [this](const Args& a) {
+             const std::string& text = a.back();
+             const auto asked = logCounts_.find(text);
+             const std::size_t n = asked == logCounts_.end() ? 0 : asked->second;
+             const auto want = static_cast<std::size_t>(a[0] == "count" ? *engine::ParseInt(a[1]) : 0);
+             const bool ok = a[0] == "has" ? n > 0 : a[0] == "lacks" ? n == 0 : n == want;
+             if (ok) return Status();
+             return Status::Failure("the log has " + std::to_string(n) + " lines with " + Quoted(text));
+         },
+         true});
 }
 
 }  // namespace splurge

@@ -81,15 +81,18 @@ R MouseTarget(const std::string& name) {
     return ReachedObjectPoint(name);
 }
 
+engine::JsonArray WindowBox(const engine::Rect& r) {
+    return {Pixels(r.xMin()), Pixels(static_cast<float>(ScreenHeight()) - r.yMax()), Pixels(r.width),
+            Pixels(r.height)};
+}
+
 engine::JsonObject TargetsJson() {
     engine::JsonObject targets;
     const int height = ScreenHeight();
-    for (engine::Selectable* c : engine::UISystem::Current().ReachableControls()) {
-        const engine::Rect r = engine::RectTransform::FrameOf(c->gameObject()).ScreenRect();
-        engine::JsonArray box{Pixels(r.xMin()), Pixels(static_cast<float>(height) - r.yMax()),
-                              Pixels(r.width), Pixels(r.height)};
-        targets.Set(c->gameObject().name(), engine::JsonValue(std::move(box)));
-    }
+    for (engine::Selectable* c : engine::UISystem::Current().ReachableControls())
+        targets.Set(
+            c->gameObject().name(),
+            engine::JsonValue(WindowBox(engine::RectTransform::FrameOf(c->gameObject()).ScreenRect())));
     for (const char* name : kSceneTargets)
         if (auto point = ReachedObjectPoint(name)) {
             const engine::Vector2 at = engine::WindowPixels(*point, height);

@@ -5,6 +5,7 @@
 #include "engine/core/Result.h"
 #include "engine/json/JsonValue.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class Selectable;
@@ -29,6 +30,10 @@ engine::Result<engine::Vector2> ObjectScreenPoint(const std::string& name);
 // it, else the screen point of the 3D object NAME when no part of the interface takes the pointer
 // there; a failure names what the pointer would meet instead.
 engine::Result<engine::Vector2> MouseTarget(const std::string& name);
+
+// A rectangle of screen points as the dump gives it: [x, y, width, height] in window pixels from the
+// top left.
+engine::JsonArray WindowBox(const engine::Rect& screenRect);
 
 // The dump's `targets`: each reachable UI control → [x, y, width, height] of its rectangle, and each
 // 3D object a player touches (the money button, the desk, the gun's load zone) → [x, y, 0, 0] of its

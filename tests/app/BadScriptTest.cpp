@@ -53,6 +53,11 @@ TEST_F(BadScriptTest, BadLinesExitBeforeTheGameStarts) {
         {"frames 1\nkey " + longWord + "\n",
          "2: unknown key '" + std::string(200, 'k') + "...' (524288 bytes)"},
         {std::string("dump\nfr\0mes\xff 1\n", 15), "2: unknown command 'fr\\x00mes\\xFF'"},
+        // C1 controls: a CSI that a terminal acts on, a next-line that some readers split lines at.
+        {"dump\n\xc2\x9b"
+         "31mred\xc2\x85"
+         "INFO 1\n",
+         "2: unknown command '\\xC2\\x9B31mred\\xC2\\x85INFO'"},
         {"frames 1\ntype \"open\n", "2: unclosed quote"},
         {"slide SettingsSound 1.5\n", "1: FRACTION must be a number from 0 to 1, got '1.5'"},
         {"queue touch began 0 1e300 0\n",

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
 #include "app/Program.h"
 #include "engine/core/Application.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace splurge {
 namespace {
@@ -49,6 +54,33 @@ TEST(CommandLine, LangChoosesAColumnAndRecordNamesAFile) {
         EXPECT_EQ(ParseCommandLine({"--lang", bad}).error(), "--lang wants cn or en") << bad;
     EXPECT_EQ(ParseCommandLine({"--lang"}).error(), "--lang wants cn or en");
     EXPECT_EQ(ParseCommandLine({"--record", ""}).error(), "--record needs a file name");
+}
+
+TEST(CommandLine, MaxSpeedIsAMultipleOfRealTimeWithinBounds) {
+    auto cl = ParseCommandLine({"--headless", "--max-speed", "1000"});
+    ASSERT_TRUE(cl) << cl.error();
+    EXPECT_EQ(cl->maxSpeed, 1000.0);
+    EXPECT_FALSE(ParseCommandLine({"--headless"})->maxSpeed);
+    for (const char* bad : {"0.5", "0", "-3", "nan", "inf", "1e7", "fast", ""})
+        EXPECT_EQ(ParseCommandLine({"--max-speed", bad}).error(),
+                  "--max-speed wants a number from 1 to 1000000 (times real time)")
+            << bad;
+    EXPECT_FALSE(ParseCommandLine({"--max-speed"}));
+}
+
+// A paced run's frames cannot outrun the wall clock: a second of the game at four times real time
+// takes at least a quarter of a second, however fast the machine.
+TEST(CommandLine, AHeadlessRunAtAMaxSpeedTakesAtLeastItsGameTimeOverThatSpeed) {
+    testsupport::TempDir dir("splurge-max-speed");
+    const std::string script = (dir.path() / "script.txt").string();
+    std::ofstream(script) << "frames 60\n";
+    auto cl = ParseCommandLine({"--headless", "--data-dir", (dir.path() / "data").string(), "--clock",
+                                "1767225600", "--max-speed", "4", "--script", script});
+    ASSERT_TRUE(cl) << cl.error();
+    testsupport::LogCapture quiet;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunHeadless(*cl), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
 }
 
 TEST(CommandLine, HelpAndVersionAreFlags) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +9,7 @@
 
 #include "HeadlessGame.h"
 #include "engine/json/JsonReader.h"
+#include "support/TempDir.h"
 
 namespace splurge {
 namespace {
@@ -57,6 +60,24 @@ TEST(FirstStart, PrefsFileHoldsTheIndexAndTheDefaultSettingsAndASecondStartReads
     EXPECT_EQ(Member(prefs, "GameSetting_First"), R"({"Data":)" + defaults + R"(,"saveCount":3})");
     EXPECT_EQ(Member(prefs, "GameSetting_Second"), "<missing>");
     fs::remove_all(root);
+}
+
+// The data directory and its folders are made for their owner only, even by a game started under
+// a umask that lets everyone write (the file back-end's folder here).
+TEST(FirstStart, TheDataDirectoryAndItsFoldersAreTheOwnersAloneWhateverTheUmask) {
+    testsupport::TempDir root("splurge-first-start");
+    const fs::path data = root.path() / "new" / "data";
+    const mode_t previous = ::umask(0);
+    ::setenv("SPLURGE_SAVING_METHOD", "FileSaving", 1);
+    const int status = RunGame(data, "wait 1\nquit\n");
+    ::unsetenv("SPLURGE_SAVING_METHOD");
+    ::umask(previous);
+    ASSERT_EQ(status, 0);
+    for (const fs::path& dir : {data, data / "File"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(dir.c_str(), &st), 0) << dir;
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << dir;
+    }
 }
 
 }  // namespace

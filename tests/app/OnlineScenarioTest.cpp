@@ -1,20 +1,14 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "GameProcess.h"
 #include "app/CommandLine.h"
 #include "support/Gb2312Text.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace splurge {
 namespace {
@@ -42,35 +36,15 @@ protected:
     }
 
     Run Play(const std::string& script) {
-        const std::string out = dir.str() + "/out", err = dir.str() + "/err";
         const std::string path = std::string(SPLURGE_SCENARIO_DIR) + "/online/" + script;
-        std::vector<std::string> args = {
-            SPLURGE_BINARY, "--headless",      "--data-dir",          dir.str() + "/data", "--clock",
-            "1767225600",   "--online-config", server.url("/config"), "--script",          path};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid;
+        testing::GameProcess game(dir.path(), "run",
+                                  {"--headless", "--data-dir", dir.str() + "/data", "--clock", "1767225600",
+                                   "--online-config", server.url("/config"), "--script", path});
         Run run;
-        if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&files);
-        run.out = Read(out);
-        run.err = Read(err);
+        run.status = game.started() ? game.Wait() : -1;
+        run.out = game.out();
+        run.err = game.err();
         return run;
-    }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
 
     testsupport::TempDir dir{"splurge-online-scenario"};

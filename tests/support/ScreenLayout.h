@@ -44,45 +44,95 @@ inline std::string ReadFile(const std::string& path) {
 }
 
 // What is wrong with one screen's dump at a screen of width × height pixels: a control a pointer
-// can reach that lies (by more than a pixel) outside the screen, two such controls that overlap, or
-// a needed 3D object that a pointer cannot reach. Empty when the layout is sound.
+// can reach or a text drawn that lies (by more than a pixel) outside the screen, two such controls
+// that overlap, a tip over another text on a screen of play, or a needed 3D object that a pointer cannot
+// reach. Empty when the layout is sound.
 inline std::vector<std::string> LayoutFaults(const std::string& dumpLine, const ScreenStop& stop, int width,
                                              int height) {
     std::vector<std::string> faults;
     auto dump = engine::ParseJson(dumpLine);
     if (!dump || !dump->isObject()) return {stop.name + ": not a dump line"};
-    const engine::JsonValue* targets = dump->asObject().Find("targets");
+    const engine::JsonObject& members = dump->asObject();
+    const engine::JsonValue* targets = members.Find("targets");
     if (!targets || !targets->isObject()) return {stop.name + ": the dump has no targets"};
+    const engine::JsonValue* texts = members.Find("visibleTexts");
+    const engine::JsonValue* rects = members.Find("textRects");
+    if (!texts || !texts->isArray() || !rects || !rects->isArray() ||
+        texts->asArray().size() != rects->asArray().size())
+        return {stop.name + ": the dump has no textRects beside its visibleTexts"};
     struct Box {
         std::string name;
         double x, y, w, h;
     };
-    std::vector<Box> boxes;
-    for (const auto& [name, value] : targets->asObject()) {
+    const std::string where = " at " + std::to_string(width) + "x" + std::to_string(height);
+    auto box = [&](std::string name, const engine::JsonValue& value, std::vector<Box>& into) {
         if (!value.isArray() || value.asArray().size() != 4) {
             faults.push_back(stop.name + ": " + name + " is no [x, y, w, h]");
-            continue;
+            return;
         }
         const engine::JsonArray& a = value.asArray();
-        boxes.push_back({name, a[0].asDouble(), a[1].asDouble(), a[2].asDouble(), a[3].asDouble()});
-    }
-    const std::string where = " at " + std::to_string(width) + "x" + std::to_string(height);
+        into.push_back({std::move(name), a[0].asDouble(), a[1].asDouble(), a[2].asDouble(), a[3].asDouble()});
+    };
     auto text = [](const Box& b) {
         return b.name + " [" + std::to_string(static_cast<int>(b.x)) + ", " +
                std::to_string(static_cast<int>(b.y)) + ", " + std::to_string(static_cast<int>(b.w)) + ", " +
                std::to_string(static_cast<int>(b.h)) + "]";
     };
-    for (const Box& b : boxes)
-        if (b.x < -1 || b.y < -1 || b.x + b.w > width + 1 || b.y + b.h > height + 1)
-            faults.push_back(stop.name + where + ": " + text(b) + " is not inside the screen");
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            const Box &a = boxes[i], &b = boxes[j];
-            const double across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
-            const double down = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-            if (across > 1 && down > 1)
-                faults.push_back(stop.name + where + ": " + text(a) + " overlaps " + text(b));
-        }
+    auto overlap = [](const Box& a, const Box& b) {
+        const double across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+        const double down = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+        return across > 1 && down > 1;
+    };
+    auto outside = [&](const Box& b) {
+        return b.x < -1 || b.y < -1 || b.x + b.w > width + 1 || b.y + b.h > height + 1;
+    };
+    auto offScreen = [&](const Box& b) {
+        return b.x + b.w <= 0 || b.y + b.h <= 0 || b.x >= width || b.y >= height;
+    };
+    // A control must lie inside the screen; a text may have slid off it whole (a panel moved away),
+    // but never lies across its edge.
+    auto cut = [&](const std::vector<Box>& boxes, bool wholeOffTooCounts) {
+        for (const Box& b : boxes)
+            if (outside(b) && (wholeOffTooCounts || !offScreen(b)))
+                faults.push_back(stop.name + where + ": " + text(b) + " is not inside the screen");
+    };
+
+    std::vector<Box> controls;
+    for (const auto& [name, value] : targets->asObject()) box(name, value, controls);
+    cut(controls, true);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            if (overlap(controls[i], controls[j]))
+                faults.push_back(stop.name + where + ": " + text(controls[i]) + " overlaps " +
+                                 text(controls[j]));
+
+    // Texts are drawn in their rectangles, in drawing order. On a screen of play (one that needs a 3D
+    // object) a tip, drawn over it for a moment, hides no text drawn before it; over a panel that
+    // waits for the player it answers what they just did there. A tip's text is its message broken
+    // into lines, so the two are compared without their spaces and breaks.
+    auto unbroken = [](std::string s) {
+        s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n'; }), s.end());
+        return s;
+    };
+    std::vector<std::string> tips;
+    if (const engine::JsonValue* t = members.Find("tips"); t && t->isArray())
+        for (const engine::JsonValue& tip : t->asArray())
+            if (tip.isString()) tips.push_back(unbroken(tip.asString()));
+    std::vector<Box> drawn;
+    for (std::size_t i = 0; i < rects->asArray().size(); ++i) {
+        const std::string& s = texts->asArray()[i].asString();
+        const std::size_t before = drawn.size();
+        box("text \"" + s + "\"", rects->asArray()[i], drawn);
+        if (drawn.size() == before || stop.needs.empty() ||
+            std::find(tips.begin(), tips.end(), unbroken(s)) == tips.end())
+            continue;
+        for (std::size_t j = 0; j < before; ++j)
+            if (overlap(drawn.back(), drawn[j]))
+                faults.push_back(stop.name + where + ": the tip " + text(drawn.back()) + " covers " +
+                                 text(drawn[j]));
+    }
+    cut(drawn, false);
+
     for (const std::string& needed : stop.needs)
         if (!targets->asObject().Contains(needed))
             faults.push_back(stop.name + where + ": a pointer cannot reach " + needed);

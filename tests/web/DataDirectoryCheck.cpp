@@ -1,6 +1,7 @@
 // The page's data directory across visits (data-directory-test.js loads it in headless Chromium):
 // counts the visits in /data/visits, replaced as the preference store replaces prefs.json, with
-// the count before in visits.prev as the store keeps its previous one, and prints both.
+// the count before in visits.prev, a copy of its own as the store keeps its previous one, and prints
+// both.
 #include <cstdio>
 #include <string>
 
@@ -16,7 +17,7 @@ int main() {
     }
     const int visits = stored ? std::stoi(*stored) + 1 : 1;
     if (stored) {
-        if (engine::Status kept = engine::LinkAtomically(path, previous); !kept) {
+        if (engine::Status kept = engine::WriteFileAtomically(previous, *stored); !kept) {
             std::printf("not kept %s\n", kept.error().c_str());
             return 1;
         }

@@ -39,7 +39,9 @@ std::string Excerpt(std::string_view text, std::size_t maxBytes) {
     while (pos < text.size()) {
         const std::size_t length = CharacterLength(text, pos);
         const auto lead = static_cast<unsigned char>(text[pos]);
-        const bool escaped = length == 0 || lead < 0x20 || lead == 0x7F;
+        // C0 and C1 controls (U+0080 to U+009F is 0xC2 0x80 to 0xC2 0x9F): terminals act on both.
+        const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[pos + 1]) < 0xA0;
+        const bool escaped = length == 0 || lead < 0x20 || lead == 0x7F || c1;
         if (out.size() + (escaped ? 4 : length) > maxBytes) break;
         if (escaped) {
             char hex[5];

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Excerpt.h"
+
 namespace engine {
 namespace {
 
@@ -29,8 +31,10 @@ LogState& state() {
     return *s;
 }
 
+// One line per entry: a line feed or escape byte in a text (an outside text, a stack trace) is
+// written as \xHH, so that no entry forges another or reaches the terminal.
 void DefaultSink(LogType type, const std::string& text) {
-    std::fprintf(stderr, "%s %s\n", LogTypeName(type), text.c_str());
+    std::fprintf(stderr, "%s %s\n", LogTypeName(type), Escaped(text).c_str());
 }
 
 }  // namespace

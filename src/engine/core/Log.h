@@ -30,7 +30,8 @@ public:
 
     static MessageEvent& messageReceived();
 
-    // Where lines go; the default writes "LEVEL text" lines to stderr. Returns the previous sink.
+    // Where lines go; the default writes one "LEVEL text" line an entry to stderr, with control
+    // characters and bytes that are not UTF-8 as \xHH. Returns the previous sink.
     // Sinks are called outside the log's lock; a line written from inside a sink goes to stderr.
     static Sink SetSink(Sink sink);
     // The calling thread becomes the main thread (the engine does this when it starts).

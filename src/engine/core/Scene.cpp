@@ -82,8 +82,9 @@ GameObject& Scene::InstantiateMapped(const GameObject& original, Transform* pare
     copy->ForEachInHierarchy([&](GameObject& g) {
         for (auto& c : g.components_)
             if (const char* member = c->MemberIntoOriginal(map)) {
+                const Component& component = *c;
                 Log::Error(std::string("a copy of \"") + original.name() + "\": member " + member + " of " +
-                           typeid(*c).name() + " points into the original");
+                           typeid(component).name() + " points into the original");
                 assert(!"a copy's handle points into its original");
             }
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +24,7 @@ namespace engine {
 class HttpClient : public CurrentInstance<HttpClient> {
 public:
     HttpClient();
-    // Aborts the requests still running and waits for their threads.
+    // Cancels the requests still running and waits for their threads.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -43,6 +43,11 @@ public:
     // browser cannot wait within a frame: there its loop starts no frame while runningCount() > 0.
     void SetFrameWaitsForRequests(bool on) { frameWaits_ = on; }
     bool frameWaitsForRequests() const { return frameWaits_; }
+    // While a frame waits for requests, they are cancelled as soon as `stop` answers true (a stop
+    // asked for meanwhile), so that the wait ends at once rather than at their time-outs.
+    void SetWaitStop(std::function<bool()> stop) { waitStop_ = std::move(stop); }
+    // Ends every request still running at once, as a connection error "the request was cancelled".
+    void CancelAll();
     // Called by the engine at the start of every frame.
     void BeginFrame();
 
@@ -53,12 +58,13 @@ private:
     struct Transfer;  // one request in flight, as the platform's transport keeps it
     // Starts the request, whose address has been checked.
     void Start(std::shared_ptr<HttpRequest> request, const HttpOptions& options);
-    // Clears away the transfers whose request has ended (natively, with `all`, waits for the rest).
+    // Clears away the transfers whose request has ended (natively, with `all`, waits for the rest,
+    // cancelling them once `waitStop_` answers true).
     void Reap(bool all);
 
     HttpOptions defaults_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
-    std::atomic<bool> stopping_ = false;
+    std::function<bool()> waitStop_;
     bool frameWaits_ = false;
 };
 

@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <vector>
 
-#include "engine/core/ReadWholeFile.h"
+#include "engine/core/PrivateDirectories.h"
 
 namespace engine {
 namespace {
@@ -40,64 +40,74 @@ std::string ParentDirectory(const std::string& path) {
     return target.has_parent_path() ? target.parent_path().string() : ".";
 }
 
-#ifndef __EMSCRIPTEN__
-// `path` + ".tmp-" + six random letters, as mkstemp names its files.
-std::string TemporaryName(const std::string& path) {
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::string name = path + std::string(kTemporaryMark);
-    for (std::size_t i = 0; i < kTemporaryLetters; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-    return name;
-}
-#endif
-
-}  // namespace
-
-Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string dir = ParentDirectory(path);
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return Status::Failure("cannot create directory " + dir + ": " + ec.message());
-
+// Writes `bytes` to a new temporary file beside `path` and flushes it; gives its name.
+Result<std::string> WriteTemporary(const std::string& path, std::string_view bytes) {
+    using R = Result<std::string>;
+    if (Status made = MakePrivateDirectories(ParentDirectory(path)); !made) return R::Failure(made.error());
     std::string tmpName = path + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X');
     std::vector<char> name(tmpName.begin(), tmpName.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) return Failed("cannot create a temporary file beside", path, errno);
+    if (fd < 0) return R::Failure(Failed("cannot create a temporary file beside", path, errno).error());
     tmpName = name.data();
-
     Status status = WriteAll(fd, bytes, tmpName);
     if (status && ::fsync(fd) != 0) status = Failed("cannot flush", tmpName, errno);
     if (::close(fd) != 0 && status) status = Failed("cannot close", tmpName, errno);
-    if (status && ::rename(tmpName.c_str(), path.c_str()) != 0)
-        status = Failed("cannot replace", path, errno);
     if (!status) {
         ::unlink(tmpName.c_str());
-        return status;
+        return R::Failure(status.error());
     }
-    return SyncDirectory(dir);
+    return tmpName;
 }
 
-Status LinkAtomically(const std::string& existing, const std::string& path) {
+// Gives `from` the name `to` unless `to` is taken: false then. Filesystems without an exclusive
+// rename take a hard link, which cannot replace anything either.
+Result<bool> RenameIfFree(const std::string& from, const std::string& to) {
 #ifdef __EMSCRIPTEN__
-    // The browser's file system has no hard links: the second name gets a copy of the bytes.
-    const ReadResult<std::string> bytes = ReadWholeFile(existing);
-    if (!bytes) return Status::Failure("cannot copy " + existing + " as " + path + ": " + bytes.error());
-    return WriteFileAtomically(path, *bytes);
+    // The browser's file system has neither; its one thread looks and renames with nothing between.
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) return false;
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return Result<bool>::Failure(Failed("cannot create", to, errno).error());
+    return true;
 #else
-    std::string tmpName;
-    for (int attempt = 0;; ++attempt) {
-        tmpName = TemporaryName(path);
-        if (::link(existing.c_str(), tmpName.c_str()) == 0) break;
-        if (errno != EEXIST || attempt == 100) return Failed("cannot link " + existing + " as", path, errno);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS)
+        return Result<bool>::Failure(Failed("cannot create", to, errno).error());
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        return Result<bool>::Failure(Failed("cannot create", to, errno).error());
     }
-    if (::rename(tmpName.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(tmpName.c_str());
-        return Failed("cannot replace", path, error);
-    }
-    return Status();
+    ::unlink(from.c_str());
+    return true;
 #endif
+}
+
+}  // namespace
+
+Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    Result<std::string> tmpName = WriteTemporary(path, bytes);
+    if (!tmpName) return Status::Failure(tmpName.error());
+    if (::rename(tmpName->c_str(), path.c_str()) != 0) {
+        const Status failed = Failed("cannot replace", path, errno);
+        ::unlink(tmpName->c_str());
+        return failed;
+    }
+    return SyncDirectory(ParentDirectory(path));
+}
+
+Result<bool> CreateFileAtomically(const std::string& path, std::string_view bytes) {
+    Result<std::string> tmpName = WriteTemporary(path, bytes);
+    if (!tmpName) return Result<bool>::Failure(tmpName.error());
+    Result<bool> created = RenameIfFree(*tmpName, path);
+    if (!created || !*created) {
+        ::unlink(tmpName->c_str());
+        return created;
+    }
+    if (Status synced = SyncDirectory(ParentDirectory(path)); !synced)
+        return Result<bool>::Failure(synced.error());
+    return true;
 }
 
 Status SyncDirectory(const std::string& dir) {
@@ -107,6 +117,20 @@ Status SyncDirectory(const std::string& dir) {
     const int error = errno;
     ::close(fd);
     return rc == 0 ? Status() : Failed("cannot flush directory", dir, error);
+}
+
+Status SyncFileSystem([[maybe_unused]] const std::string& path) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system is in memory; the page copies it to IndexedDB as a whole.
+    return Status();
+#else
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return Failed("cannot open", path, errno);
+    const int rc = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    return rc == 0 ? Status() : Failed("cannot flush the filesystem of", path, error);
+#endif
 }
 
 std::optional<std::string_view> TemporaryTarget(std::string_view fileName) {

@@ -137,6 +137,7 @@ Prefs::Prefs(std::string dataDir, PrefsOptions options)
 
 void Prefs::SetInt(std::string_view key, int32_t value) {
     values_.Set(std::string(key), JsonValue(value));
+    unsaved_ = true;
 }
 
 int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -151,6 +152,7 @@ void Prefs::SetFloat(std::string_view key, float value) {
         return;
     }
     values_.Set(std::string(key), JsonValue(StoredFloat(value)));
+    unsaved_ = true;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) const {
@@ -160,6 +162,7 @@ float Prefs::GetFloat(std::string_view key, float defaultValue) const {
 
 void Prefs::SetString(std::string_view key, std::string value) {
     values_.Set(std::string(key), JsonValue(std::move(value)));
+    unsaved_ = true;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string defaultValue) const {
@@ -170,6 +173,7 @@ std::string Prefs::GetString(std::string_view key, std::string defaultValue) con
 void Prefs::DeleteAll() {
     values_.Clear();
     dropPrevious_ = true;
+    unsaved_ = true;
 }
 
 std::vector<std::string> Prefs::Keys() const {
@@ -179,24 +183,29 @@ std::vector<std::string> Prefs::Keys() const {
     return keys;
 }
 
-// prefs.json is only ever replaced by a rename, never rewritten in place, so a second name for it
-// keeps its bytes for good. Whatever a crash persists of the link and of the new store, prefs.json
-// is a whole store and prefs.json.prev a whole, older one; the directory flush that ends the write
-// of the new store makes both names durable.
+// The previous store is a file of its own, never a second name of prefs.json: a damaged prefs.json
+// (a power loss, a bad sector) then cannot take the previous store with it. It is written, flushed
+// and renamed before the new store is, so whatever a crash persists, prefs.json is a whole store and
+// prefs.json.prev a whole store of the same age or one save older.
 bool Prefs::Save() {
-    if (path_.empty()) return true;
+    if (path_.empty()) {
+        unsaved_ = false;
+        return true;
+    }
     if (!writable_) return false;
-    if (mainIsWhole_ && !dropPrevious_) {
-        if (Status kept = LinkAtomically(path_, previousPath_); !kept && !previousFailureLogged_) {
+    if (mainBytes_ && !dropPrevious_) {
+        if (Status kept = WriteFileAtomically(previousPath_, *mainBytes_); !kept && !previousFailureLogged_) {
             Log::Error("Prefs: the previous store is not kept: " + kept.error());
             previousFailureLogged_ = true;
         }
     }
-    if (Status written = WriteFileAtomically(path_, ToJson(values_)); !written) {
+    std::string bytes = ToJson(values_);
+    if (Status written = WriteFileAtomically(path_, bytes); !written) {
         Log::Error("Prefs: " + written.error());
         return false;
     }
-    mainIsWhole_ = true;
+    mainBytes_ = std::move(bytes);
+    unsaved_ = false;
     if (dropPrevious_) {
         dropPrevious_ = false;
         if (::unlink(previousPath_.c_str()) != 0 && errno != ENOENT)
@@ -215,7 +224,7 @@ void Prefs::Load(const Clock& clock) {
     }
     Stored main = Stored::Read(path_);
     if (main.state == State::Whole) {
-        mainIsWhole_ = main.skipped.empty();
+        if (main.skipped.empty()) mainBytes_ = std::move(main.bytes);
         return Use(main, path_, clock);
     }
 

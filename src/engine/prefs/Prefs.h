@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ struct PrefsOptions {
 // A getter of another kind than the key holds answers its default. Main thread only.
 //
 // Every save first keeps the store on disk, when it was read or written whole, as prefs.json.prev
-// (a second name of the same file, which no later save rewrites in place), then replaces prefs.json.
+// (a copy of its own, written as prefs.json is), then replaces prefs.json.
 // Loaded at construction:
 // - a member of a kind the store does not hold is skipped and logged, and the file's bytes are
 //   copied to prefs.json.bad-<time stamp>;
@@ -47,7 +48,10 @@ public:
     std::string GetString(std::string_view key, std::string defaultValue = "") const;
 
     bool HasKey(std::string_view key) const { return values_.Contains(key); }
-    void DeleteKey(std::string_view key) { values_.Remove(key); }
+    void DeleteKey(std::string_view key) {
+        values_.Remove(key);
+        unsaved_ = true;
+    }
     // Also drops the previous store at the next save, so that no copy of the old keys stays on disk.
     void DeleteAll();
     // Every key, in order of first insertion.
@@ -59,6 +63,8 @@ public:
     bool Save();
     // False for a read-only store and for one whose file could not be read.
     bool saving() const { return writable_; }
+    // A key was set or deleted since the last successful save.
+    bool unsaved() const { return unsaved_; }
 
     // Where the store is kept; empty for a store in memory only.
     const std::string& path() const { return path_; }
@@ -80,8 +86,9 @@ private:
     // Ints as Int32, strings as String, floats as the Double nearest the float's shortest text.
     JsonObject values_;
     bool writable_ = true;
-    // prefs.json was read or written whole by this store, so it may become the previous store.
-    bool mainIsWhole_ = false;
+    // The bytes of prefs.json when this store read or wrote it whole: the next previous store.
+    std::optional<std::string> mainBytes_;
+    bool unsaved_ = false;
     bool dropPrevious_ = false;
     bool previousFailureLogged_ = false;
 };

@@ -140,9 +140,12 @@ void Engine::RunFrame(double realDelta) {
     scene_->FlushDestroyed();
 }
 
+// A paused application may be killed without another word (phones do so), so the preferences
+// are saved once the scene has heard of the pause.
 void Engine::NotifyApplicationPause(bool paused) {
     applicationPauseNotified_.Raise(paused);
     scene_->BroadcastApplicationPause(paused);
+    if (paused && prefs_->unsaved()) prefs_->Save();
 }
 
 void Engine::Shutdown() {

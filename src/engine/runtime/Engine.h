@@ -63,7 +63,8 @@ public:
     // Called between LateUpdate and OnGUI by a platform that draws.
     void SetRenderer(std::function<void()> render) { render_ = std::move(render); }
 
-    // Sends the pause notification (application sent to background or back) to every component.
+    // Sends the pause notification (application sent to background or back) to every component;
+    // a pause then saves the preferences changed since their last save.
     void NotifyApplicationPause(bool paused);
     // Raised by NotifyApplicationPause before the scene hears it (for recording a session).
     Event<bool>& applicationPauseNotified() { return applicationPauseNotified_; }

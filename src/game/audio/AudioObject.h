@@ -112,7 +112,6 @@ public:
     // Starts this record on `source`, and binds it to `manager`; called by AudioManager::Play.
     void InvokePlayByManager(AudioManager& manager, engine::AudioSource& source);
     AudioObjectRef ref() const { return AudioObjectRef(self_); }
-    float runtimeVolumeFactor() const { return runtimeVolume; }
 
 private:
     friend class AudioManager;

@@ -95,8 +95,11 @@ void GameManager::BackToModeSelection() {
     if (selectModePanel) selectModePanel->Show();
 }
 
+// A paused application may be killed without another word: what it saved must be in storage.
 void GameManager::OnApplicationPause(bool paused) {
-    if (paused) context_->statistics.Save();
+    if (!paused) return;
+    context_->statistics.Save();
+    context_->save.Flush();
 }
 
 void GameManager::RefreshLanguage() {

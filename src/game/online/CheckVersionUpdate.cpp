@@ -1,8 +1,12 @@
 #include "game/online/CheckVersionUpdate.h"
 
+#include <vector>
+
 #include "engine/core/Application.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonReader.h"
+#include "engine/ui/Utf8.h"
 #include "game/online/CheckVersionUpdatePanel.h"
 #include "game/online/Expand.h"
 #include "game/online/OnlineConfigManager.h"
@@ -13,6 +17,11 @@ namespace splurge::OnlineConfigMng {
 namespace {
 
 constexpr const char* kVersionLog = "version check: ";
+
+// "1 note", "3 notes".
+std::string Count(std::size_t n, const std::string& what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
 
 // The version number of `dict`[`platform`].
 engine::Result<int> PlatformVersion(const OrderedDict<std::string>& dict, const char* member,
@@ -37,7 +46,6 @@ void CheckVersionUpdate::Init(const std::string& onlineConfigText) {
 
 engine::Status CheckVersionUpdate::ParseOnlineData() {
     onlineVersionInfos_ = OnlineVersionInfo();
-    engine::Log::Info(onlineVersionData_);
     auto json = engine::ParseJson(onlineVersionData_);
     if (!json) return engine::Status::Failure("the online document is not JSON: " + json.error());
     if (!json->isObject()) return engine::Status::Failure("the online document is not a JSON object");
@@ -91,16 +99,47 @@ engine::Result<std::string> CheckVersionUpdate::GetUpdateTexts(int localVersion)
     if (!notes)
         return engine::Result<std::string>::Failure("no entry \"更新内容." + language +
                                                     "\" for this language");
+    // What a document can make of the text is bounded: a number of notes, each of a length.
     std::string all;
+    std::size_t listed = 0, notNumbers = 0, beyond = 0, cut = 0;
+    std::string firstNotNumber;
     for (const auto& [version, text] : *notes) {
         auto number = Expand::StringToNumberVersion(version);
         if (!number) {
-            engine::Log::Error(kVersionLog + number.error() + "; its notes are left out");
+            if (notNumbers++ == 0) firstNotNumber = engine::Excerpt(number.error());
             continue;
         }
-        if (*number > localVersion) all += text + "\n";
+        if (*number <= localVersion) continue;
+        if (listed == kMaxUpdateNotes) {
+            ++beyond;
+            continue;
+        }
+        ++listed;
+        const std::string_view shown = engine::Utf8::Prefix(text, kMaxNoteCharacters);
+        all.append(shown);
+        if (shown.size() < text.size()) {
+            ++cut;
+            all += "…";
+        }
+        all += '\n';
     }
     if (!all.empty()) all.pop_back();
+    // One line for all that was left out, however much it was.
+    std::vector<std::string> parts;
+    if (notNumbers > 0)
+        parts.push_back("left out " + Count(notNumbers, "note") + " whose version is not a number (" +
+                        firstNotNumber + (notNumbers > 1 ? ", and others" : "") + ")");
+    if (beyond > 0)
+        parts.push_back("left out " + Count(beyond, "newer note") + " beyond the first " +
+                        std::to_string(kMaxUpdateNotes));
+    if (cut > 0)
+        parts.push_back("cut " + Count(cut, "note") + " to " + std::to_string(kMaxNoteCharacters) +
+                        " characters");
+    if (!parts.empty()) {
+        std::string line = kVersionLog;
+        for (std::size_t i = 0; i < parts.size(); ++i) line += (i ? "; " : "") + parts[i];
+        engine::Log::Error(line);
+    }
     return all;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Result.h"
@@ -25,6 +26,11 @@ public:
         OrderedDict<std::string> updatePathDict;           // "更新路径": platform → address
         OrderedDict<std::string> customedParamDict;        // "自定义参数"
     };
+
+    // The notes listed in the panel, newer than the installed version: at most this many, each cut
+    // to this many characters; one error line counts what was left out.
+    static constexpr std::size_t kMaxUpdateNotes = 50;
+    static constexpr std::size_t kMaxNoteCharacters = 1000;
 
     const std::string& OnlineVersionData() const { return onlineVersionData_; }
     const OnlineVersionInfo& OnlineVersionInfos() const { return onlineVersionInfos_; }

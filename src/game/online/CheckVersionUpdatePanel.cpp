@@ -4,6 +4,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Utf8.h"
 #include "game/online/CheckVersionUpdate.h"
 #include "game/online/OnlineConfigManager.h"
 
@@ -12,7 +13,9 @@ namespace splurge::OnlineConfigMng {
 void CheckVersionUpdatePanel::SetParams(bool mustUpdate, const std::string& allUpdateTexts) {
     this->mustUpdate = mustUpdate;
     if (mustUpdate && btn_DontUpdate) btn_DontUpdate->gameObject().SetActive(false);
-    if (txt_UpdateText) txt_UpdateText->SetText(allUpdateTexts);
+    if (!txt_UpdateText) return;
+    const std::string_view shown = engine::Utf8::Prefix(allUpdateTexts, kMaxShownCharacters);
+    txt_UpdateText->SetText(shown.size() < allUpdateTexts.size() ? std::string(shown) + "…" : allUpdateTexts);
 }
 
 void CheckVersionUpdatePanel::OnClickUpdate() {

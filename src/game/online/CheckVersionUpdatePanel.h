@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <tuple>
 
@@ -19,6 +20,10 @@ public:
     engine::Handle<engine::Button> btn_Update;
     engine::Handle<engine::Button> btn_DontUpdate;
     engine::Handle<engine::Text> txt_UpdateText;
+
+    // The panel lays out at most this many characters of the notes, ending a longer text in "…":
+    // far more than its box shows, and few enough that drawing it costs a frame little.
+    static constexpr std::size_t kMaxShownCharacters = 2000;
 
     // A compulsory update hides the don't-update button.
     void SetParams(bool mustUpdate, const std::string& allUpdateTexts);

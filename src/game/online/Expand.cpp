@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/core/Excerpt.h"
+
 namespace splurge::OnlineConfigMng {
 
 engine::Result<int> Expand::StringToNumberVersion(std::string_view version) {
@@ -12,18 +14,18 @@ engine::Result<int> Expand::StringToNumberVersion(std::string_view version) {
         const std::size_t dot = std::min(version.find('.', start), version.size());
         const std::string_view part = version.substr(start, dot - start);
         if (part.empty() || part.find_first_not_of("0123456789") != std::string_view::npos)
-            return R::Failure("version \"" + std::string(version) + "\": part \"" + std::string(part) +
-                              "\" is not a number");
-        if (part.size() > 9) return R::Failure("version \"" + std::string(version) + "\" is too large");
+            return R::Failure("version \"" + engine::Excerpt(version) + "\": part \"" +
+                              engine::Excerpt(part) + "\" is not a number");
+        if (part.size() > 9) return R::Failure("version \"" + engine::Excerpt(version) + "\" is too large");
         for (char c : part) parts[i] = parts[i] * 10 + (c - '0');
         start = dot + 1;
     }
     if (parts[1] >= 1000 || parts[2] >= 1000)
-        return R::Failure("version \"" + std::string(version) +
+        return R::Failure("version \"" + engine::Excerpt(version) +
                           "\": minor and patch parts must be below 1000");
     const int64_t number = parts[0] * 1000000 + parts[1] * 1000 + parts[2];
     if (number > std::numeric_limits<int>::max())
-        return R::Failure("version \"" + std::string(version) + "\" is too large");
+        return R::Failure("version \"" + engine::Excerpt(version) + "\" is too large");
     return static_cast<int>(number);
 }
 

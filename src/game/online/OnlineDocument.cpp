@@ -1,5 +1,6 @@
 #include "game/online/OnlineDocument.h"
 
+#include "engine/core/Excerpt.h"
 #include "engine/text/Format.h"
 
 namespace splurge::OnlineConfigMng {
@@ -25,7 +26,7 @@ engine::Result<std::string> LeafText(const engine::JsonValue& value, std::string
         case engine::JsonKind::Bool:
             return std::string(value.asBool() ? "true" : "false");
         default:
-            return R::Failure("\"" + std::string(path) + "\" must be a text or a number, not " +
+            return R::Failure("\"" + engine::Excerpt(path) + "\" must be a text or a number, not " +
                               engine::JsonKindName(value.kind()));
     }
 }
@@ -35,15 +36,17 @@ engine::Result<const engine::JsonObject*> MemberObject(const engine::JsonObject&
     using R = engine::Result<const engine::JsonObject*>;
     const std::string where = Join(path, name);
     const engine::JsonValue* member = object.Find(name);
-    if (!member) return R::Failure("no member \"" + where + "\"");
-    if (!member->isObject()) return R::Failure("\"" + where + "\" must be an object");
+    if (!member) return R::Failure("no member \"" + engine::Excerpt(where) + "\"");
+    if (!member->isObject()) return R::Failure("\"" + engine::Excerpt(where) + "\" must be an object");
     return &member->asObject();
 }
 
 engine::Result<std::string> MemberText(const engine::JsonObject& object, std::string_view name,
                                        std::string_view path) {
     const engine::JsonValue* member = object.Find(name);
-    if (!member) return engine::Result<std::string>::Failure("no member \"" + Join(path, name) + "\"");
+    if (!member)
+        return engine::Result<std::string>::Failure("no member \"" + engine::Excerpt(Join(path, name)) +
+                                                    "\"");
     return LeafText(*member, Join(path, name));
 }
 

@@ -10,7 +10,8 @@
 namespace splurge::OnlineConfigMng {
 
 // Reading the module's JSON documents. Each failure names the member by its path in the document
-// ("更新内容.cn"), so a log line tells what is missing or of the wrong kind.
+// ("更新内容.cn", as an excerpt of at most 200 bytes), so a log line tells what is missing or of the
+// wrong kind.
 
 // The text of a leaf: a string as it is, a number as its decimal text, a bool as "true" or "false".
 engine::Result<std::string> LeafText(const engine::JsonValue& value, std::string_view path);

@@ -6,6 +6,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/OpenForWriting.h"
+#include "engine/core/PrivateDirectories.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/prefs/AtomicFile.h"
 
@@ -20,13 +22,6 @@ engine::Status CheckPlainName(const std::string& file) {
     if (file.empty() || file == "." || file == ".." ||
         file.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
         return engine::Status::Failure("\"" + file + "\" is not a plain file name");
-    return {};
-}
-
-engine::Status CreateFolder(const std::string& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return engine::Status::Failure("cannot create " + dir + ": " + ec.message());
     return {};
 }
 
@@ -55,7 +50,10 @@ FileSavingMethod::FileSavingMethod() : FileSavingMethod(engine::Application::Cur
 // Without a data directory the folder is relative to the working directory rather than "/File/".
 FileSavingMethod::FileSavingMethod(const std::string& dataDir, WriteFunction write)
     : filePath((dataDir.empty() ? std::string() : dataDir + "/") + "File/"),
-      write_(write ? std::move(write) : WriteFunction(engine::WriteFileAtomically)),
+      write_(write ? write : WriteFunction(engine::WriteFileAtomically)),
+      stage_(write ? std::move(write) : WriteFunction([](const std::string& path, std::string_view text) {
+          return engine::WriteWholeFile(path, text, 0600);  // as private as the copies written one by one
+      })),
       folder_(filePath.substr(0, filePath.size() - 1)),
       staging_(folder_ + ".new"),
       retired_(folder_ + ".old"),
@@ -110,7 +108,8 @@ engine::Result<std::optional<std::string>> FileSavingMethod::LoadFromDisk(const 
     using Answer = engine::Result<std::optional<std::string>>;
     Flush();
     if (engine::Status name = CheckPlainName(file); !name) return Answer::Failure(name.error());
-    if (engine::Status folder = CreateFolder(filePath); !folder) return Answer::Failure(folder.error());
+    if (engine::Status folder = engine::MakePrivateDirectories(filePath); !folder)
+        return Answer::Failure(folder.error());
     const std::string path = filePath + file;
     if (!Exists(path)) return std::optional<std::string>();
     engine::Result<std::string> text = engine::ReadWholeFile(path);
@@ -128,7 +127,7 @@ engine::Status FileSavingMethod::Delete(const std::string& file) {
     }
     Flush();
     if (engine::Status name = CheckPlainName(file); !name) return name;
-    if (engine::Status folder = CreateFolder(filePath); !folder) return folder;
+    if (engine::Status folder = engine::MakePrivateDirectories(filePath); !folder) return folder;
     const std::string path = filePath + file;
     if (!Exists(path)) {
         engine::Log::Info(path + "文件不存在");
@@ -209,9 +208,10 @@ engine::Status FileSavingMethod::CommitBatch() {
     batch_.reset();
 
     engine::Status built = DeepCleanupFile(staging_);
-    if (built) built = CreateFolder(staging_);
+    if (built) built = engine::MakePrivateDirectories(staging_);
     for (std::size_t i = 0; built && i < files.size(); ++i)
-        built = write_(staging_ + "/" + files[i].first, files[i].second);
+        built = stage_(staging_ + "/" + files[i].first, files[i].second);
+    if (built) built = engine::SyncFileSystem(staging_);
     if (built) built = engine::SyncDirectory(staging_);
     if (built) built = SwapInStaging();
     if (!built) {
@@ -244,7 +244,15 @@ engine::Status FileSavingMethod::DeepCleanupFile(const std::string& path) {
     fs::path dir(path);
     if (!dir.has_filename()) dir = dir.parent_path();  // a trailing '/' would follow a symbolic link
     std::error_code ec;
-    if (!fs::is_directory(fs::symlink_status(dir, ec))) return {};
+    const fs::file_status status = fs::symlink_status(dir, ec);
+    if (!fs::exists(status)) return {};
+    // A link (or a FIFO, a file) where the folder belongs goes itself, so that nothing is left for
+    // a later read or write to reach through it.
+    if (!fs::is_directory(status)) {
+        if (!fs::remove(dir, ec) && ec)
+            return engine::Status::Failure("cannot delete " + dir.string() + ": " + ec.message());
+        return {};
+    }
 
     // The folder's entries can only be removed while its owner may write and search it.
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);

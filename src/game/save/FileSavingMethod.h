@@ -43,7 +43,8 @@ public:
 
     // Stores under the engine's data directory.
     FileSavingMethod();
-    // Stores under `dataDir`; `write` replaces how one file is written (tests inject failures).
+    // Stores under `dataDir`; `write` replaces how one file is written, by the writer and into a
+    // batch's new folder (tests inject failures).
     explicit FileSavingMethod(const std::string& dataDir, WriteFunction write = {});
     ~FileSavingMethod() override;
     FileSavingMethod(const FileSavingMethod&) = delete;
@@ -61,13 +62,13 @@ public:
     void BeginBatch() override;
     engine::Status CommitBatch() override;
 
-    // Removes the directory tree at `path`; nothing to do when there is no such directory. Symbolic
-    // links are removed, never followed.
+    // Removes the directory tree at `path`; nothing to do when there is nothing there. Symbolic
+    // links are removed, never followed, `path` itself included, as is anything else in its place.
     static engine::Status DeepCleanupFile(const std::string& path);
 
     // Waits until every queued write is done, starting a new writer when a failed write ended the
     // last one with writes still queued.
-    void Flush();
+    void Flush() override;
     // Waits until no writer runs; after a failed write, writes may stay queued.
     void WaitForWriter();
     bool writing() const;
@@ -93,6 +94,9 @@ private:
     void WaitForWriter(std::unique_lock<std::mutex>& lock);
 
     const WriteFunction write_;
+    // A batch's new folder is written whole and then flushed at once: a flush per file made an
+    // import of thousands of files take minutes.
+    const WriteFunction stage_;
     // The folder without its trailing '/', its batch siblings, and the directory that holds them.
     const std::string folder_, staging_, retired_, parent_;
     std::optional<Batch> batch_;

@@ -30,6 +30,10 @@ public:
     virtual void BeginBatch() = 0;
     virtual engine::Status CommitBatch() = 0;
 
+    // Waits until every text saved so far is in storage; a back-end that stores at once has nothing
+    // to wait for.
+    virtual void Flush() {}
+
     // Told of each text that Save has put in storage for good (not of those a batch stores), on the
     // thread that stored it: the caller's for the preference store, the writer's for files.
     using StoredListener = std::function<void(const std::string& file, const std::string& value)>;

@@ -22,6 +22,9 @@ namespace {
 
 using Lock = std::scoped_lock<std::recursive_mutex>;
 
+// Exports in one second beyond this many are refused rather than searched for a free name.
+constexpr int kMaxExportNumber = 1000;
+
 // Counter of a stored copy: integers as they are, a floating counter truncated toward zero to
 // 32 bits (saturating, as the phone's conversion does), anything else 0.
 int64_t ToLong(const engine::JsonValue* value) {
@@ -162,6 +165,11 @@ void SaveManager::Save(const std::string& file, const std::string& key, engine::
     SaveValue_Class request(*this, file, key, std::move(value));
 }
 
+void SaveManager::Flush() {
+    Lock lock(obj_Lock);
+    Store().Flush();
+}
+
 std::optional<engine::JsonValue> SaveManager::Load(const std::string& file, const std::string& key) {
     Lock lock(obj_Lock);
     const engine::JsonValue* content = allFileMessage.Find(file);
@@ -275,10 +283,18 @@ engine::Result<std::string> SaveManager::ExportData(const std::string& path) {
     std::string stamp = engine::Clock::Current().Now().ToString();
     std::replace_if(
         stamp.begin(), stamp.end(), [](char c) { return c == ' ' || c == '/' || c == ':'; }, '.');
-    const std::string file = path + "/" + stamp + ".scsavedata";
-    if (engine::Status written = engine::WriteFileAtomically(file, text); !written) {
-        engine::Log::Error("导出失败：" + written.error());
-        return engine::Result<std::string>::Failure(written.error());
+    // Names go to the second: an export in the same second as another takes a numbered name
+    // rather than replacing it.
+    std::string file;
+    for (int n = 1;; ++n) {
+        file = path + "/" + stamp + (n == 1 ? "" : "-" + std::to_string(n)) + ".scsavedata";
+        engine::Result<bool> created = engine::CreateFileAtomically(file, text);
+        if (created && *created) break;
+        const std::string error = !created ? created.error() : "every name up to " + file + " is taken";
+        if (!created || n == kMaxExportNumber) {
+            engine::Log::Error("导出失败：" + error);
+            return engine::Result<std::string>::Failure(error);
+        }
     }
     engine::Log::Info("路径：" + path);
     engine::Log::Info("数据：" + text);
@@ -314,10 +330,7 @@ engine::Status SaveManager::ImportData(const engine::JsonValue& data) {
     Init();
     Store().BeginBatch();
     const engine::Status wiped = DeleteLocalData();
-    if (wiped) {
-        for (const auto& [file, content] : files.asObject())
-            for (const auto& [key, value] : content.asObject()) Save(file, key, value);
-    }
+    if (wiped) ImportFiles(files.asObject());
     const engine::Status stored = Store().CommitBatch();
     if (!wiped) return wiped;
     if (!stored) {
@@ -326,6 +339,47 @@ engine::Status SaveManager::ImportData(const engine::JsonValue& data) {
     }
     engine::Log::Info("导入成功！");
     return {};
+}
+
+// The outcome of a Save of every member in order, reached in time linear in the data: each such
+// Save rewrites its whole file (and the first one of a file the whole index), but storage keeps
+// only the last write of each copy, so only the writes that no later one replaces are made. They
+// are made in the same order, with the same counters, slots and texts, and the tables end the same.
+void SaveManager::ImportFiles(const engine::JsonObject& files) {
+    std::size_t created = 0;
+    for (const auto& [file, content] : files)
+        if (!content.asObject().empty()) ++created;
+    std::size_t listed = 0;
+    for (const auto& [file, content] : files) {
+        const engine::JsonObject& members = content.asObject();
+        if (members.empty()) continue;
+        // The wipe left every table empty, and the names of an object are distinct: each file is new.
+        allFileName.push_back(file);
+        ++listed;
+        SaveFileNumSuffix& indexSlot = saveFileNumSuffixes[allFileNameStr];
+        ++saveCount;
+        if (created - listed < static_cast<std::size_t>(saveFileNumSuffixLength)) {
+            engine::JsonObject index;
+            for (const std::string& name : allFileName) index.Set(name, nullptr);
+            index.Set(saveCountKey, saveCount);
+            Store().Save(allFileNameStr + SuffixName(indexSlot), engine::ToJson(index));
+        }
+        indexSlot = SetSaveEnumSuffixNext(indexSlot);
+
+        engine::JsonObject& object =
+            *allFileMessage.Set(file, engine::JsonValue(engine::JsonObject())).objectPtr();
+        SaveFileNumSuffix slot = SaveFileNumSuffix::_First;
+        std::size_t saved = 0;
+        for (const auto& [key, value] : members) {
+            object.Set(key, value);
+            object.Set(saveCountKey, ++saveCount);
+            ++saved;
+            if (members.size() - saved < static_cast<std::size_t>(saveFileNumSuffixLength))
+                Store().Save(file + SuffixName(slot), engine::ToJson(object));
+            slot = SetSaveEnumSuffixNext(slot);
+        }
+        saveFileNumSuffixes[file] = slot;
+    }
 }
 
 std::vector<std::string> SaveManager::LoadAllFileName() {

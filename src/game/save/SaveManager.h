@@ -74,6 +74,10 @@ public:
         return record;
     }
 
+    // Waits until every save made so far is in storage: the file back-end writes on a thread of its
+    // own, and an application that is paused may be killed without another word.
+    void Flush();
+
     // The listed file names (without "saveCount") and the content of each loaded one.
     std::pair<std::vector<std::string>, engine::JsonObject> ExportAll();
     // Forgets a file and deletes its four copies.
@@ -86,7 +90,8 @@ public:
 
     // Re-initialises, then gives one object holding every loaded file under its name.
     engine::JsonValue ExportData();
-    // Writes the export file into the directory `path`; gives the file's path.
+    // Writes the export file into the directory `path`, never over an existing file: a name taken by
+    // an export in the same second gets "-2", "-3" ... before its extension. Gives the file's path.
     engine::Result<std::string> ExportData(const std::string& path);
     // Reads an export file and imports it. A file that is not a valid export deletes nothing.
     engine::Status ImportData(const std::string& path);
@@ -114,6 +119,8 @@ private:
     std::optional<engine::JsonValue> LoadTree(const std::string& file, const std::string& key);
     void ReportUnmappable(const std::string& file, const std::string& key, const std::string& error);
     std::unique_ptr<ISave> CreateSaveMethod(SavingMethod method);
+    // Stores every member of every file as a Save of each would, after a wipe.
+    void ImportFiles(const engine::JsonObject& files);
     // Adds to `names` the files that have copies in storage.
     void RebuildAllFileName(std::vector<std::string>& names);
     void RaiseSaveCountOverUnlistedCopies();

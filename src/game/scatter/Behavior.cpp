@@ -168,6 +168,8 @@ void Behavior::Recycle(Hand& hand) {
 void Behavior::ClickButton() {
     if (anim) anim->Play("click");
     if (clickAudio) {
+        // The scene's own source is no sound record, so the sound volume setting is applied here.
+        clickAudio->SetVolume(static_cast<float>(context_->settingData.soundVolume));
         clickAudio->SetPitch(engine::Random::Range(0.8f, 1.2f));
         clickAudio->Play();
     }

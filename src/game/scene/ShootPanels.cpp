@@ -6,11 +6,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UITweenPlayer.h"
 #include "game/context/GameContext.h"
+#include "game/lang/MultilangGameObject.h"
 #include "game/shoot/ShootMode.h"
 #include "game/shoot/ShootUI.h"
 #include "game/ui/CommonUIItem.h"
+#include "game/ui/HideOrActiveByPlatform.h"
 #include "game/ui/panels/UiParts.h"
+#include "game/util/InputCanvasDPadAnim.h"
 
 namespace splurge {
 namespace {
@@ -57,6 +61,11 @@ GameObject& Overlay(GameObject& parent, const char* name, engine::Vector2 cardSi
     return panel;
 }
 
+// A control that plays a rewarded video has no place in a channel sold by subscription.
+void HideOnSubscription(const GameContext& context, GameObject& control) {
+    control.AddComponent<HideOrActiveByPlatform>(context).notP2wHide = true;
+}
+
 // The touch controls: the touchpad that turns the gun in the lower left, below the death line as
 // the camera shows it, and the fire button held in the lower right, clear of the load zone.
 void BuildControls(GameContext& context, GameObject& ui, ShootMode& mode) {
@@ -66,7 +75,14 @@ void BuildControls(GameContext& context, GameObject& ui, ShootMode& mode) {
     pad.AddComponent<engine::Touchpad>().SetSensitivity(kPadSensitivity);
     GameObject& hint = Child(pad, "Label");
     Stretch(hint);
-    Translated(context, hint, "拖动瞄准", 40, TextAnchor::MiddleCenter).SetColor({1, 1, 1, 0.5f});
+    constexpr Color kHintColor{1, 1, 1, 0.5f};
+    Translated(context, hint, "拖动瞄准", 40, TextAnchor::MiddleCenter).SetColor(kHintColor);
+    // The hint brightens while the pad is held and fades back once it is let go.
+    engine::UITweenPlayerDef brighten;
+    brighten.color = engine::UITweenTrack<Color>{kHintColor, {1, 1, 1, 0.9f}};
+    auto& padAnim = hint.AddComponent<InputCanvasDPadAnim>();
+    padAnim.tp = hint.AddComponent<engine::UITweenPlayer>(brighten);
+    padAnim.key = pad.name();
 
     GameObject& shoot = Child(ui, "ShootButton");
     Pinned(shoot, {1, 0}, {-60, 50}, {240, 240});
@@ -109,6 +125,7 @@ void BuildHud(GameContext& context, GameObject& ui, ShootMode& mode) {
     engine::Button& automatic = AddButton(context, ui, "AutoMode", "自动模式", kBlue, {0, 0}, {320, 96}, 40);
     Pinned(automatic.gameObject(), {1, 1}, {-40, -156}, {320, 96});
     automatic.onClick().AddListener(mode, &ShootMode::OnClickZiDongAd);
+    HideOnSubscription(context, automatic.gameObject());
     if (engine::Transform* label = automatic.transform().Find("Label"))
         mode.zidongAdTimeText = *label->gameObject().GetComponent<engine::Text>();
 
@@ -172,9 +189,10 @@ void BuildGameOver(GameContext& context, GameObject& ui, ShootMode& mode) {
         ShownText(*card, "ScoreText", {0.5f, 0.5f}, {0, 70}, {900, 90}, 56, TextAnchor::MiddleCenter);
     mode.bastScoreText = ShownText(*card, "BastScoreText", {0.5f, 0.5f}, {0, -30}, {900, 80}, 44,
                                    TextAnchor::MiddleCenter, kGold);
-    AddButton(context, *card, "Revive", "看视频复活", kGreen, {-210, -210}, {400, 110})
-        .onClick()
-        .AddListener(mode, &ShootMode::OnClickAdRevirth);
+    engine::Button& revive =
+        AddButton(context, *card, "Revive", "看视频复活", kGreen, {-210, -210}, {400, 110});
+    revive.onClick().AddListener(mode, &ShootMode::OnClickAdRevirth);
+    HideOnSubscription(context, revive.gameObject());
     AddButton(context, *card, "GameOverEnd", "结束", kGrey, {210, -210}, {340, 110})
         .onClick()
         .AddListener(mode, &ShootMode::EndGame);
@@ -184,9 +202,16 @@ void BuildGameOver(GameContext& context, GameObject& ui, ShootMode& mode) {
 void BuildTeach(GameContext& context, GameObject& ui, ShootMode& mode) {
     GameObject* card = nullptr;
     GameObject& panel = Overlay(ui, "TeachPanel", {1040, 760}, card);
+    // The picture's captions are Chinese; every other language shows the English picture.
     GameObject& picture = Child(*card, "TeachImage");
     Centered(picture, {0, 60}, {960, 540});
     mode.teachImage = Fill(picture, Color::white());
+    GameObject& pictureEn = Child(*card, "TeachImageEn");
+    Centered(pictureEn, {0, 60}, {960, 540});
+    mode.teachImageEn = Fill(pictureEn, Color::white());
+    auto& language = card->AddComponent<MultilangGameObject>(*context.lang);
+    language.mutilangGameObjectItems = {{"cn", picture}};
+    language.other = pictureEn;
     engine::Button& gotIt = AddButton(context, *card, "TeachClose", "知道了", kGreen, {0, -300}, {340, 100});
     gotIt.onClick().AddListener(mode, &ShootMode::CloseTeachPanel);
     gotIt.SetCancel(true);

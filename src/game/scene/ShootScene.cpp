@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/AudioObjectGroup.h"
 #include "game/context/GameContext.h"
 #include "game/scatter/Behavior.h"
 #include "game/scene/Primitives.h"
@@ -397,6 +398,11 @@ ShootMode& BuildShootScene(engine::Engine& engine, GameContext& context, const S
     shoot.emptyBullet = Sound(loader, audio, "empty_click.wav");
     shoot.hitAudio = Sound(loader, audio, "hit.wav", 0.5f);
     shoot.dieAudio = Sound(loader, audio, "enemy_death.wav");
+    // The enemies' voices share a group: while a hit and a death sound play together, neither
+    // restarts over them.
+    auto& voices = shoot.gameObject().AddComponent<AudioObjectGroup>();
+    shoot.hitAudio.audioObjectGroup = voices;
+    shoot.dieAudio.audioObjectGroup = voices;
     shoot.loadingAudio = Sound(loader, audio, "note_load.wav");
     levelUp.levelUpAudio = Sound(loader, audio, "level_up.wav");
     shoot.gbm = Sound(loader, audio, "shoot_music.wav", 0.5f);

@@ -49,6 +49,7 @@ void ADManagerTopOn::GetPremission() {
     if (prefs.GetInt("alreadyGetPermission", 0) == 1) return;
     // Set before asking, so the questions come once per installation whatever the answers.
     prefs.SetInt("alreadyGetPermission", 1);
+    prefs.Save();
     if (!sdk::RuntimePermissions::HasCurrent()) return;
     sdk::RuntimePermissions& permissions = sdk::RuntimePermissions::Current();
     for (const char* permission : kPermissions)

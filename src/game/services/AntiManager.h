@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,13 +33,17 @@ public:
     // Sets the preference "NoNeedAnti" to 1.
     void NoNeedAnti();
 
-    // The front end for the channel, initialised once: the platform's for "Tap" when the channel
-    // record switches compliance on and its credentials and the account services are present;
-    // otherwise (and with a clear error when only the credentials or services are missing) the one
-    // that lets everyone play.
+    // The front end for the channel, initialised once: for "Tap" when the channel record switches
+    // compliance on, the platform's when its credentials and the account services are present, else
+    // (with an error in the log) the one that starts no game; otherwise the one that lets everyone
+    // play.
     static std::shared_ptr<AntiManager> GetAntiManager(GameContext& context, const std::string& channelId);
 
 protected:
+    // The confirm panel with `message` (a key of the language table) and one button, which quits
+    // the game after `beforeQuit`.
+    void ShowQuitDialog(const std::string& message, std::function<void()> beforeQuit);
+
     GameContext& context_;
 };
 

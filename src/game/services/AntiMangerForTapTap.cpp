@@ -2,12 +2,10 @@
 
 #include <any>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 #include "game/services/SdkConfig.h"
-#include "game/ui/CommonConfirmPanel.h"
 #include "game/ui/UIManager.h"
 
 namespace splurge {
@@ -105,25 +103,14 @@ void AntiMangerForTapTap::OnLoginSuccess() {
 
 void AntiMangerForTapTap::OnComplianceResult(int code, const std::string& message) {
     if (code != sdk::ComplianceService::kPlayAllowed) {
-        UIManager* ui = context_.uiManager.get();
-        MutilangManager& lang = *context_.lang;
         std::weak_ptr<AntiMangerForTapTap> weak = shared_from_this();
-        if (ui) {
-            ui->ShowUIPanel("CommonConfirmPanel",
-                            [weak, &lang](UIPanelBase& panel) {
-                                auto* confirm = dynamic_cast<CommonConfirmPanel*>(&panel);
-                                if (!confirm) return;
-                                confirm->OpenButton(CommonConfirmPanel::ButtonType::WrongButton,
-                                                    lang.GetMuti("退出游戏"), [weak] {
-                                                        if (auto self = weak.lock()) self->account_.Logout();
-                                                        engine::Application::Current().Quit();
-                                                    });
-                            },
-                            {std::any(lang.GetMuti("由于未成年人防沉迷政策.该账号当前不可进行游戏"))});
-        }
+        ShowQuitDialog("由于未成年人防沉迷政策.该账号当前不可进行游戏", [weak] {
+            if (auto self = weak.lock()) self->account_.Logout();
+        });
         engine::Log::Info("taptap 防沉迷错误" + std::to_string(code) + message);
         // The service's message is a key of the language table, so the tip is in the player's language.
-        if (ui) ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(lang.GetMuti(message))});
+        if (UIManager* ui = context_.uiManager.get())
+            ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(context_.lang->GetMuti(message))});
     }
     engine::Log::Info("code: " + std::to_string(code) + " error Message: " + message);
 }

@@ -25,8 +25,6 @@ public:
     void StartGame() override;
     void QuitGame() override;
 
-    const std::string& currentUserId() const { return userId; }
-
 private:
     // A login flow: the stored login, else the login screen, then the compliance check.
     void StartLogin();

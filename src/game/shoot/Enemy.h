@@ -64,8 +64,6 @@ public:
     void OnHit(BulletValue value);
     void DestroyEnemy();
 
-    float lifeTimeSeconds() const { return lifeTime; }
-
 private:
     void Die();
 

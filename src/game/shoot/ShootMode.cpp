@@ -325,13 +325,14 @@ void ShootMode::GameOver() {
     if (gameOverPanel) gameOverPanel->SetActive(true);
     context_->ChangeGameState(GameState::Pause);
     const float time = run.time;
-    context_->statistics.CountSurvival(time);
     engine::Prefs& prefs = engine::Prefs::Current();
     float best = prefs.GetFloat("baseScore", 0);
     if (best < time) {
         prefs.SetFloat("baseScore", time);
+        prefs.Save();
         best = time;
     }
+    context_->statistics.CountSurvival(time);
     SetText(scoreText,
             context_->lang->GetMuti("坚守时间") + " " + Expand::GetTime(static_cast<int>(time), false));
     SetText(bastScoreText,
@@ -364,30 +365,32 @@ void ShootMode::OnClickZiDongAd() {
     ads->PlayVideoAd(done, "");
 }
 
-std::string ShootMode::TeachPicture(const std::string& language) {
-    // The picture's captions are Chinese; every other language has a picture of its own.
-    return language == "cn" ? "Assets/Art/教学.png" : "Assets/Art/教学_" + language + ".png";
-}
-
 void ShootMode::ShowTeachPanel() {
     engine::Prefs& prefs = engine::Prefs::Current();
     if (prefs.GetInt("teach", 0) == 1) return;
     prefs.SetInt("teach", 1);
+    prefs.Save();
     if (teachPanel) teachPanel->SetActive(true);
     context_->ChangeGameState(GameState::Pause);
     engine::Handle<ShootMode> self(this);
-    context_->assets->LoadAssets<engine::Texture2D>(
-        TeachPicture(context_->LanguageId()),
-        [self](std::shared_ptr<engine::Texture2D> picture) {
-            if (self && self->teachImage && self->teachPanel && self->teachPanel->activeSelf())
-                self->teachImage->SetPicture(std::move(picture));
-        },
-        false);
+    const std::pair<engine::Handle<engine::Image>, const char*> pictures[] = {
+        {teachImage, "Assets/Art/教学.png"}, {teachImageEn, "Assets/Art/教学_en.png"}};
+    for (const auto& [image, address] : pictures) {
+        if (!image || !image->gameObject().activeInHierarchy()) continue;
+        context_->assets->LoadAssets<engine::Texture2D>(
+            address,
+            [self, image = image](std::shared_ptr<engine::Texture2D> picture) {
+                if (self && image && self->teachPanel && self->teachPanel->activeSelf())
+                    image->SetPicture(std::move(picture));
+            },
+            false);
+    }
 }
 
 void ShootMode::CloseTeachPanel() {
     context_->ChangeGameState(GameState::Gaming);
-    if (teachImage) teachImage->SetPicture(nullptr);
+    for (const engine::Handle<engine::Image>& image : {teachImage, teachImageEn})
+        if (image) image->SetPicture(nullptr);
     if (teachPanel) teachPanel->SetActive(false);
 }
 

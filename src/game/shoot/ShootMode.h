@@ -56,7 +56,8 @@ struct ShootModeSceneData {
     engine::Handle<engine::GameObject> gameOverPanel;
     engine::Handle<engine::Text> scoreText;
     engine::Handle<engine::Text> bastScoreText;
-    engine::Handle<engine::Image> teachImage;
+    engine::Handle<engine::Image> teachImage;    // the Chinese picture
+    engine::Handle<engine::Image> teachImageEn;  // the English one; the panel shows one of them
     engine::Handle<engine::GameObject> teachPanel;
     engine::Handle<engine::Text> zidongAdTimeText;
     engine::Handle<Behavior> behavior;  // the desk toy's controller: its notes load the gun
@@ -89,6 +90,7 @@ struct ShootModeSceneData {
             engine::Member{"scoreText", &ShootModeSceneData::scoreText},
             engine::Member{"bastScoreText", &ShootModeSceneData::bastScoreText},
             engine::Member{"teachImage", &ShootModeSceneData::teachImage},
+            engine::Member{"teachImageEn", &ShootModeSceneData::teachImageEn},
             engine::Member{"teachPanel", &ShootModeSceneData::teachPanel},
             engine::Member{"zidongAdTimeText", &ShootModeSceneData::zidongAdTimeText},
             engine::Member{"behavior", &ShootModeSceneData::behavior}};
@@ -141,8 +143,8 @@ public:
     void OnClickAdRevirth();
     void OnClickZiDongAd();
 
-    // The teaching picture's address for a language.
-    static std::string TeachPicture(const std::string& language);
+    // Shows the teaching panel once per installation and loads the picture of the panel's image
+    // that its language choice shows.
     void ShowTeachPanel();
     void CloseTeachPanel();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     using ComponentT::ComponentT;
 
     static constexpr float kTipSeconds = 2;
+    // The widest a tip's message is laid out, in canvas units: the narrowest canvas (1080) less the
+    // item's padding and a margin.
+    static constexpr float kMaxMessageWidth = 920;
 
     engine::Handle<engine::GameObject> textItemPrefab;  // carries a CommonUIItem
     std::vector<engine::Handle<CommonUIItem>> items;
@@ -28,6 +32,11 @@ public:
     void Show(bool isFirstOpen, const std::vector<std::any>& args) override;
     // Destroys the panel and forgets it.
     void Close() override;
+
+    // `message` broken into lines (at spaces, and between wide characters) that layout measures at
+    // most `maxWidth` wide at `fontSize`; a word longer than a line stays whole. A message that fits
+    // comes back unchanged.
+    static std::string BreakLines(std::string_view message, float fontSize, float maxWidth);
 
     // Messages of the tips on screen, oldest first.
     std::vector<std::string> VisibleTips() const;

@@ -202,8 +202,10 @@ void UIRenderer::DrawText(const engine::Text& text, const engine::UISystem::Draw
             int best = lo;
             while (lo <= hi) {
                 const int mid = (lo + hi) / 2;
-                float s;
-                if (fits(layoutAt(static_cast<float>(mid), s), s)) {
+                // The layout sets the scale: measure before reading it.
+                float s = 1;
+                const TextLayout& candidate = layoutAt(static_cast<float>(mid), s);
+                if (fits(candidate, s)) {
                     best = mid;
                     lo = mid + 1;
                 } else {

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/OpenForWriting.h"
 #include "platform/sdl/Gl.h"
 
 namespace platform::sdl {
@@ -172,9 +174,16 @@ engine::Status Window::SaveScreenshot(const std::string& path) const {
         std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(stride * y),
                          pixels.begin() + static_cast<std::ptrdiff_t>(stride * (y + 1)),
                          pixels.begin() + static_cast<std::ptrdiff_t>(stride * (height_ - 1 - y)));
-    if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels.data(), static_cast<int>(stride)))
-        return engine::Status::Failure("cannot write " + path);
-    return {};
+    // Encoded in memory and written through a check of the path, so that a FIFO or device there is
+    // an error rather than a wait.
+    std::string png;
+    const auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, width_, height_, 4, pixels.data(), static_cast<int>(stride)))
+        return engine::Status::Failure("cannot encode the screenshot as PNG");
+    return engine::WriteWholeFile(path, png);
 }
 
 void Window::ToggleFullscreen() {

@@ -46,12 +46,5 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
 // A one-line field with a grey hint shown while it is empty.
 engine::InputField& AddInputField(engine::GameObject& parent, std::string name, std::string hint,
                                   engine::Vector2 position);
-engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, int fontSize,
-                    engine::Vector2 position, engine::Vector2 size);
-engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,
-                          engine::Vector2 position);
-// A one-line field with a grey hint shown while it is empty.
-engine::InputField& AddInputField(engine::GameObject& parent, std::string name, std::string hint,
-                                  engine::Vector2 position);
 
 }  // namespace sdk::parts

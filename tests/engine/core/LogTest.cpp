@@ -40,3 +40,14 @@ TEST(LogTest, MessagesReachTheNotificationOnTheMainThread) {
     Log::messageReceived().Remove(token);
     EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"main", "worker"}));
 }
+
+// A text with line feeds and escape bytes (a downloaded document, a file name) stays one line of
+// stderr, so that it can neither forge an entry of its own nor reach the terminal.
+TEST(LogTest, EachEntryIsOneLineOfStderrWithItsControlCharactersEscaped) {
+    ::testing::internal::CaptureStderr();
+    Log::Info("document: {\"a\":1}\nERROR forged\r\x1b[31m 你好");
+    Log::Error("two\nlines");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "INFO document: {\"a\":1}\\x0AERROR forged\\x0D\\x1B[31m 你好\n"
+              "ERROR two\\x0Alines\n");
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,12 +42,20 @@ bool HasTemporaries(const fs::path& dir) {
     return false;
 }
 
+// Two names of one file: damage to either would take both.
+bool ShareAFile(const fs::path& a, const fs::path& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 }  // namespace
 
 // A child process saves the store over and over, each save one step of a counter, and is killed at a
 // random moment. Every time, the next start must find a whole store and a whole previous store one
 // step behind it (or equal, when the kill fell between keeping the previous store and the new write),
-// must set nothing aside, and must remove the temporaries the kill left.
+// each a file of its own, must set nothing aside, and must remove the temporaries the kill left.
 TEST(PrefsKill, AKilledSaveLeavesTheStoreAndThePreviousStoreWhole) {
     testsupport::TempDir temp("prefs-kill");
     const fs::path dir = temp.path();
@@ -74,6 +83,7 @@ TEST(PrefsKill, AKilledSaveLeavesTheStoreAndThePreviousStoreWhole) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         if (HasTemporaries(dir)) ++leftTemporaries;
+        ASSERT_FALSE(ShareAFile(dir / "prefs.json", dir / "prefs.json.prev")) << "run " << run;
         const int n = StoredCounter(dir / "prefs.json");
         if (fs::exists(dir / "prefs.json")) {
             ASSERT_GE(n, 1) << "run " << run << ": " << Read(dir / "prefs.json").substr(0, 40);

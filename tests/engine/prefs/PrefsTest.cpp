@@ -6,10 +6,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -186,6 +188,13 @@ TEST_F(PrefsTest, AMemberOfAnotherKindIsSkippedAndTheOriginalKeptAsACopy) {
     }
 }
 
+// The inode of a file and its number of names.
+std::pair<ino_t, nlink_t> Inode(const fs::path& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return {st.st_ino, st.st_nlink};
+}
+
 TEST_F(PrefsTest, EverySaveKeepsThePreviousStoreAsASecondFile) {
     Prefs p(dir_.string());
     p.SetInt("a", 1);
@@ -195,6 +204,10 @@ TEST_F(PrefsTest, EverySaveKeepsThePreviousStoreAsASecondFile) {
     ASSERT_TRUE(p.Save());
     EXPECT_EQ(Entries(), (std::vector<fs::path>{"prefs.json", "prefs.json.prev"}));
     EXPECT_EQ(Read(dir_ / "prefs.json.prev"), R"({"a":1})");
+    // A file of its own, which damage to prefs.json cannot reach.
+    EXPECT_NE(Inode(file()).first, Inode(dir_ / "prefs.json.prev").first);
+    EXPECT_EQ(Inode(file()).second, 1u);
+    EXPECT_EQ(Inode(dir_ / "prefs.json.prev").second, 1u);
     p.SetInt("a", 3);
     ASSERT_TRUE(p.Save());
     EXPECT_EQ(Read(file()), R"({"a":3})");
@@ -427,6 +440,36 @@ TEST_F(PrefsTest, AFailedSaveIsLoggedAndLeavesNoTemporaryFile) {
     Prefs blocked((dir_ / "plain" / "sub").string());
     blocked.SetInt("x", 1);
     EXPECT_FALSE(blocked.Save());
+}
+
+TEST_F(PrefsTest, ASetOrDeletedKeyIsUnsavedUntilTheNextSave) {
+    Prefs p(dir_.string());
+    EXPECT_FALSE(p.unsaved());
+    p.SetInt("a", 1);
+    EXPECT_TRUE(p.unsaved());
+    ASSERT_TRUE(p.Save());
+    EXPECT_FALSE(p.unsaved());
+    for (auto change :
+         std::vector<std::function<void()>>{[&] { p.SetFloat("f", 1); }, [&] { p.SetString("s", "x"); },
+                                            [&] { p.DeleteKey("a"); }, [&] { p.DeleteAll(); }}) {
+        change();
+        EXPECT_TRUE(p.unsaved());
+        ASSERT_TRUE(p.Save());
+        EXPECT_FALSE(p.unsaved());
+    }
+}
+
+// A paused application may be killed without another word: the pause saves what changed.
+TEST_F(PrefsTest, APauseOfTheApplicationSavesTheChangedStore) {
+    EngineConfig config;
+    config.dataDir = dir_.string();
+    Engine engine(std::move(config));
+    engine.prefs().SetFloat("baseScore", 41.5f);
+    engine.NotifyApplicationPause(true);
+    EXPECT_EQ(Read(file()), R"({"baseScore":41.5})");
+    engine.prefs().SetInt("teach", 1);
+    engine.NotifyApplicationPause(false);
+    EXPECT_EQ(Read(file()), R"({"baseScore":41.5})") << "a resume saves nothing";
 }
 
 TEST_F(PrefsTest, CurrentIsTheEnginesStore) {

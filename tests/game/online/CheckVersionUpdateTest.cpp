@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Utf8.h"
 #include "game/online/CheckVersionUpdate.h"
 #include "game/online/CheckVersionUpdatePanel.h"
 #include "online/OnlineTestSupport.h"
@@ -8,6 +9,7 @@ namespace splurge::testing {
 namespace {
 
 using engine::LogType;
+using OnlineConfigMng::CheckVersionUpdate;
 using OnlineConfigMng::CheckVersionUpdatePanel;
 
 class CheckVersionUpdateTest : public OnlineFixture {
@@ -121,8 +123,41 @@ TEST_F(CheckVersionUpdateTest, NotesUnderAVersionThatIsNotANumberAreLeftOutWithA
     auto* panel = Top<CheckVersionUpdatePanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->txt_UpdateText->text(), "新的关卡\n十");
-    EXPECT_TRUE(log.Contains(LogType::Error,
-                             "version \"next\": part \"next\" is not a number; its notes are left out"));
+    EXPECT_EQ(log.Texts(LogType::Error),
+              std::vector<std::string>{"version check: left out 1 note whose version is not a number "
+                                       "(version \"next\": part \"next\" is not a number)"});
+}
+
+// A document can make the panel list only so many notes of so many characters, however many it
+// holds, and what it leaves out costs one log line: 130,000 version keys that are no numbers, a
+// note of 900,000 characters and more newer notes than are listed (56 here, and 3 of the fixture).
+// The panel lays out only the start of what is listed.
+TEST_F(CheckVersionUpdateTest, TheNotesADocumentCanListAreBoundedAndWhatIsLeftOutIsCountedOnOneLine) {
+    engine->application().SetVersion("1.0.5");
+    std::string notes;
+    for (int i = 0; i < 130000; ++i) notes += "\"x" + std::to_string(i) + "\": \"?\", ";
+    notes += "\"2.0.0\": \"" + std::string(900000, 'n') + "\"";
+    for (std::size_t i = 1; i <= CheckVersionUpdate::kMaxUpdateNotes + 5; ++i)
+        notes +=
+            ", \"3.0." + std::to_string(i) + "\": \"note " + std::to_string(i) + std::string(100, '.') + "\"";
+    std::string document = VersionDocument("9.0.0", "1.0.0");
+    const std::string cn = R"("cn": {"1.0.0")";
+    document.replace(document.find(cn), cn.size(), "\"cn\": {" + notes + ", \"1.0.0\"");
+    StartWith(document);
+
+    auto* panel = Top<CheckVersionUpdatePanel>();
+    ASSERT_NE(panel, nullptr);
+    const std::string& shown = panel->txt_UpdateText->text();
+    EXPECT_EQ(engine::Utf8::Length(shown), CheckVersionUpdatePanel::kMaxShownCharacters + 1);
+    EXPECT_TRUE(shown.starts_with(std::string(CheckVersionUpdate::kMaxNoteCharacters, 'n') + "…\nnote 1."))
+        << shown.substr(0, 40);
+    EXPECT_TRUE(shown.ends_with("…"));
+    EXPECT_EQ(
+        log.Texts(LogType::Error),
+        std::vector<std::string>{
+            "version check: left out 130000 notes whose version is not a number (version \"x0\": "
+            "part \"x0\" is not a number, and others); left out 9 newer notes beyond the first 50; cut 1 "
+            "note to 1000 characters"});
 }
 
 TEST_F(CheckVersionUpdateTest, TheDocumentIsReadIntoMapsInDocumentOrder) {

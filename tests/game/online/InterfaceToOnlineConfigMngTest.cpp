@@ -83,20 +83,25 @@ TEST_F(InterfaceToOnlineConfigMngTest, EachDownloadStartsOneRootAndReplacesTheOl
     EXPECT_FALSE(firstCanvas) << "the old root's canvas went with it";
     EXPECT_FALSE(firstPanel);
     EXPECT_EQ(stack().size(), 1u) << "one update panel, on the new root";
-    // The version check logs the whole document once per root it runs on.
-    EXPECT_EQ(log.Count(LogType::Log, document), 1);
+    EXPECT_EQ(root()->checkVer->OnlineVersionData(), document);
     EXPECT_EQ(server.hits("/config"), 2);
+    // A downloaded document is outside text: it never reaches the log.
+    EXPECT_FALSE(log.Contains(LogType::Log, "最新版本")) << ::testing::PrintToString(log.Texts());
 }
 
 TEST_F(InterfaceToOnlineConfigMngTest, ASecondInitDropsTheDownloadStillRunning) {
-    server.Route("/config", Reply(200, testsupport::ToGb2312(VersionDocument("0.0.1", "0.0.1"))));
+    engine->application().SetVersion("1.0.5");
+    server.Route("/config", Reply(200, testsupport::ToGb2312(VersionDocument("1.1.0", "1.0.0"))));
     host->onlineConfigURL = server.url("/config");
-    host->Init("Desktop", "cn");
+    // A root in a language the document has no notes for would report it.
+    host->Init("Desktop", "jp");
     host->Init("Desktop", "en");
     Frames(2);
     ASSERT_NE(root(), nullptr);
     EXPECT_EQ(root()->LocalLanguageId(), "en");
-    EXPECT_EQ(log.Count(LogType::Log, "{\"最新版本\""), 1) << "the first download started no root";
+    EXPECT_EQ(stack().size(), 1u);
+    EXPECT_EQ(log.Errors(), 0) << "the first download started no root: "
+                               << ::testing::PrintToString(log.Texts());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -321,6 +322,54 @@ TEST_F(FileSavingMethodTest, ANewBackEndCleansWhatAKilledBatchLeft) {
         }
         FileSavingMethod store(dir.str());
         EXPECT_EQ(Tree(dir.path()), c.restored);
+    }
+}
+
+// A link, FIFO or file where the folder, or a batch's leftover folder, should be is removed itself:
+// a wipe leaves no copy the next start would read, a batch never writes through a link, and
+// nothing at a link's target is touched.
+TEST_F(FileSavingMethodTest, WhatStandsInPlaceOfItsFoldersIsRemovedAndNeverFollowed) {
+    const fs::path outside = dir.path() / "outside";
+    const struct {
+        const char* what;
+        fs::path place;
+        bool fifo;   // else a link to `outside`
+        bool batch;  // a batch commit, else DeletAll
+    } cases[] = {
+        {"the folder a link, wiped", "File", false, false},
+        {"the folder a FIFO, wiped", "File", true, false},
+        {"a link left as the new folder, batch", "File.new", false, true},
+        {"a FIFO left as the new folder, batch", "File.new", true, true},
+        {"a link left as the old folder, batch", "File.old", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir.path());
+        fs::create_directories(outside);
+        WriteFile(outside / "A", "kept");
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo((dir.path() / c.place).c_str(), 0600), 0);
+        else
+            fs::create_directory_symlink(outside, dir.path() / c.place);
+        FileSavingMethod store(dir.str());
+        if (c.batch) {
+            store.BeginBatch();
+            store.Save("B", "b");
+            ASSERT_TRUE(store.CommitBatch());
+        } else {
+            ASSERT_TRUE(store.DeletAll());
+            EXPECT_EQ(fs::symlink_status(Folder()).type(), fs::file_type::not_found);
+            auto names = store.StoredNames();
+            ASSERT_TRUE(names) << names.error();
+            EXPECT_EQ(*names, std::vector<std::string>{});
+        }
+        EXPECT_EQ(Tree(outside), (std::map<std::string, std::string>{{"A", "kept"}}));
+        for (const char* left : {"File.new", "File.old"})
+            EXPECT_EQ(fs::symlink_status(dir.path() / left).type(), fs::file_type::not_found) << left;
+        if (c.batch) {
+            EXPECT_EQ(fs::symlink_status(Folder()).type(), fs::file_type::directory);
+            EXPECT_EQ(ReadFile(Folder() / "B"), "b");
+        }
     }
 }
 

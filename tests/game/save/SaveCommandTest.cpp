@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SaveTestSupport.h"
+#include "app/DataDirectoryLock.h"
 #include "app/SaveCommand.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
@@ -102,9 +103,11 @@ TEST_F(SaveCommand, AFailedImportChangesNothingAndUsageErrorsAreRefused) {
 namespace {
 
 // Every entry under `dir` with its size, kind and inode: any write, rename or new file changes it.
+// The directory's lock file, which every command holds while it runs, is no data.
 std::map<std::string, std::string> Listing(const fs::path& dir) {
     std::map<std::string, std::string> out;
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (entry.path() == dir / DataDirectoryLock::kFileName) continue;
         struct stat st {};
         ::lstat(entry.path().c_str(), &st);
         std::string what = std::to_string(st.st_ino) + " " + std::to_string(st.st_mode);

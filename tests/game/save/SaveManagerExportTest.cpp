@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -60,6 +61,24 @@ TEST_F(SaveManagerExport, WritesWhatStorageHoldsToAFileNamedByTheTime) {
     EXPECT_TRUE(log.Has(LogType::Log, "导出成功！"));
 }
 
+// Export names go to the second: a second export in the same second takes a numbered name and
+// leaves the first one as it was.
+TEST_F(SaveManagerExport, ExportsInTheSameSecondNeverReplaceEachOther) {
+    Init();
+    StoreTwoFiles();
+    engine::Result<std::string> first = save().ExportData(dir.str());
+    ASSERT_TRUE(first) << first.error();
+    const std::string firstText = ReadFile(*first);
+    storage->texts["AD_Third"] = R"({"Data":"y","saveCount":11})";
+    engine::Result<std::string> second = save().ExportData(dir.str());
+    engine::Result<std::string> third = save().ExportData(dir.str());
+    ASSERT_TRUE(second && third);
+    EXPECT_EQ(*second, dir.str() + "/03.05.2024.14.07.09-2.scsavedata");
+    EXPECT_EQ(*third, dir.str() + "/03.05.2024.14.07.09-3.scsavedata");
+    EXPECT_EQ(ReadFile(*first), firstText);
+    EXPECT_NE(ReadFile(*second).find(R"("Data":"y")"), std::string::npos);
+}
+
 TEST_F(SaveManagerExport, ExportIntoAMissingDirectoryFails) {
     Init();
     engine::Result<std::string> file = save().ExportData(dir.str() + "/missing");
@@ -88,6 +107,44 @@ TEST_F(SaveManagerExport, ImportReplacesAllDataSavingEachKeyWithTheRunningCounte
                                   {"AD_First", R"({"Data":2,"saveCount":26})"},
                                   {"AD_Second", R"({"Data":2,"saveCount":27})"}}));
     EXPECT_TRUE(log.Has(LogType::Log, "导入成功！"));
+}
+
+// An import ends as a Save of every member one by one would, but writes each copy that storage
+// keeps once: the last four copies of a file and of the index, not one per member and file.
+TEST_F(SaveManagerExport, ImportWritesOnlyTheCopiesThatSavingEveryMemberWouldLeave) {
+    engine::JsonObject files;
+    for (int f = 0; f < 6; ++f) {
+        engine::JsonObject members;
+        for (int k = 0; k < (f == 2 ? 0 : f + 1); ++k) members.Set("Key" + std::to_string(k), f * 10 + k);
+        if (f == 4) members.Set("saveCount", 99);
+        files.Set("File" + std::to_string(f), engine::JsonValue(std::move(members)));
+    }
+    // What saving every member one by one after a wipe leaves.
+    storage->texts = {{"Old_First", R"({"Data":0,"saveCount":21})"}};
+    Init();
+    ASSERT_TRUE(save().DeleteLocalData());
+    for (const auto& [file, content] : files)
+        for (const auto& [key, value] : content.asObject()) save().Save(file, key, value);
+    const auto oneByOne = storage->texts;
+    const auto tables = save().ExportAll();
+    const int64_t counter = save().saveCount;
+
+    NewProcess();
+    storage->texts = {{"Old_First", R"({"Data":0,"saveCount":21})"}};
+    Init();
+    ASSERT_TRUE(save().ImportData(engine::JsonValue(files)));
+    EXPECT_EQ(storage->texts, oneByOne);
+    EXPECT_EQ(save().ExportAll(), tables);
+    EXPECT_EQ(save().saveCount, counter);
+    std::vector<std::string> written = Calls();
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(std::adjacent_find(written.begin(), written.end()), written.end()) << "a copy written twice";
+    EXPECT_EQ(std::count(written.begin(), written.end(), "Save File5_First"), 1);
+    EXPECT_EQ(written.size(), oneByOne.size() + 3) << "the copies, BeginBatch, DeletAll and CommitBatch";
+
+    // The next save goes on from the slots the import left.
+    save().Save("File5", "Key0", 1);
+    EXPECT_EQ(Calls().back(), "Save File5_Third");
 }
 
 TEST_F(SaveManagerExport, ImportOfAnExportFileRestoresItsData) {

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "game/services/AntiManager.h"
 #include "game/services/AntiManagerForNoAnti.h"
+#include "game/services/AntiManagerForNoLogin.h"
 #include "game/services/AntiMangerForTapTap.h"
 #include "sdk/account/standin/AccountStandIn.h"
 #include "support/AnalyticsFile.h"
@@ -41,23 +42,29 @@ protected:
 };
 
 TEST_F(TapChannelTest, TheFrontEndIsChosenByChannelSwitchAndCredentials) {
+    enum class Kind { Platform, NoCompliance, NoLogin };
     struct Case {
         const char* id;
         bool enableAnti;
         bool credentials;
-        bool platform;
+        Kind kind;
         int errors;
     };
-    const Case cases[] = {{"Tap", true, true, true, 0},   {"HYKB", true, true, false, 0},
-                          {"", true, true, false, 0},     {"tap", true, true, false, 0},
-                          {"Tap", false, true, false, 0}, {"Tap", true, false, false, 1}};
+    const Case cases[] = {
+        {"Tap", true, true, Kind::Platform, 0},      {"HYKB", true, true, Kind::NoCompliance, 0},
+        {"", true, true, Kind::NoCompliance, 0},     {"tap", true, true, Kind::NoCompliance, 0},
+        {"Tap", false, true, Kind::NoCompliance, 0}, {"Tap", true, false, Kind::NoLogin, 1}};
     for (const Case& c : cases) {
         ctx().channel.enableAnti = c.enableAnti;
         ctx().channel.channelAntiToken = c.credentials ? kClientToken : "";
         log.Clear();
         auto manager = AntiManager::GetAntiManager(ctx(), c.id);
-        EXPECT_EQ(dynamic_cast<AntiMangerForTapTap*>(manager.get()) != nullptr, c.platform) << c.id;
-        EXPECT_EQ(dynamic_cast<AntiManagerForNoAnti*>(manager.get()) != nullptr, !c.platform) << c.id;
+        EXPECT_EQ(dynamic_cast<AntiMangerForTapTap*>(manager.get()) != nullptr, c.kind == Kind::Platform)
+            << c.id;
+        EXPECT_EQ(dynamic_cast<AntiManagerForNoAnti*>(manager.get()) != nullptr, c.kind == Kind::NoCompliance)
+            << c.id;
+        EXPECT_EQ(dynamic_cast<AntiManagerForNoLogin*>(manager.get()) != nullptr, c.kind == Kind::NoLogin)
+            << c.id;
         EXPECT_EQ(log.Errors(), c.errors) << c.id;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/ui/TextMetrics.h"
+#include "engine/ui/Utf8.h"
 #include "game/ui/TextTipPanel.h"
 #include "game/ui/UIManager.h"
 #include "support/GameFixture.h"
@@ -106,8 +107,54 @@ TEST_F(TextTipPanelTest, TipsStackDownwardsFromTheTopCentre) {
     const engine::Rect second = engine::RectTransform::Ensure(*children[1]).screenRect();
     EXPECT_FLOAT_EQ(first.center().x, 960);
     EXPECT_FLOAT_EQ(second.center().x, 960);
-    EXPECT_GT(first.yMin(), 1080 * 0.75f) << "near the top";
+    EXPECT_GT(first.yMin(), 1080 * 0.6f) << "in the upper part";
+    EXPECT_LE(first.yMax(), 1080 - 200) << "below the counter's boxes (200 units high)";
     EXPECT_LE(second.yMax(), first.yMin()) << "the newer below the older, not overlapping";
+}
+
+// A message too wide for the narrowest screen is broken into lines that fit it.
+TEST_F(TextTipPanelTest, ALongMessageIsShownOnLinesThatFitTheNarrowestScreen) {
+    const std::string message =
+        "This is a minor's account: play is allowed only on Fridays, Saturdays and Sundays from 20:00 to "
+        "21:00";
+    Tip(message);
+    Frames(1);
+    const std::string shown = Newest().texts[0]->text();
+    EXPECT_EQ(engine::Utf8::Length(shown), engine::Utf8::Length(message)) << "a space became each break";
+    EXPECT_NE(shown.find('\n'), std::string::npos);
+    EXPECT_LE(Newest().rectTransform().rect().width, 1080);
+    EXPECT_EQ(Visible(), Tips{message}) << "the tip is the message as given";
+}
+
+TEST(TextTipBreakLines, BreaksAtSpacesAndBetweenWideCharactersWithinTheWidth) {
+    const struct {
+        const char* message;
+        float width;
+        const char* lines;
+    } cases[] = {
+        {"short", 1000, "short"},
+        {"one two three four", 5 * 0.55f * 40, "one\ntwo\nthree\nfour"},
+        {"one two three four", 7 * 0.55f * 40, "one two\nthree\nfour"},
+        {"unbreakable word", 4 * 0.55f * 40, "unbreakable\nword"},
+        {"狂暴模式已开启 按住按钮开始撒钱", 7 * 40, "狂暴模式已开启\n按住按钮开始撒\n钱"},
+        {"击杀有20%几率爆炸", 5 * 40, "击杀有20%\n几率爆炸"},
+        {"a\nb c", 1 * 0.55f * 40, "a\nb\nc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::string lines = TextTipPanel::BreakLines(c.message, 40, c.width);
+        EXPECT_EQ(lines, c.lines);
+        std::size_t start = 0;
+        for (std::size_t end; start <= lines.size(); start = end + 1) {
+            end = std::min(lines.find('\n', start), lines.size());
+            const std::string line = lines.substr(start, end - start);
+            const bool breakable =
+                line.find(' ') != std::string::npos || line.size() > engine::Utf8::Length(line);
+            if (breakable) {
+                EXPECT_LE(engine::TextMetrics::Measure(line, 40).x, c.width + 0.01f) << line;
+            }
+        }
+    }
 }
 
 TEST_F(TextTipPanelTest, TheScenePanelShowsTipsWithoutThePanelManager) {

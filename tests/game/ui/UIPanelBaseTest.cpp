@@ -53,7 +53,8 @@ TEST_F(UIPanelBaseTest, CloseAnimationsDestroyThePanelPointTwoSecondsLater) {
         TweenType type;
         const char* name;
     };
-    for (const Case& c : {Case{TweenType::CenterScale, "CenterScale"}, Case{TweenType::UpDownMove, "UpDownMove"}}) {
+    for (const Case& c :
+         {Case{TweenType::CenterScale, "CenterScale"}, Case{TweenType::UpDownMove, "UpDownMove"}}) {
         SCOPED_TRACE(c.name);
         panel = Load();
         ASSERT_NE(panel, nullptr);

@@ -124,6 +124,21 @@ TEST(WindowRun, ClicksAreHeardAndBothVolumesAtZeroAreSilent) {
     EXPECT_EQ(Peak(silent), 0.0f);
 }
 
+// The money button's click is the scene's own source, no sound record: it follows the sound volume
+// all the same, so both volumes at 0 give exact silence while the desk toy is played.
+TEST(WindowRun, TheMoneyButtonsClickFollowsTheVolumeSettings) {
+    SPLURGE_SKIP_WITHOUT_DISPLAY();
+    testsupport::TempDir work("splurge-window-sound");
+    std::string script = "wait 3\nclick ModeScatter\nwait 0.6\nclick TitleStart\nwait 0.5\n";
+    for (int i = 0; i < 3; ++i) script += "tap button\nwait 0.2\n";
+    const std::vector<float> heard = RecordSound(work.path(), script, "taps");
+    ASSERT_GT(heard.size(), 48000u);
+    EXPECT_GT(Peak(heard), 0.05f);
+    const std::vector<float> silent = RecordSound(work.path(), script, "silent-taps", kSilentPrefs);
+    ASSERT_GT(silent.size(), 48000u);
+    EXPECT_EQ(Peak(silent), 0.0f);
+}
+
 // The mode selection has its music from the moment it shows after the (silent) splash. The disk
 // driver writes in real time, from before the first frame: the first second is the splash's, and
 // the last one, whatever the machine's speed, the mode selection's.

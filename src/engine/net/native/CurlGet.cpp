@@ -1,13 +1,13 @@
 #include "engine/net/native/CurlGet.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine::internal {
 namespace {
 
 struct Transfer {
     const HttpOptions& options;
-    const std::atomic<bool>& stop;
     std::vector<std::uint8_t> body;
     std::string statusLine;  // of the latest response, redirects included
     bool tooLarge = false;
@@ -35,25 +35,73 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return n;
 }
 
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Transfer*>(user)->stop.load(std::memory_order_relaxed) ? 1 : 0;
-}
-
 long Milliseconds(double seconds) {
     return std::isfinite(seconds) && seconds > 0 ? static_cast<long>(std::ceil(seconds * 1000)) : 1;
 }
 
+// Runs the transfer until it ends or is cancelled; its result, or nothing when cancelled.
+std::optional<CURLcode> Perform(const CurlLibrary& lib, CURL* curl, CurlCancel& cancel,
+                                std::string& failure) {
+    CURLM* multi = lib.multi_init();
+    if (!multi) {
+        failure = "cannot start an HTTP request";
+        return CURLE_FAILED_INIT;
+    }
+    lib.multi_add_handle(multi, curl);
+    cancel.Attach(&lib, multi);
+    std::optional<CURLcode> code;
+    for (;;) {
+        int running = 0;
+        if (const CURLMcode m = lib.multi_perform(multi, &running); m != CURLM_OK) {
+            failure = lib.multi_strerror(m);
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            code = CURLE_RECV_ERROR;
+            while (CURLMsg* message = lib.multi_info_read(multi, &left))
+                if (message->msg == CURLMSG_DONE) code = message->data.result;
+            break;
+        }
+        if (cancel.cancelled()) break;
+        // Woken early by data, by a time-out of curl's own or by Cancel.
+        lib.multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    cancel.Attach(nullptr, nullptr);
+    lib.multi_remove_handle(multi, curl);
+    lib.multi_cleanup(multi);
+    return code;
+}
+
 }  // namespace
 
+void CurlCancel::Cancel() {
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    if (multi_) lib_->multi_wakeup(multi_);
+}
+
+bool CurlCancel::cancelled() const {
+    std::lock_guard lock(mutex_);
+    return cancelled_;
+}
+
+void CurlCancel::Attach(const CurlLibrary* lib, CURLM* multi) {
+    std::lock_guard lock(mutex_);
+    lib_ = lib;
+    multi_ = multi;
+}
+
 HttpResponse CurlGet(const CurlLibrary& lib, const std::string& url, const HttpOptions& options,
-                     const std::atomic<bool>& stop) {
+                     CurlCancel& cancel) {
     HttpResponse response;
     CURL* curl = lib.easy_init();
     if (!curl) {
         response.error = "cannot start an HTTP request";
         return response;
     }
-    Transfer transfer{options, stop, {}, {}, false};
+    Transfer transfer{options, {}, {}, false};
     char errorText[CURL_ERROR_SIZE] = {};
     lib.easy_setopt(curl, CURLOPT_URL, url.c_str());
     lib.easy_setopt(curl, CURLOPT_HTTPGET, 1L);
@@ -74,23 +122,24 @@ HttpResponse CurlGet(const CurlLibrary& lib, const std::string& url, const HttpO
     lib.easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     lib.easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
     lib.easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
-    lib.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    lib.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    lib.easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
 
-    const CURLcode code = lib.easy_perform(curl);
+    std::string failure;
+    const std::optional<CURLcode> code = Perform(lib, curl, cancel, failure);
     long status = 0;
     lib.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     lib.easy_cleanup(curl);
 
     response.status = status;
-    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    if (!code) {
+        response.result = HttpResult::ConnectionError;
+        response.error = "the request was cancelled";
+    } else if (transfer.tooLarge || *code == CURLE_FILESIZE_EXCEEDED) {
         response.result = HttpResult::DataProcessingError;
         response.error =
             "the response body is larger than " + std::to_string(options.maxBodyBytes) + " bytes";
-    } else if (code != CURLE_OK) {
+    } else if (*code != CURLE_OK) {
         response.result = HttpResult::ConnectionError;
-        response.error = errorText[0] ? errorText : lib.easy_strerror(code);
+        response.error = !failure.empty() ? failure : errorText[0] ? errorText : lib.easy_strerror(*code);
     } else if (status >= 400) {
         response.result = HttpResult::ProtocolError;
         response.error = transfer.statusLine.empty() ? "HTTP " + std::to_string(status) : transfer.statusLine;

@@ -35,7 +35,16 @@ const CurlLibrary* CurlLibrary::Load(std::string& error) {
             !Resolve(handle, "curl_easy_perform", l.easy_perform, loadError) ||
             !Resolve(handle, "curl_easy_getinfo", l.easy_getinfo, loadError) ||
             !Resolve(handle, "curl_easy_cleanup", l.easy_cleanup, loadError) ||
-            !Resolve(handle, "curl_easy_strerror", l.easy_strerror, loadError))
+            !Resolve(handle, "curl_easy_strerror", l.easy_strerror, loadError) ||
+            !Resolve(handle, "curl_multi_init", l.multi_init, loadError) ||
+            !Resolve(handle, "curl_multi_add_handle", l.multi_add_handle, loadError) ||
+            !Resolve(handle, "curl_multi_remove_handle", l.multi_remove_handle, loadError) ||
+            !Resolve(handle, "curl_multi_perform", l.multi_perform, loadError) ||
+            !Resolve(handle, "curl_multi_poll", l.multi_poll, loadError) ||
+            !Resolve(handle, "curl_multi_wakeup", l.multi_wakeup, loadError) ||
+            !Resolve(handle, "curl_multi_info_read", l.multi_info_read, loadError) ||
+            !Resolve(handle, "curl_multi_cleanup", l.multi_cleanup, loadError) ||
+            !Resolve(handle, "curl_multi_strerror", l.multi_strerror, loadError))
             return;
         if (l.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
             loadError = "libcurl did not initialise";

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "engine/net/HttpClient.h"
@@ -9,12 +10,14 @@ namespace engine {
 struct HttpClient::Transfer {
     std::thread thread;
     std::shared_ptr<HttpRequest> request;
+    internal::CurlCancel cancel;
 };
 
 HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
-    stopping_ = true;
+    CancelAll();
+    waitStop_ = nullptr;
     Reap(true);
 }
 
@@ -27,10 +30,17 @@ void HttpClient::Start(std::shared_ptr<HttpRequest> request, const HttpOptions& 
         request->Finish(std::move(failed));
         return;
     }
-    std::thread thread([this, curl, request, options] {
-        request->Finish(internal::CurlGet(*curl, request->url(), options, stopping_));
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = std::move(request);
+    Transfer* t = transfer.get();
+    t->thread = std::thread([curl, t, options] {
+        t->request->Finish(internal::CurlGet(*curl, t->request->url(), options, t->cancel));
     });
-    transfers_.push_back(std::make_unique<Transfer>(Transfer{std::move(thread), std::move(request)}));
+    transfers_.push_back(std::move(transfer));
+}
+
+void HttpClient::CancelAll() {
+    for (const auto& t : transfers_) t->cancel.Cancel();
 }
 
 void HttpClient::WaitForStarted() {
@@ -38,8 +48,24 @@ void HttpClient::WaitForStarted() {
 }
 
 void HttpClient::Reap(bool all) {
-    std::erase_if(transfers_, [all](const std::unique_ptr<Transfer>& t) {
-        if (!all && !t->request->isDone()) return false;
+    if (all) {
+        // A stop comes from a signal handler, which can only set a flag: it is looked at as the
+        // requests are waited for, and a cancelled request ends at once.
+        const auto running = [this] {
+            for (const auto& t : transfers_)
+                if (!t->request->isDone()) return true;
+            return false;
+        };
+        for (bool cancelled = false; running();) {
+            if (!cancelled && waitStop_ && waitStop_()) {
+                CancelAll();
+                cancelled = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    std::erase_if(transfers_, [](const std::unique_ptr<Transfer>& t) {
+        if (!t->request->isDone()) return false;
         t->thread.join();
         return true;
     });

@@ -59,18 +59,21 @@ struct HttpClient::Transfer {
         }
         t.request->Finish(std::move(response));
     }
+
+    // Ends a fetch still in flight at once, as a connection error with `error`.
+    void Abort(const char* error) {
+        if (request->isDone()) return;
+        splurge_http_abort(id);
+        HttpResponse aborted;
+        aborted.error = error;
+        request->Finish(std::move(aborted));
+    }
 };
 
 HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
-    for (auto& t : transfers_) {
-        if (t->request->isDone()) continue;
-        splurge_http_abort(t->id);
-        HttpResponse aborted;
-        aborted.error = "the request was abandoned";
-        t->request->Finish(std::move(aborted));
-    }
+    for (auto& t : transfers_) t->Abort("the request was abandoned");
 }
 
 void HttpClient::Start(std::shared_ptr<HttpRequest> request, const HttpOptions& options) {
@@ -81,6 +84,10 @@ void HttpClient::Start(std::shared_ptr<HttpRequest> request, const HttpOptions& 
     splurge_http_start(t->id, t->request->url().c_str(), options.connectTimeout * 1000,
                        options.timeout * 1000, static_cast<double>(options.maxBodyBytes), t, &Transfer::Body,
                        &Transfer::Done);
+}
+
+void HttpClient::CancelAll() {
+    for (auto& t : transfers_) t->Abort("the request was cancelled");
 }
 
 // The browser's callbacks arrive between frames, so a frame never waits here: the loop starts no

@@ -32,7 +32,8 @@ std::shared_ptr<const engine::AnimatorController> TipAnimation() {
 engine::GameObject& BuildTipItem(engine::Scene& scene) {
     engine::GameObject& item = scene.CreateTemplate("TextTipItem");
     Centered(item, {0, 0}, {400, 80});
-    Fill(item, {0.08f, 0.08f, 0.1f, 0.8f});
+    // Opaque, so that no text under a tip shows through it.
+    Fill(item, {0.08f, 0.08f, 0.1f, 1});
     auto& row = item.AddComponent<engine::HorizontalLayoutGroup>();
     row.SetPadding({40, 40, 18, 18});
     row.SetSpacing(16);
@@ -64,7 +65,8 @@ engine::GameObject& BuildTextTipPanel(engine::Scene& scene, GameContext& context
     engine::GameObject& panel = scene.CreateTemplate("TextTipPanel");
     Stretch(panel);
     auto& column = panel.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetPadding({0, 0, 120, 0});
+    // Below the counter's boxes and the shooter's time and ammunition, above the play.
+    column.SetPadding({0, 0, 270, 0});
     column.SetSpacing(16);
     column.SetChildAlignment(engine::TextAnchor::UpperCenter);
     panel.AddComponent<TextTipPanel>(context).textItemPrefab = BuildTipItem(scene);

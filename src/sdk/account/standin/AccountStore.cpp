@@ -1,7 +1,5 @@
 #include "sdk/account/standin/AccountStore.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -66,8 +64,8 @@ std::optional<StoredAccount> AccountStore::Load() const {
     return StoredAccount{*str("name"), age->asInt32(), *str("unionid"), *str("openid"), *str("token")};
 }
 
+// The folder, when missing, is made for its owner only by the write.
 bool AccountStore::Save(const StoredAccount& account) const {
-    ::mkdir(dir_.c_str(), 0700);
     engine::JsonObject o;
     o.Set("name", engine::JsonValue(account.name));
     o.Set("age", engine::JsonValue(static_cast<int32_t>(account.age)));

@@ -1,6 +1,7 @@
 #include "sdk/analytics/jsonline/JsonLine.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -181,7 +182,17 @@ int OpenAnalyticsFile(std::string_view dir) {
     std::memcpy(path, dir.data(), dir.size());
     std::memcpy(path + dir.size(), kName.data(), kName.size());
     path[dir.size() + kName.size()] = '\0';
-    return ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Only a regular file: a look before opening, so that a device is never opened, and a
+    // non-blocking open, so that a FIFO without a reader cannot hold up the game.
+    struct stat info {};
+    if (::stat(path, &info) == 0 && !S_ISREG(info.st_mode)) return -1;
+    const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace sdk

@@ -47,7 +47,8 @@ private:
     bool finished_ = false;
 };
 
-// Opens "<dir>/analytics.jsonl" for appending (created when missing); -1 on failure.
+// Opens "<dir>/analytics.jsonl" for appending (created when missing); -1 on failure, and for
+// anything but a regular file there (a directory, FIFO or device), without blocking.
 int OpenAnalyticsFile(std::string_view dir);
 
 }  // namespace sdk
