@@ -5,23 +5,27 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "PhaseClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "game/flow/GameManager.h"
 #include "game/pool/PoolManager.h"
 #include "game/scatter/Behavior.h"
+#include "game/scatter/Money.h"
 #include "game/shoot/Bullet.h"
 #include "game/shoot/Enemy.h"
 #include "game/shoot/ShootMode.h"
 
-// The shooting mode under load: the main scene started, a shooting game running with the notes
-// thrown onto the desk, walking enemies across the field, bullets in flight through them and
-// explosions going off. The benchmark's time is one whole frame (input, physics, game, tweens,
-// animation). Enemies cannot die and bullets pass through every enemy, so the load stays the same;
+// The shooting mode under load: the main scene started, a shooting game running, walking enemies
+// across the field, bullets in flight through them, explosions going off and notes thrown onto the
+// desk. The benchmark's time is one whole frame (input, physics, game, tweens, animation) once the
+// notes rest; the counter settling_ms is the mean frame from the first note thrown until every note
+// rests. Enemies cannot die and bullets pass through every enemy, so the load stays the same;
 // whatever leaves the field is put back outside the timed frame.
 namespace {
 
 constexpr float kFieldNear = 8, kFieldFar = 38, kFieldHalfWidth = 4;
+constexpr int kMaxSettlingFrames = 1800;  // thirty seconds for the notes to come to rest
 
 class ShootGame {
 public:
@@ -39,14 +43,13 @@ public:
     bool ok() const { return mode_ != nullptr; }
     void Frame() { game_.Frame(); }
 
-    // Notes thrown onto the desk, one a frame, then left to settle.
-    void Notes(int count) {
-        for (int i = 0; i < count; ++i) {
-            gm_->behavior->ClickButton();
-            Frame();
-        }
-        gm_->behavior->ButtonUp();
-        for (int i = 0; i < 300; ++i) Frame();
+    // A note thrown onto the desk.
+    void Throw() { gm_->behavior->ClickButton(); }
+    void StopThrowing() { gm_->behavior->ButtonUp(); }
+    bool NotesRest() const {
+        for (const auto& m : gm_->behavior->moneys)
+            if (m && m->rig && !m->rig->IsSleeping()) return false;
+        return true;
     }
     // Walking enemies of every kind spread over the field, past their rise from the ground.
     void Enemies(int count) {
@@ -113,10 +116,20 @@ void BM_ShootStress(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    game.Notes(notes);
     game.Enemies(enemies);
     game.Bullets(bullets);
     int frame = 0;
+    // Notes thrown one a frame while the enemies walk and the bullets fly, then left to settle.
+    PhaseClock settling;
+    for (int i = 0; i < kMaxSettlingFrames && (i <= notes || !game.NotesRest()); ++i) {
+        game.Refill(frame++, booms);
+        settling.Time([&] {
+            if (i < notes) game.Throw();
+            if (i == notes) game.StopThrowing();
+            game.Frame();
+        });
+    }
+    const bool rest = game.NotesRest();
     for (auto _ : state) {
         state.PauseTiming();
         game.Refill(frame++, booms);
@@ -125,6 +138,9 @@ void BM_ShootStress(benchmark::State& state) {
     }
     state.counters["enemies"] = enemies;
     state.counters["bullets"] = bullets;
+    state.counters["settling_ms"] = settling.mean();
+    state.counters["settling_frames"] = settling.steps();
+    state.counters["notes_rest"] = rest;
 }
 
 // Fixed runs: building the load takes longer than timing it, so each case is timed over a set

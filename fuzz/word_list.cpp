@@ -1,5 +1,6 @@
 // The sensitive-word list: any bytes as the list asset (and, after a NUL byte, a text to screen), read
-// as the game reads it. The entries put back together give the list, and every entry is flagged.
+// as the game reads it. The entries put back together give the list; every entry that lists a word
+// is flagged, alone and inside a longer text, and the empty text is flagged when the list has a word.
 #include <memory>
 
 #include "FuzzSupport.h"
@@ -22,9 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string joined;
     for (std::size_t i = 0; i < entries.size(); ++i) joined += (i ? "\n" : "") + entries[i];
     fuzz::Require(joined == list->text(), "the entries put together give the list");
-    // A few entries are enough: each screening reads the whole list.
-    for (std::size_t i = 0; i < entries.size() && i < 64; ++i)
+    // A few entries are enough: each screening reads the whole list. A line's carriage return is no
+    // part of its word; a line of nothing else lists none.
+    bool anyWord = false;
+    for (std::size_t i = 0; i < entries.size() && i < 64; ++i) {
+        if (entries[i].find_first_not_of('\r') == std::string::npos) continue;
+        anyWord = true;
         fuzz::Require(words.InMinGanCi(entries[i]), "every entry is flagged");
+        fuzz::Require(words.InMinGanCi("<" + entries[i] + ">"), "a text that holds an entry is flagged");
+    }
+    if (anyWord) fuzz::Require(words.InMinGanCi(""), "the empty text is flagged");
     if (parts.size() > 1) (void)words.InMinGanCi(parts[1]);
     return 0;
 }

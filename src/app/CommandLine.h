@@ -18,7 +18,7 @@ struct CommandLine {
     std::string channel = "desktop";
     std::optional<std::string> script;  // file path, or "-" for standard input
     int fps = 60;
-    bool frameStats = false;                  // --frame-stats: the window prints its frame times at exit
+    bool frameStats = false;                  // --frame-stats: the frame times are printed at exit
     int width = 1920, height = 1080;          // --size WxH: the headless screen in pixels
     bool sizeGiven = false;                   // --size was given (the window opens at 1280 × 720 without)
     std::optional<std::string> onlineConfig;  // address of the online configuration document

@@ -161,6 +161,30 @@ engine::JsonValue FieldJson(const engine::FieldValue& v) {
         v);
 }
 
+// A point on the ground as [x, z], to the centimetre.
+engine::JsonValue GroundPlace(engine::Vector3 p) {
+    engine::JsonArray place;
+    place.emplace_back(std::round(p.x * 100) / 100.0);
+    place.emplace_back(std::round(p.z * 100) / 100.0);
+    return engine::JsonValue(std::move(place));
+}
+
+// Where the enemies that still walk or rise stand, as a player sees them on the field: the dying
+// ones are left out.
+engine::JsonValue EnemyPlaces(const ShootMode& mode) {
+    engine::JsonArray places;
+    std::vector<engine::ObjectId> listed;
+    if (!mode.spawner) return engine::JsonValue(std::move(places));
+    for (const auto& e : mode.spawner->enemys) {
+        if (!e || e->isDie || !e->gameObject().activeInHierarchy() ||
+            std::find(listed.begin(), listed.end(), e.id()) != listed.end())
+            continue;
+        listed.push_back(e.id());
+        places.push_back(GroundPlace(e->transform().position()));
+    }
+    return engine::JsonValue(std::move(places));
+}
+
 // `shoot`: the shooting game's counters, live enemies and bullets in flight and every tunable value;
 // null before the first game. `levelUp`: the rows of the open level-up panel, in order.
 void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
@@ -175,6 +199,7 @@ void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
     shoot.Set("nextLevelExp", engine::JsonValue(static_cast<int32_t>(run.nextLevelExp)));
     shoot.Set("enemies",
               engine::JsonValue(static_cast<int32_t>(mode.spawner ? mode.spawner->LiveEnemies() : 0)));
+    shoot.Set("enemyPlaces", EnemyPlaces(mode));
     shoot.Set("bullets", engine::JsonValue(static_cast<int32_t>(mode.FlyingBullets())));
     if (mode.gun) {
         // The gun's yaw in (-180, 180], to a hundredth of a degree: frame-by-frame turning leaves
@@ -182,6 +207,7 @@ void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
         float yaw = mode.gun->transform().eulerAngles().y;
         if (yaw > 180) yaw -= 360;
         shoot.Set("gunAngle", engine::JsonValue(std::round(yaw * 100) / 100.0));
+        shoot.Set("gunPlace", GroundPlace(mode.gun->transform().position()));
     }
     shoot.Set("isGameOver", engine::JsonValue(mode.isGameOver));
     shoot.Set("ziDongAdTime", FloatValue(mode.ziDongAdTime));

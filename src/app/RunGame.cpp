@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameStats.h"
 #include "game/scene/MainScene.h"
 #include "sdk/ads/api/RuntimePermissions.h"
 #include "sdk/desktop/DesktopServices.h"
@@ -53,6 +55,11 @@ struct GameRun::Parts {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<sdk::RuntimePermissions> permissions;
     std::unique_ptr<sdk::DesktopServices> services;
+    // Paces the frames by the wall clock (RunOptions::maxSpeed); none: as fast as they run.
+    std::function<void()> pacer;
+    // Where the platform does not measure its frames, each frame's update is measured.
+    engine::FrameStats updateStats;
+    bool measureUpdates = false;
 };
 
 GameRun::GameRun(const CommandLine& cl, RunOptions options) : cl_(cl), options_(std::move(options)) {}
@@ -112,8 +119,9 @@ std::optional<int> GameRun::Start() {
     if (options_.permissions) p.permissions = options_.permissions(*p.context);
     GameContext& context = *p.context;
     p.services = std::make_unique<sdk::DesktopServices>(
-        engine, sdk::DesktopServices::Options{options_.servicesHeadless, p.permissions.get(),
-                                              [&context] { return context.LanguageId(); }});
+        engine,
+        sdk::DesktopServices::Options{options_.waitForDelivery || p.setUp->recorder != nullptr,
+                                      p.permissions.get(), [&context] { return context.LanguageId(); }});
     p.serviceVerbs.Attach(engine, *p.services, context);
     p.game.gameManager = BuildMainScene(engine, context, p.setUp->assetsDir);
 
@@ -134,15 +142,19 @@ std::optional<int> GameRun::Start() {
         runner.SetLineObserver(
             [&recorder](const ScriptLine& line, bool done) { recorder->OnScriptLine(line, done); });
     }
-    // Paced by the wall clock, so that a script of a given length lasts at least its length ÷ N.
+    // Paced by the wall clock, so that a script of a given length lasts at least its length ÷ N; the
+    // wait comes before a frame, outside its measured time.
     if (options_.maxSpeed) {
         const auto start = std::chrono::steady_clock::now();
-        engine.frameStarted().Add([&engine, start, speed = *options_.maxSpeed] {
+        p.pacer = [&engine, start, speed = *options_.maxSpeed] {
             const std::chrono::duration<double> ahead(engine.time().realtimeSinceStartup() / speed);
             std::this_thread::sleep_until(
                 start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
-        });
+        };
+        runner.SetPacer(p.pacer);
     }
+    p.measureUpdates = cl_.frameStats && !platform.frameStats();
+    if (p.measureUpdates) runner.SetFrameStats(&p.updateStats);
     platform.StartFrames();
     if (!haveScript_ && options_.noScriptNotice) std::fputs(options_.noScriptNotice, stderr);
     return std::nullopt;
@@ -156,7 +168,12 @@ bool GameRun::Step() {
     p.platform->PollEvents();
     // A recorded session runs on a fixed frame time, so that its playback repeats it.
     const double frameTime = p.platform->NextFrameTime();
+    if (p.pacer) p.pacer();
+    const auto start = std::chrono::steady_clock::now();
     p.engine->RunFrame(p.setUp->recorder ? p.runner.frameTime() : frameTime);
+    if (p.measureUpdates)
+        p.updateStats.Add(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return true;
 }
 
@@ -168,10 +185,11 @@ bool GameRun::waitsForRequests() const {
 int GameRun::Finish() {
     Parts& p = *parts_;
     if (p.setUp->recorder) p.setUp->recorder->Finish();
+    if (p.measureUpdates) std::fprintf(stderr, "%s\n", p.updateStats.Line().c_str());
     p.engine->Shutdown();
     p.platform->Detach();
     if (cl_.frameStats)
-        if (const platform::FrameStats* stats = p.platform->frameStats())
+        if (const engine::FrameStats* stats = p.platform->frameStats())
             std::fprintf(stderr, "%s\n", stats->Line().c_str());
     return p.playback.status();
 }

@@ -29,9 +29,9 @@ struct RunOptions {
     std::optional<double> maxSpeed;
     // The platform draws frames, so that `screenshot` lines work.
     bool drawsFrames = false;
-    // The outside services' stand-ins behave as headless (each frame waits for the ad stand-in's
-    // notifications, videos end on their own), so that the run repeats exactly.
-    bool servicesHeadless = true;
+    // Every frame waits for the ad SDK's notifications due by its start, so that the run repeats
+    // exactly; a recorded session always waits.
+    bool waitForDelivery = true;
     // Who answers runtime permission questions, made for the run's context; none: they are granted.
     std::function<std::unique_ptr<sdk::RuntimePermissions>(const GameContext&)> permissions;
 };

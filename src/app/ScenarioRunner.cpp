@@ -1,6 +1,7 @@
 #include "app/ScenarioRunner.h"
 
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -107,8 +108,20 @@ int ScenarioRunner::maxFrames() const {
     return static_cast<int>(std::lround(kMaxSeconds / frameTime_));
 }
 
+void ScenarioRunner::Frame() {
+    if (pacer_) pacer_();
+    if (!frameStats_) {
+        engine_->RunFrame(frameTime_);
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    engine_->RunFrame(frameTime_);
+    frameStats_->Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+}
+
 void ScenarioRunner::RunFrames(int n) {
-    for (int i = 0; i < n && !Stopping(); ++i) engine_->RunFrame(frameTime_);
+    for (int i = 0; i < n && !Stopping(); ++i) Frame();
 }
 
 bool ScenarioRunner::Stopping() const {
@@ -330,10 +343,10 @@ bool ScenarioRunner::Step(Playback& p) {
     if (p.inLine_) {
         if (p.framesLeft_ > 0 && !quitting) {
             --p.framesLeft_;
-            engine_->RunFrame(frameTime_);
+            Frame();
         } else if (p.waitUntil_ >= 0 && !quitting &&
                    engine_->time().realtimeSinceStartup() < p.waitUntil_ - 1e-9) {
-            engine_->RunFrame(frameTime_);
+            Frame();
         } else {
             p.inLine_ = false;
             p.framesLeft_ = 0;

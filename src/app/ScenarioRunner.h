@@ -10,6 +10,7 @@
 #include "app/Script.h"
 #include "engine/core/Result.h"
 #include "engine/json/JsonValue.h"
+#include "engine/runtime/FrameStats.h"
 
 namespace engine {
 class Engine;
@@ -54,6 +55,11 @@ public:
         lineObserver_ = std::move(observer);
     }
 
+    // Adds the time of each frame's update (wall time) to `stats`, which must outlive the runs.
+    void SetFrameStats(engine::FrameStats* stats) { frameStats_ = stats; }
+    // Runs before each frame, outside its timed update: a wait that paces the frames.
+    void SetPacer(std::function<void()> pacer) { pacer_ = std::move(pacer); }
+
     // Checks every line without running any: 0 when all are good, else 2 with "FILE:LINE: reason"
     // on stderr for the first bad one.
     int Check(const std::vector<ScriptLine>& lines, const std::string& fileName) const;
@@ -94,6 +100,7 @@ public:
 
 private:
     void AddBuiltInVerbs();
+    void Frame();
     // A stop was asked for (the flag) or the game quits: frames end at once.
     bool Stopping() const;
 
@@ -104,6 +111,8 @@ private:
     std::function<void(engine::JsonObject&)> dumpFiller_;
     std::function<engine::Status(const std::string&)> screenshotter_;
     std::function<void(const ScriptLine&, bool)> lineObserver_;
+    engine::FrameStats* frameStats_ = nullptr;
+    std::function<void()> pacer_;
     Playback* playing_ = nullptr;  // the playback whose line runs
     bool quit_ = false;
     const volatile std::sig_atomic_t* stop_ = nullptr;

@@ -11,9 +11,11 @@
 namespace splurge {
 
 HeadlessOutcome RunHeadlessGame(const std::filesystem::path& dataDir, const std::filesystem::path& script,
-                                const std::string& input) {
-    auto cl = ParseCommandLine(
-        {"--headless", "--data-dir", dataDir.string(), "--clock", "1767225600", "--script", script.string()});
+                                const std::string& input, const std::vector<std::string>& more) {
+    std::vector<std::string> args = {"--headless", "--data-dir", dataDir.string(), "--clock",
+                                     "1767225600", "--script",   script.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    auto cl = ParseCommandLine(args);
     EXPECT_TRUE(cl) << cl.error();
     if (!cl) return {2, cl.error()};
     std::istringstream in(input);

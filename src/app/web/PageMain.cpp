@@ -51,10 +51,13 @@ void AnimationFrame(void* arg) {
 RunOptions PageOptions(const CommandLine& cl) {
     RunOptions options;
     options.drawsFrames = true;
-    options.servicesHeadless = cl.script.has_value();
-    options.permissions = [](const GameContext& context) -> std::unique_ptr<sdk::RuntimePermissions> {
-        return std::make_unique<DialogPermissions>(context);
-    };
+    // A script's run waits for the ad SDK's notifications each frame, as headless, so that it
+    // repeats exactly; the player is asked the permission questions.
+    options.waitForDelivery = cl.script.has_value();
+    if (!cl.script)
+        options.permissions = [](const GameContext& context) -> std::unique_ptr<sdk::RuntimePermissions> {
+            return std::make_unique<DialogPermissions>(context);
+        };
     options.openPlatform = [&cl]() -> engine::Result<std::unique_ptr<platform::Platform>> {
         platform::sdl::PlatformOptions o;
         // The page's canvas fills the page; a script's keeps the size it asks for.

@@ -7,14 +7,15 @@
 namespace splurge {
 
 int RunWindow(const CommandLine& cl) {
-    // A script's services behave as headless, so that its run repeats exactly; the player gets the
-    // ad panel and is asked the permission questions.
     RunOptions options;
     options.drawsFrames = true;
-    options.servicesHeadless = cl.script.has_value();
-    options.permissions = [](const GameContext& context) -> std::unique_ptr<sdk::RuntimePermissions> {
-        return std::make_unique<DialogPermissions>(context);
-    };
+    // A script's run and a recorded session wait for the ad SDK's notifications each frame, as
+    // headless, so that they repeat exactly; the player is asked the permission questions.
+    options.waitForDelivery = cl.script.has_value();
+    if (!cl.script)
+        options.permissions = [](const GameContext& context) -> std::unique_ptr<sdk::RuntimePermissions> {
+            return std::make_unique<DialogPermissions>(context);
+        };
     options.openPlatform = [&cl]() -> engine::Result<std::unique_ptr<platform::Platform>> {
         platform::sdl::PlatformOptions window;
         if (cl.sizeGiven) {

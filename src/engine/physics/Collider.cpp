@@ -47,7 +47,7 @@ void Collider::SetBounciness(float bounciness) {
 Rigidbody* Collider::attachedRigidbody() const {
     for (const GameObject* g = &gameObject(); g; g = g->parent())
         for (auto& component : g->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->enabled()) return rb;
+            if (auto* rb = ComponentCast<Rigidbody>(component.get()); rb && rb->enabled()) return rb;
     return nullptr;
 }
 

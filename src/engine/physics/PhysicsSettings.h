@@ -9,10 +9,10 @@ namespace engine {
 struct PhysicsSettings {
     Vector3 gravity{0, -9.81f, 0};
     int solverIterations = 10;
-    // Simulation steps within each fixed step while a body with box colliders is awake. More carry
-    // deep piles and fast bodies better, at the cost of every awake body. Fewer let a pile tremble
-    // so that it never settles, which costs far more than they save. With no box awake, a step is
-    // taken whole.
+    // Simulation steps within each fixed step for the awake bodies with box colliders and those
+    // that may touch them. More carry deep piles and fast bodies better, at the cost of every such
+    // body. Fewer let a pile tremble so that it never settles, which costs far more than they save.
+    // The other bodies take each step whole, and so do boxes flying through the air in a blast.
     int substeps = 4;
     // A body rests while both speeds stay below these; after sleepTime of rest it sleeps, or
     // freezes when it may (Rigidbody::SetFreezeWhenSettled).

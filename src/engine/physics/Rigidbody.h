@@ -61,7 +61,8 @@ public:
     // Pushes the body away from `position` (moved down by upwardsModifier for the direction) with
     // force × (1 − d / radius), d measured to the body's closest collider point; nothing beyond
     // the radius. A radius of 0 applies the full force at any distance. A body it reaches passes
-    // through other bodies for a moment, colliding only with static colliders.
+    // through other bodies for a moment (one and a half to two seconds), colliding only with
+    // colliders of their own: static ones and triggers.
     void AddExplosionForce(float explosionForce, Vector3 position, float radius, float upwardsModifier = 0,
                            ForceMode mode = ForceMode::Force);
 

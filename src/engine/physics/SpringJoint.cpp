@@ -59,7 +59,7 @@ void SpringJoint::Apply(float h, float done) {
     if (!pulling_) return;
     Rigidbody* target = def_.connectedBody.get();
     BodyState* b = target ? target->Live() : nullptr;
-    if (!b) return;
+    if (!b || b->waiting) return;  // it moves in the other part of the step
     Rigidbody* ownBody = gameObject().GetComponentInParent<Rigidbody>();
     BodyState* own = ownBody && ownBody != target ? ownBody->Live() : nullptr;
     btRigidBody& body = *b->body;

@@ -18,7 +18,8 @@ public:
 
     // Reads the word list (the game manager's shared asset); none gives the one empty entry.
     void Init(const engine::TextAsset* minganci);
-    // True when some entry contains `str`: a text is flagged when it occurs inside a listed word.
+    // True when a listed word contains `str` or `str` contains a listed word, Latin letters in
+    // either case; empty entries list no word.
     bool InMinGanCi(std::string_view str) const;
 
     // The entries of a word list text: cut at every line feed, empty pieces included, so a final

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Result.h"
-#include "platform/api/FrameStats.h"
+#include "engine/runtime/FrameStats.h"
 
 namespace engine {
 class Engine;
@@ -41,7 +41,7 @@ public:
     // The last frame presented, as a PNG file; a failure where nothing is drawn.
     virtual engine::Status SaveScreenshot(const std::string& path) const = 0;
     // The times of the frames presented, when the platform measures them; null otherwise.
-    virtual const FrameStats* frameStats() const = 0;
+    virtual const engine::FrameStats* frameStats() const = 0;
 };
 
 }  // namespace platform

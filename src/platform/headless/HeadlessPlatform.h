@@ -30,7 +30,7 @@ public:
     void PollEvents() override {}
     double NextFrameTime() override;
     engine::Status SaveScreenshot(const std::string& path) const override;
-    const FrameStats* frameStats() const override { return nullptr; }
+    const engine::FrameStats* frameStats() const override { return nullptr; }
 
 private:
     Options options_;

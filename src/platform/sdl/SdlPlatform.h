@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Result.h"
 #include "engine/math/Vector.h"
+#include "engine/runtime/FrameStats.h"
 #include "platform/api/Platform.h"
 #include "platform/sdl/Window.h"
 
@@ -69,7 +70,7 @@ public:
     void SetPaused(bool paused);
 
     engine::Status SaveScreenshot(const std::string& path) const override;
-    const FrameStats* frameStats() const override { return options_.frameStats ? &stats_ : nullptr; }
+    const engine::FrameStats* frameStats() const override { return options_.frameStats ? &stats_ : nullptr; }
     void ClearFrameStats() { stats_ = {}; }
     void StartFrames() override;
     // Draw calls and mesh instances of the last frame's scene.
@@ -96,7 +97,7 @@ private:
     std::unique_ptr<AudioOut> audio_;
     std::unique_ptr<InputMapper> input_;
     std::string audioStatus_;
-    FrameStats stats_;
+    engine::FrameStats stats_;
     std::chrono::steady_clock::time_point frameStart_, nextFrame_, lastFrameTime_;
     bool textInput_ = false;
     bool paused_ = false;

@@ -37,7 +37,7 @@ public:
     engine::Status SaveScreenshot(const std::string& path) const override {
         return sdl_->SaveScreenshot(path);
     }
-    const FrameStats* frameStats() const override { return sdl_->frameStats(); }
+    const engine::FrameStats* frameStats() const override { return sdl_->frameStats(); }
 
 private:
     explicit WebPlatform(bool scripted);

@@ -135,7 +135,7 @@ TEST_F(RectTransformTest, CanvasScalesTheReferenceLayoutToTheScreen) {
         {720, 1600, 1, 720.0f / 1080, {1080, 2400}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " match " << c.match);
         engine.screen().SetSize(c.width, c.height);
         canvas.SetMatchWidthOrHeight(c.match);
         EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/flow/GameManager.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/TitlePanel.h"
 #include "support/GameFixture.h"
@@ -62,6 +63,15 @@ TEST(TitlePanel, ReadsTypedPricesAsFiniteFloats) {
         {"１２", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(TitlePanel::ReadPrice(c.text), c.price) << c.text;
+}
+
+using BuiltInOfferTest = testing::GameFixture;
+
+TEST_F(BuiltInOfferTest, EveryBuiltInOfferShowsACostFromTheFirstTap) {
+    ASSERT_FALSE(gm().systemPayDatas.empty());
+    for (const PayData& offer : gm().systemPayDatas)
+        EXPECT_NE(MainUI::CostText(offer, 1, ctx().LanguageId()), offer.message + "0" + offer.unit)
+            << offer.message << " at " << offer.price << " a tap";
 }
 
 using OfferTextTest = testing::GameFixture;

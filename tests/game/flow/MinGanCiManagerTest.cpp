@@ -27,24 +27,27 @@ TEST(MinGanCiManager, CutKeepsEveryPieceBetweenLineFeeds) {
     for (const auto& c : cases) EXPECT_EQ(MinGanCiManager::Cut(c.text), c.pieces) << c.text;
 }
 
-TEST(MinGanCiManager, FlagsTextsThatOccurInsideAnEntry) {
+TEST(MinGanCiManager, FlagsTextsInsideAnEntryAndTextsThatHoldAListedWord) {
     MinGanCiManager words;
-    words.minganciHash = MinGanCiManager::Cut("赌博\n毒品\r\nabc");
+    words.minganciHash = MinGanCiManager::Cut("赌博\n毒品\r\nabc\n\nScam\n");
     const struct {
         const char* text;
         bool flagged;
     } cases[] = {
-        {"毒品", true},  {"毒", true},        {"品", true},  {"博", true},
-        {"b", true},     {"毒品们", false},  // a listed word with more after it is not inside any entry
-        {"品毒", false}, {"Abc", false},      {"猫", false}, {"", true},
-        {"\r", true},    {"赌博毒品", false},
+        {"毒品", true},   {"毒", true},     {"品", true},       {"博", true},
+        {"b", true},      {"", true},       {"\r", true},        // inside a listed entry
+        {"买毒品", true}, {"毒品们", true}, {"赌博毒品", true},  // a listed word with more around it
+        {"Abc", true},    {"xABCx", true},  {"a scam!", true},  {"SCAMMER", true},
+        {"品毒", false},  {"毒 品", false}, {"ab c", false},    {"猫", false},
     };
     for (const auto& c : cases) EXPECT_EQ(words.InMinGanCi(c.text), c.flagged) << c.text;
 
-    MinGanCiManager empty;
-    empty.minganciHash = MinGanCiManager::Cut("");
-    EXPECT_TRUE(empty.InMinGanCi("")) << "an empty list still has one empty entry";
-    EXPECT_FALSE(empty.InMinGanCi("a"));
+    for (const char* list : {"", "\n\n", "\r\n"}) {
+        MinGanCiManager empty;
+        empty.minganciHash = MinGanCiManager::Cut(list);
+        EXPECT_FALSE(empty.InMinGanCi("")) << "empty entries list no word";
+        EXPECT_FALSE(empty.InMinGanCi("a"));
+    }
 }
 
 using MinGanCiGameTest = testing::GameFixture;
@@ -52,8 +55,9 @@ using MinGanCiGameTest = testing::GameFixture;
 TEST_F(MinGanCiGameTest, ReadsTheGamesWordListAtStartUp) {
     const MinGanCiManager& words = *ctx().minGanCiManager;
     ASSERT_FALSE(words.minganciHash.empty());
-    EXPECT_TRUE(words.InMinGanCi("毒品"));
-    for (const char* harmless : {"拥抱", "头发", "个", "根", "次", "hug", "kg"})
+    for (const char* flagged : {"毒品", "买毒品", "Gambling", "online PORN"})
+        EXPECT_TRUE(words.InMinGanCi(flagged)) << flagged;
+    for (const char* harmless : {"拥抱", "头发", "个", "根", "次", "hug", "hugs", "kg", "x"})
         EXPECT_FALSE(words.InMinGanCi(harmless)) << harmless << " must stay usable in a custom offer";
 }
 

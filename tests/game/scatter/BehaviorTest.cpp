@@ -214,6 +214,30 @@ TEST_F(BehaviorTest, ThreeDeskTapsWithinTwoSecondsBlastOnceAWindow) {
     EXPECT_EQ(blasts(), 2);
 }
 
+// The blast throws the notes: half a second after a triple desk tap every note lies far from where
+// it rested, and a few seconds later the kill zone under the desk has taken most of them.
+TEST_F(BehaviorTest, ATripleDeskTapThrowsTheNotesOffTheDesk) {
+    for (int i = 0; i < 16; ++i)
+        NoteAt(-0.6f + 0.4f * static_cast<float>(i % 4), 0.6f * static_cast<float>(i / 4) - 0.6f);
+    Seconds(1.5f);
+    std::vector<engine::Vector3> rested;
+    for (const auto& m : behavior().moneys) {
+        ASSERT_TRUE(m->rig->IsFrozen());
+        rested.push_back(m->transform().position());
+    }
+    TapDesk();
+    TapDesk();
+    TapDesk();
+    Seconds(0.5f);
+    ASSERT_EQ(behavior().moneys.size(), rested.size()) << "none reached the kill zone yet";
+    float nearest = 1e9f;
+    for (std::size_t i = 0; i < rested.size(); ++i)
+        nearest = std::min(nearest, (behavior().moneys[i]->transform().position() - rested[i]).Magnitude());
+    EXPECT_GT(nearest, 1.0f) << "the least moved note";
+    Seconds(4);
+    EXPECT_LE(behavior().moneys.size(), rested.size() / 4) << "notes left on the desk";
+}
+
 TEST_F(BehaviorTest, BlastsBelongToTheMoneyScatterMode) {
     testsupport::LogCapture log;
     ctx().gameMode = GameMode::Shoot;
@@ -228,7 +252,9 @@ TEST_F(BehaviorTest, BlastsBelongToTheMoneyScatterMode) {
 // excess over 0.05 s is dropped, not carried to the next throw.
 TEST_F(BehaviorTest, BerserkRepeatDropsTheExcessTime) {
     behavior().OnClickKuangBaoMod();
-    Seconds(1.5);  // the stand-in's rewarded video
+    Seconds(1.1);  // the stand-in's rewarded video, watched to its end and closed
+    ClickControl("AdClose");
+    Seconds(0.1);
     ASSERT_TRUE(behavior().kuangBaoModOn());
     behavior().ClickButton();
     ASSERT_EQ(behavior().moneys.size(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -81,15 +82,21 @@ TEST_F(LevelUpTest, EveryRowsDescriptionStandsOutFromItsPlate) {
 TEST_F(LevelUpTest, ATapWithinASecondIsIgnoredAndALaterOneTaken) {
     mode().AddExp(10);
     ASSERT_EQ(ctx().currentGameState, GameState::Pause);
-    LevelUpConfig& first = mode().levelUpConfigs.front();
-    const std::string desc = first.desc;
+    // The magazine's row, wherever the data lists it.
+    auto& offers = mode().levelUpConfigs;
+    const std::size_t row =
+        static_cast<std::size_t>(std::find_if(offers.begin(), offers.end(),
+                                              [](const auto& o) { return o.valueChange == "maxBullet+5"; }) -
+                                 offers.begin());
+    ASSERT_LT(row, offers.size());
+    LevelUpConfig& magazine = offers[row];
     Seconds(0.5);
-    mode().levelUpView->levelUpUIItems[0]->buttons[0]->Press();
-    EXPECT_EQ(first.currentCount, 0);
+    mode().levelUpView->levelUpUIItems[row]->buttons[0]->Press();
+    EXPECT_EQ(magazine.currentCount, 0);
     Seconds(0.7);
-    mode().levelUpView->levelUpUIItems[0]->buttons[0]->Press();
-    EXPECT_EQ(first.desc, desc);
-    EXPECT_EQ(first.currentCount, 1);
+    mode().levelUpView->levelUpUIItems[row]->buttons[0]->Press();
+    EXPECT_EQ(magazine.valueChange, "maxBullet+5");
+    EXPECT_EQ(magazine.currentCount, 1);
     EXPECT_EQ(values().maxBullet, 20);
     EXPECT_EQ(mode().gun->bulletCountText->text(), "0/20");
     EXPECT_EQ(ctx().currentGameState, GameState::Gaming);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "ShootGame.h"
@@ -144,11 +145,14 @@ TEST_F(ShootModeTest, GameOverStoresTheBestTimeAndShowsBothTexts) {
 
 TEST_F(ShootModeTest, ATierWithoutKindsIsLoggedOnceAndOthersSpawn) {
     testsupport::LogCapture log;
-    mode().spawner->diffcultCurves = {
-        engine::AnimationCurve({{0, 1, 0, 0}}), engine::AnimationCurve({{0, 0, 0, 0}}),
-        engine::AnimationCurve({{0, 0, 0, 0}}), engine::AnimationCurve({{0, 5, 0, 0}})};
+    // One tier more than the data has kinds for.
+    std::vector<engine::AnimationCurve> curves(mode().spawner->diffcultCurves.size() + 1,
+                                               engine::AnimationCurve({{0, 0, 0, 0}}));
+    curves.front() = engine::AnimationCurve({{0, 1, 0, 0}});
+    curves.back() = engine::AnimationCurve({{0, 5, 0, 0}});
+    mode().spawner->diffcultCurves = curves;
     for (int i = 0; i < 20; ++i) mode().SpawnEnemy();
-    EXPECT_EQ(log.Count(engine::LogType::Error, "enemy tier 3"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "enemy tier " + std::to_string(curves.size() - 1)), 1);
     for (const auto& e : mode().spawner->enemys) EXPECT_EQ(e->diffcult, 0);
 }
 

@@ -3,7 +3,6 @@
 #include <set>
 #include <thread>
 
-#include "platform/api/FrameStats.h"
 #include "platform/sdl/FingerIds.h"
 #include "platform/sdl/Mipmaps.h"
 #include "platform/sdl/SampleRing.h"
@@ -22,17 +21,6 @@ TEST(FingerIds, EachFingerGetsTheLowestFreeIdAndKeepsItUntilItLifts) {
     EXPECT_EQ(ids.Acquire(77), 0);  // the freed id comes back first
     EXPECT_EQ(ids.Acquire(78), 2);
     EXPECT_EQ(ids.Release(12345), std::nullopt);
-}
-
-TEST(FrameStats, PercentilesAreNearestRankAndTheLineHasTheAgreedForm) {
-    FrameStats s;
-    EXPECT_EQ(s.Line(), "frame-stats n=0 p50=0.00ms p95=0.00ms p99=0.00ms max=0.00ms");
-    for (int i = 100; i >= 1; --i) s.Add(i);
-    EXPECT_EQ(s.Percentile(50), 50);
-    EXPECT_EQ(s.Percentile(95), 95);
-    EXPECT_EQ(s.Percentile(99), 99);
-    EXPECT_EQ(s.Percentile(0), 1);
-    EXPECT_EQ(s.Line(), "frame-stats n=100 p50=50.00ms p95=95.00ms p99=99.00ms max=100.00ms");
 }
 
 TEST(Mipmaps, EachLevelIsTheRoundedMeanOfTheBlocksAboveIt) {

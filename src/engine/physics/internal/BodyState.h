@@ -50,6 +50,8 @@ struct BodyState : WorldObject {
     btVector3 cleared{0, 0, 0};  // how far it moved out of its supports when it froze this step
     bool built = false;          // has been in the world once
     bool boxes = false;          // some of its solids are boxes: it needs the step's substeps
+    bool slipping = false;       // it settled on a steep slope and slides down with little friction
+    uint64_t slipSince = 0;      // the step it began to slip
     uint64_t heldStep = 0;       // last step a spring pulled it
     uint64_t flungUntil = 0;     // the step its fling ends
     // Where a settled body that its supports do not hold rested since when (see FreezeCheck).

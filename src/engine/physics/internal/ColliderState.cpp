@@ -19,13 +19,21 @@ ColliderState::ColliderState(Collider& c, PhysicsWorldImpl& w, uint64_t creation
     : WorldObject(Kind::Collider, creationOrder, w.partnerStorage()), collider(&c), physics(&w) {}
 
 void ColliderState::BuildShape(const PhysicsSettings& settings) {
+    // A pooled object that comes back with the same shape keeps its Bullet shape.
+    const float margin = settings.maxMargin;
+    if (shape && built.kind == local.kind && built.halfExtents == local.halfExtents &&
+        built.radius == local.radius && built.halfLength == local.halfLength && built.axis == local.axis &&
+        builtMargin == margin)
+        return;
+    built = local;
+    builtMargin = margin;
     switch (local.kind) {
         case ShapeGeometry::Kind::Box: {
             Vector3 h = local.halfExtents;
             h = {std::max(h.x, kMinExtent), std::max(h.y, kMinExtent), std::max(h.z, kMinExtent)};
             auto box = std::make_unique<btBoxShape>(ToBt(h));
             // Bullet keeps the margin inside the box; a default 4 cm margin would swallow a 1 cm note.
-            box->setMargin(std::min(settings.maxMargin, 0.2f * std::min({h.x, h.y, h.z})));
+            box->setMargin(std::min(margin, 0.2f * std::min({h.x, h.y, h.z})));
             shape = std::move(box);
             break;
         }

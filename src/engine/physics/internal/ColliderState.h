@@ -21,7 +21,7 @@ struct ColliderState : WorldObject {
     ColliderState(Collider& c, PhysicsWorldImpl& w, uint64_t creationOrder);
 
     bool ownsObject() const { return object != nullptr; }
-    // Rebuilds the Bullet shape for `local` (already scaled).
+    // Builds the Bullet shape for `local` (already scaled), keeping the one it has when that fits.
     void BuildShape(const PhysicsSettings& settings);
     // World pose of the shape's own object from the frame it is placed in.
     btTransform ObjectTransform() const;
@@ -32,6 +32,8 @@ struct ColliderState : WorldObject {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // own object: static colliders and triggers
     bool inWorld = false;
+    ShapeGeometry built;  // the sizes `shape` was built for
+    float builtMargin = 0;
     int childIndex = -1;      // index in the owner's compound shape
     ShapeGeometry local;      // relative to the owner body's frame, or to its own object's frame
     ShapeGeometry world;      // cached world geometry for queries

@@ -3,8 +3,10 @@
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/physics/internal/Sweep.h"
+#include "engine/physics/internal/WorldObject.h"
 
 namespace engine {
 
@@ -14,6 +16,54 @@ void DynamicsWorld::Step(btScalar dt, int substeps) {
     applyGravity();
     for (int i = 0; i < substeps; ++i) internalSingleStepSimulation(substep_);
     clearForces();
+}
+
+void DynamicsWorld::Step(btScalar dt, int substeps, std::span<btRigidBody* const> whole,
+                         std::span<btRigidBody* const> fine) {
+    saveKinematicState(dt);
+    applyGravity();
+    substep_ = dt;
+    Hold(fine);
+    internalSingleStepSimulation(dt);
+    Release();
+    substep_ = dt / substeps;
+    Hold(whole);
+    for (int i = 0; i < substeps; ++i) internalSingleStepSimulation(substep_);
+    Release();
+    clearForces();
+}
+
+void DynamicsWorld::Hold(std::span<btRigidBody* const> bodies) {
+    held_.resize(0);
+    for (btRigidBody* b : bodies) {
+        held_.push_back({b, b->getLinearVelocity(), b->getAngularVelocity(), b->getActivationState(),
+                         b->getDeactivationTime()});
+        WorldObject::Of(b)->waiting = true;
+        // Asleep, its island is neither solved nor moved; out of the list of moving bodies, it is
+        // neither damped nor integrated, and its sleep is not counted.
+        b->forceActivationState(ISLAND_SLEEPING);
+    }
+    bodies_.resize(0);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) bodies_.push_back(m_nonStaticRigidBodies[i]);
+    m_nonStaticRigidBodies.resize(0);
+    for (int i = 0; i < bodies_.size(); ++i)
+        if (!WorldObject::Of(bodies_[i])->waiting) m_nonStaticRigidBodies.push_back(bodies_[i]);
+}
+
+void DynamicsWorld::Release() {
+    m_nonStaticRigidBodies.resize(0);
+    for (int i = 0; i < bodies_.size(); ++i) m_nonStaticRigidBodies.push_back(bodies_[i]);
+    // Whatever the steps did to a held body (a contact found within them may have woken it into
+    // another island) is undone.
+    for (int i = 0; i < held_.size(); ++i) {
+        const Held& h = held_[i];
+        h.body->setLinearVelocity(h.velocity);
+        h.body->setAngularVelocity(h.spin);
+        h.body->forceActivationState(h.state);
+        h.body->setDeactivationTime(h.deactivation);
+        WorldObject::Of(h.body)->waiting = false;
+    }
+    held_.resize(0);
 }
 
 void DynamicsWorld::updateAabbs() {

@@ -19,6 +19,10 @@ namespace {
 
 // How far inside the supporting area the centre of mass must lie.
 constexpr float kSupportMargin = 0.001f;
+// The cosine of the steepest slope a body freezes on: about 11 degrees. A pile settling for real is
+// shaken by each note that lands on it, and notes on steeper slopes creep down; frozen, they would
+// stand, and the pile would grow steep and tall.
+constexpr float kSteepSlope = 0.98f;
 // How little a resting body moves while it is watched for staying put.
 constexpr float kStillMove = 0.002f;  // m
 constexpr float kStillTurn = 0.02f;   // rad
@@ -201,15 +205,23 @@ void FreezeCheck::Resolve(PhysicsWorldImpl& world) {
         const std::size_t first = starts[b->candidate], last = starts[b->candidate + 1];
         bool waits = false;
         scratch_.clear();
+        btVector3 slope(0, 0, 0);
         for (std::size_t k = first; k < last && !waits; ++k) {
             const Touch& t = contacts_[k];
             if (!t.support) continue;
             waits = !Steady(*t.other);
             scratch_.push_back(t.at);
+            slope += t.normal;
         }
-        const bool held = !waits && (weightless || !b->rigidbody->useGravity() ||
-                                     Holds(scratch_, b->body->getCenterOfMassPosition(), up, flat_, hull_) ||
-                                     StaysPut(*b, world));
+        // On a steep slope it slides on rather than stands (see Slip).
+        const bool steep = world.Slip(*b, !weightless && b->rigidbody->useGravity() && !slope.fuzzyZero() &&
+                                              slope.normalized().dot(up) < kSteepSlope);
+        // One that does not slide even so is wedged where it is: it freezes once it stays put.
+        const bool held =
+            !waits && (steep ? StaysPut(*b, world)
+                             : weightless || !b->rigidbody->useGravity() ||
+                                   Holds(scratch_, b->body->getCenterOfMassPosition(), up, flat_, hull_) ||
+                                   StaysPut(*b, world));
         // The smallest move that lifts it out of what it sank into below, found by projecting on each
         // support in turn: by the exact overlap of boxes (a tilted note comes clear of its deepest
         // corner), else by the mean depth of the contacts, less what a support frozen this step

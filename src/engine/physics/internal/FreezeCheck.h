@@ -23,7 +23,7 @@ struct WorldObject;
 // edge goes on tipping, and is kept from falling asleep meanwhile, rather than hang frozen in the
 // air. It is first lifted clear of what it sank into below, and waits while it still overlaps
 // something fixed: frozen bodies keep no contacts between them, so an overlap they freeze with
-// stays.
+// stays. One that rests on a steep slope does not freeze: it slips down (PhysicsWorldImpl::Slip).
 class FreezeCheck {
 public:
     // The body settled this step and may freeze.

@@ -10,6 +10,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     const WorldObject* a = WorldObject::Of(static_cast<btCollisionObject*>(proxy0->m_clientObject));
     const WorldObject* b = WorldObject::Of(static_cast<btCollisionObject*>(proxy1->m_clientObject));
     if (a->owner == b->owner) return false;  // parts of one body, or two static colliders
+    if (a->parked || b->parked) return false;
     if (a->resting && b->resting) return false;
     if ((a->flung && b->kind == WorldObject::Kind::Body) || (b->flung && a->kind == WorldObject::Kind::Body))
         return false;

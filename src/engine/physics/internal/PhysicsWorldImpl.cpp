@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/BulletMemory.h"
 #include "engine/physics/internal/NearCallback.h"
 
 namespace engine {
@@ -56,15 +57,17 @@ ColliderState* SolidAt(BodyState* body, int index) {
 }  // namespace
 
 PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsSettings& settings) : settings_(settings) {
+    UseBulletMemoryPool();
     std::fill(std::begin(layers_), std::end(layers_), ~0u);
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxPairs_);
+    ChildPairAlgorithm::Register(childPairs_, *dispatcher_, *configuration_);
     dispatcher_->setNearCallback(&NearCallback);
     pairCache_ = std::make_unique<PairCache>();
     filter_ = std::make_unique<PairFilter>(layers_);
     pairCache_->setOverlapFilterCallback(filter_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
+    broadphase_ = std::make_unique<Broadphase>(pairCache_.get());
     solver_ = std::make_unique<ContactSolver>();
     dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                 configuration_.get());
@@ -167,6 +170,7 @@ void PhysicsWorldImpl::Learn(Scene& scene) {
 void PhysicsWorldImpl::Unregister(Collider& collider, bool deliverExits) {
     ColliderState& c = *collider.state_;
     triggers_.Remove(c, deliverExits);
+    Park(c);
     DetachCollider(c);
     std::erase(pendingColliders_, &c);
     collider.state_ = nullptr;
@@ -181,9 +185,21 @@ std::unique_ptr<ColliderState> PhysicsWorldImpl::NewColliderState(Collider& coll
     std::unique_ptr<ColliderState> c = std::move(spareColliders_.back());
     spareColliders_.pop_back();
     std::unique_ptr<btCollisionObject> object = std::move(c->object);
+    std::unique_ptr<btCollisionShape> shape = std::move(c->shape);
+    const ShapeGeometry built = c->built;
+    const float builtMargin = c->builtMargin;
+    const bool parked = c->parked;
+    btDbvtNode* colliderLeaf = c->colliderLeaf;
+    btDbvtNode* ownedLeaf = c->ownedLeaf;
     std::destroy_at(c.get());
     std::construct_at(c.get(), collider, *this, order);
     c->object = std::move(object);
+    c->shape = std::move(shape);
+    c->built = built;
+    c->builtMargin = builtMargin;
+    c->parked = parked;
+    c->colliderLeaf = colliderLeaf;
+    c->ownedLeaf = ownedLeaf;
     return c;
 }
 
@@ -210,20 +226,43 @@ void PhysicsWorldImpl::Thaw(BodyState& b) {
     b.Thaw(settings_, fixedDeltaTime_);
     if (!wasFrozen) return;
     b.resting = false;
-    if (b.inWorld) dynamics_->refreshBroadphaseProxy(b.body.get());  // finds its resting neighbours again
+    // Frozen, it kept no pairs with what rests: it finds them again.
+    if (btBroadphaseProxy* proxy = b.body->getBroadphaseHandle(); proxy && b.inWorld)
+        b.flung ? broadphase_->FindColliderPairs(proxy) : broadphase_->FindPairs(proxy);
 }
 
 void PhysicsWorldImpl::Fling(BodyState& b) {
-    // A fling as long as a blasted note takes to leave its pile's neighbours behind.
-    constexpr float kFlingTime = 0.3f;
-    b.flungUntil = stepCount_ + static_cast<uint64_t>(std::ceil(kFlingTime / fixedDeltaTime_));
-    const bool wasFrozen = b.frozen;
+    b.flungUntil = stepCount_ + FlingSteps(flingOrder_++);
     if (!b.flung) {
         b.flung = true;
         flung_.push_back(&b);
+        DropBodyPairs(b);
     }
     Thaw(b);
-    if (!wasFrozen && b.inWorld) dynamics_->refreshBroadphaseProxy(b.body.get());  // drops its pairs
+}
+
+uint64_t PhysicsWorldImpl::FlingSteps(uint64_t order) const {
+    // Long enough for a blasted note to leave its pile's neighbours behind and come down again; the
+    // ends of the flings of one blast are spread over some steps, so that a cloud of thousands of
+    // notes does not meet again all at once.
+    constexpr float kFlingTime = 1.5f, kLandingSpread = 0.6f;
+    const auto steps = static_cast<uint64_t>(std::ceil(kFlingTime / fixedDeltaTime_));
+    const auto spread = static_cast<uint64_t>(std::ceil(kLandingSpread / fixedDeltaTime_));
+    return steps + order % std::max<uint64_t>(1, spread);
+}
+
+void PhysicsWorldImpl::DropBodyPairs(BodyState& b) {
+    btBroadphaseProxy* proxy = b.body->getBroadphaseHandle();
+    if (!proxy || !b.inWorld) return;
+    auto& partners = b.partners;
+    for (std::size_t i = 0; i < partners.size();) {
+        btBroadphaseProxy* other = partners[i];
+        const std::size_t before = partners.size();
+        if (WorldObject::Of(static_cast<btCollisionObject*>(other->m_clientObject))->kind ==
+            WorldObject::Kind::Body)
+            pairCache_->removeOverlappingPair(proxy, other, dispatcher_.get());
+        if (partners.size() == before) ++i;
+    }
 }
 
 void PhysicsWorldImpl::Land() {
@@ -234,9 +273,10 @@ void PhysicsWorldImpl::Land() {
             continue;
         }
         b->flung = false;
-        if (b->inWorld) dynamics_->refreshBroadphaseProxy(b->body.get());  // finds its neighbours again
+        if (b->inWorld) broadphase_->FindPairs(b->body->getBroadphaseHandle());  // its neighbours again
     }
     flung_.resize(kept);
+    if (flung_.empty()) flingOrder_ = 0;
 }
 
 void PhysicsWorldImpl::Freeze(BodyState& b) {
@@ -273,13 +313,13 @@ void PhysicsWorldImpl::MarkBody(BodyState& b) {
 void PhysicsWorldImpl::MarkCollidersBelow(GameObject& object) {
     object.ForEachInHierarchy([this](GameObject& g) {
         for (auto& component : g.components())
-            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->state_) MarkCollider(*c->state_);
+            if (auto* c = ComponentCast<Collider>(component.get()); c && c->state_) MarkCollider(*c->state_);
     });
 }
 
 BodyState* PhysicsWorldImpl::BodyOn(const GameObject& object) const {
     for (auto& component : object.components())
-        if (auto* rb = dynamic_cast<Rigidbody*>(component.get());
+        if (auto* rb = ComponentCast<Rigidbody>(component.get());
             rb && rb->state_ && rb->state_->physics == this)
             return rb->state_;
     return nullptr;
@@ -332,6 +372,7 @@ void PhysicsWorldImpl::ResolveCollider(ColliderState& c) {
     }
     c.BuildShape(settings_);
     if (target && !c.isTrigger) {
+        Unpark(c);
         target->solids.push_back(&c);
         MarkBody(*target);
     } else {
@@ -383,7 +424,8 @@ void PhysicsWorldImpl::RebuildBody(BodyState& b) {
     });
     b.radius = shape->getAngularMotionDisc();
     const Collider* material = b.solids.empty() ? nullptr : b.solids[0]->collider;
-    b.body->setFriction(material ? material->friction() : 0.6f);
+    b.slipping = false;
+    b.body->setFriction(Friction(b));
     b.body->setRestitution(material ? material->bounciness() : 0.0f);
     b.layer = object.layer();
     b.seenVersion = t.version();
@@ -400,11 +442,50 @@ void PhysicsWorldImpl::RebuildBody(BodyState& b) {
     UpdateGeometry(b);
 }
 
+float PhysicsWorldImpl::Friction(const BodyState& b) const {
+    // Slipping, a note on notes slides down a slope of a few degrees.
+    constexpr float kSlipping = 0.1f;
+    const Collider* material = b.solids.empty() ? nullptr : b.solids[0]->collider;
+    return (material ? material->friction() : 0.6f) * (b.slipping ? kSlipping : 1.0f);
+}
+
+bool PhysicsWorldImpl::Slip(BodyState& b, bool slip) {
+    // It slips for a while at most: one that is still on a steep slope then is where the pile
+    // holds it.
+    constexpr float kLongestSlip = 0.5f;  // s
+    if (slip && b.slipping && (stepCount_ - b.slipSince) * fixedDeltaTime_ > kLongestSlip)
+        slip = false;
+    else if (slip && !b.slipping)
+        b.slipSince = stepCount_;
+    if (b.slipping != slip) {
+        b.slipping = slip;
+        b.body->setFriction(Friction(b));
+    }
+    return slip;
+}
+
 void PhysicsWorldImpl::RemoveBody(BodyState& b) {
     if (!b.inWorld) return;
     ThawNeighbours(*b.body);
     dynamics_->removeRigidBody(b.body.get());
     b.inWorld = false;
+}
+
+void PhysicsWorldImpl::Park(ColliderState& c) {
+    if (!c.inWorld) return;
+    // Out of play but in the world, so that a pooled object that comes back makes no new broadphase
+    // entry.
+    if (!c.isTrigger) ThawNeighbours(*c.object);
+    pairCache_->removeOverlappingPairsContainingProxy(c.object->getBroadphaseHandle(), dispatcher_.get());
+    c.object->forceActivationState(DISABLE_SIMULATION);
+    c.parked = true;
+    c.inWorld = false;
+}
+
+void PhysicsWorldImpl::Unpark(ColliderState& c) {
+    if (!c.parked) return;
+    dynamics_->removeCollisionObject(c.object.get());
+    c.parked = false;
 }
 
 void PhysicsWorldImpl::AddOwnObject(ColliderState& c) {
@@ -426,8 +507,15 @@ void PhysicsWorldImpl::AddOwnObject(ColliderState& c) {
         o.forceActivationState(ISLAND_SLEEPING);
     }
     c.resting = !c.isTrigger;
-    dynamics_->addCollisionObject(&o);
-    dynamics_->UpdateAabb(o);  // with the margin of every other box, which Bullet's own lacks
+    if (c.parked) {
+        c.parked = false;
+        broadphase_->Refile(o.getBroadphaseHandle());
+        dynamics_->UpdateAabb(o);
+        broadphase_->FindPairs(o.getBroadphaseHandle());  // where it parked its box may still be
+    } else {
+        dynamics_->addCollisionObject(&o);
+        dynamics_->UpdateAabb(o);  // with the margin of every other box, which Bullet's own lacks
+    }
     c.inWorld = true;
 }
 
@@ -479,11 +567,16 @@ void PhysicsWorldImpl::Step(float dt) {
     ++stepCount_;
     SyncTransforms();
     for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->BeginStep(dt);
-    substep_ = 0;
-    substeps_ = Substeps();
+    const int substeps = PlanStep();
     {
         DeactivationTimeScope scope(settings_.sleepTime);
-        dynamics_->Step(dt, substeps_);
+        if (fine_.empty() || whole_.empty()) {
+            BeginPass(substeps);
+            dynamics_->Step(dt, substeps);
+        } else {
+            BeginPass(1);
+            dynamics_->Step(dt, substeps, whole_, fine_);
+        }
     }
     // Boxes made between steps reach as far as a full substep would take their bodies, however
     // many substeps the last step took.
@@ -531,9 +624,9 @@ void PhysicsWorldImpl::VisitChanged(GameObject& object) {
     }
     object.ForEachInHierarchy([&](GameObject& g) {
         for (auto& component : g.components()) {
-            if (auto* rb = dynamic_cast<Rigidbody*>(component.get())) {
+            if (auto* rb = ComponentCast<Rigidbody>(component.get())) {
                 if (rb->state_ && rb->state_->physics == this) MarkMoved(*rb->state_, true);
-            } else if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->state_) {
+            } else if (auto* c = ComponentCast<Collider>(component.get()); c && c->state_) {
                 // A change between a collider and its body reshapes the body.
                 bool between = false;
                 if (const BodyState* owner = c->state_->owner) {
@@ -627,8 +720,16 @@ void PhysicsWorldImpl::Place(BodyState& b, const btTransform& pose) {
     UpdateGeometry(b);
 }
 
+void PhysicsWorldImpl::BeginPass(int substeps) {
+    substeps_ = substeps;
+    substep_ = 0;
+}
+
 void PhysicsWorldImpl::BeforeSubstep(btDynamicsWorld* world, btScalar h) {
     auto& self = *static_cast<PhysicsWorldImpl*>(world->getWorldUserInfo());
+    // A split step moves the whole bodies first, in one pass, then the others in substeps.
+    if (self.substep_ == self.substeps_)
+        self.BeginPass(static_cast<int>(std::lround(self.fixedDeltaTime_ / h)));
     const float done = static_cast<float>(++self.substep_) / self.substeps_;
     for (std::size_t i = 0; i < self.joints_.size(); ++i) self.joints_[i]->Apply(h, done);
 }
@@ -710,15 +811,54 @@ void PhysicsWorldImpl::ScanContacts() {
     triggers_.Deliver();
 }
 
-int PhysicsWorldImpl::Substeps() const {
+int PhysicsWorldImpl::PlanStep() {
+    whole_.clear();
+    fine_.clear();
     const int full = std::max(1, settings_.substeps);
-    bool others = false;
+    // Bodies that may touch within the step, through pairs of bodies that both move, go together.
+    const std::size_t n = bodies_.size();
+    group_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) group_[i] = static_cast<int>(i);
+    auto root = [&](int i) {
+        while (group_[i] != i) i = group_[i] = group_[group_[i]];
+        return i;
+    };
+    const btBroadphasePairArray& pairs = pairCache_->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        BodyState* a =
+            WorldObject::Of(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject))->AsBody();
+        BodyState* b =
+            WorldObject::Of(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject))->AsBody();
+        if (!a || !b || a->immovable() || b->immovable()) continue;
+        const int ra = root(static_cast<int>(a->index)), rb = root(static_cast<int>(b->index));
+        if (ra != rb) group_[std::max(ra, rb)] = std::min(ra, rb);
+    }
+    fineGroup_.assign(n, 0);
+    bool any = false;
     for (const auto& b : bodies_) {
         if (!b->inWorld || !b->dynamic() || !b->awake()) continue;
-        if (b->boxes) return full;
-        others = true;
+        any = true;
+        if (NeedsSubsteps(*b)) fineGroup_[root(static_cast<int>(b->index))] = 1;
     }
-    return others ? 1 : full;
+    if (!any) return full;  // an idle world keeps its broadphase at the pace it always had
+    for (const auto& b : bodies_) {
+        if (!b->inWorld || !b->dynamic() || !b->awake()) continue;
+        (fineGroup_[root(static_cast<int>(b->index))] ? fine_ : whole_).push_back(b->body.get());
+    }
+    return fine_.empty() ? 1 : full;
+}
+
+bool PhysicsWorldImpl::NeedsSubsteps(const BodyState& b) const {
+    if (!b.boxes) return false;
+    if (!b.flung) return true;
+    // A flung body in the air needs none; one that slides along a solid collider does, or it
+    // tumbles into it.
+    for (const btBroadphaseProxy* p : b.partners) {
+        const ColliderState* c =
+            WorldObject::Of(static_cast<const btCollisionObject*>(p->m_clientObject))->AsCollider();
+        if (c && !c->isTrigger) return true;
+    }
+    return false;
 }
 
 int PhysicsWorldImpl::awakeBodyCount() const {

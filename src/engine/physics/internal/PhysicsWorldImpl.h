@@ -1,6 +1,5 @@
 #pragma once
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
@@ -14,6 +13,8 @@
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/Broadphase.h"
+#include "engine/physics/internal/ChildPairAlgorithm.h"
 #include "engine/physics/internal/ColliderState.h"
 #include "engine/physics/internal/ContactSolver.h"
 #include "engine/physics/internal/DynamicsWorld.h"
@@ -56,9 +57,12 @@ public:
     // A spring pulls the body this step: whatever frozen it touches thaws.
     void MarkHeld(BodyState& b);
     void Freeze(BodyState& b);
-    // An explosion sets the body off: for a moment it collides only with static colliders, so that
-    // a blasted pile flies apart as a cloud of bodies each on its own way, rather than as
-    // thousands of bodies pushing through each other's contacts at speed.
+    // A body that settled on a slope too steep to freeze on slides down on little friction, until
+    // it settles where it may freeze, for a while at most. Returns whether it slips.
+    bool Slip(BodyState& b, bool slip);
+    // An explosion sets the body off: for a moment it collides only with colliders of their own
+    // (static ones and triggers), so that a blasted pile flies apart as a cloud of bodies each on
+    // its own way, rather than as thousands of bodies pushing through each other's contacts at speed.
     void Fling(BodyState& b);
 
     void Flush();
@@ -75,7 +79,7 @@ public:
     uint64_t stepCount() const { return stepCount_; }
     // Moves a body and its transform to a pose now, as a step would have left it.
     void Place(BodyState& b, const btTransform& pose);
-    btDbvtBroadphase& broadphase() { return *broadphase_; }
+    Broadphase& broadphase() { return *broadphase_; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int awakeBodyCount() const;
@@ -87,9 +91,13 @@ private:
     void ResolveCollider(ColliderState& c);
     void DetachCollider(ColliderState& c);
     void RebuildBody(BodyState& b);
+    float Friction(const BodyState& b) const;
     void RemoveBody(BodyState& b);
     void AddOwnObject(ColliderState& c);
     void RemoveOwnObject(ColliderState& c);
+    // Takes an unregistered collider's object out of play / out of the world.
+    void Park(ColliderState& c);
+    void Unpark(ColliderState& c);
     void MarkCollider(ColliderState& c);
     void MarkBody(BodyState& b);
     void MarkCollidersBelow(GameObject& object);
@@ -112,25 +120,34 @@ private:
     void WriteBack();
     // Flung bodies whose fling is over collide with other bodies again.
     void Land();
+    // Of a fling, the `order`-th of those under way.
+    uint64_t FlingSteps(uint64_t order) const;
+    void DropBodyPairs(BodyState& b);
     void ScanContacts();
     BodyState* FindBody(const GameObject& object) const;
-    // Of the coming step. Substeps carry piles of thin boxes: all of them while a box is awake. When
-    // the awake bodies are all other shapes (the shooter's walking capsules), the step is taken
-    // whole, which spares them the substeps' contacts and solving; an idle world keeps them, so
-    // that its broadphase goes on at the pace it always had.
-    int Substeps() const;
+    // Of the coming step: the bodies that go in one pass (whole_) and those that take the substeps
+    // (fine_), and the substeps. Substeps carry piles of thin boxes: the bodies that may touch an
+    // awake box take them, unless it flies off in a fling; the others (the shooter's walking
+    // capsules) take the step whole, which spares them the substeps' contacts and solving. When
+    // none or all need them, the lists stay empty. An idle world keeps them, so that its
+    // broadphase goes on at the pace it always had.
+    int PlanStep();
+    bool NeedsSubsteps(const BodyState& b) const;
+    // The pass of a step that begins, in `substeps` (springs act in each).
+    void BeginPass(int substeps);
 
     PhysicsSettings settings_;
     float fixedDeltaTime_ = 0.02f;
     uint32_t layers_[32];
     bool layersChanged_ = false;
 
-    SpeculativeBoxAlgorithm::CreateFunc boxPairs_;  // outlives the dispatcher that uses it
+    SpeculativeBoxAlgorithm::CreateFunc boxPairs_;  // outlive the dispatcher that uses them
+    ChildPairAlgorithm::CreateFunc childPairs_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<PairCache> pairCache_;
     std::unique_ptr<PairFilter> filter_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<Broadphase> broadphase_;
     std::unique_ptr<ContactSolver> solver_;
     std::unique_ptr<DynamicsWorld> dynamics_;
     std::unique_ptr<btEmptyShape> emptyShape_;  // shape of a body without colliders
@@ -151,6 +168,7 @@ private:
     std::vector<BodyState*> moved_;   // scratch of WriteBack
     std::vector<BodyState*> nearby_;  // scratch of ThawNeighbours
     std::vector<BodyState*> flung_;   // in the order they were flung
+    uint64_t flingOrder_ = 0;         // flings begun while some are under way
     Scene* scene_ = nullptr;          // of the registered components: tells which transforms changed
     std::vector<ObjectId> changed_;   // scratch of ReadTransforms
     std::vector<BodyState*> movedBodies_;
@@ -158,8 +176,11 @@ private:
     uint64_t writeSeq_ = 0;
     uint64_t nextOrder_ = 1;
     uint64_t stepCount_ = 0;
-    int substeps_ = 1;  // of the current step
+    int substeps_ = 1;  // of the pass under way
     int substep_ = 0;   // the one under way
+    std::vector<btRigidBody*> whole_, fine_;
+    std::vector<int> group_;  // scratch of PlanStep: each body's link towards its group's first
+    std::vector<char> fineGroup_;
     TriggerTracker triggers_;
     WorldQueries queries_;
 };

@@ -19,7 +19,7 @@ bool KeyLess(uint64_t f0, uint64_t s0, uint64_t f1, uint64_t s1) {
 void CallAll(GameObject& object, void (TriggerListener::*hook)(Collider&), Collider& other) {
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i)
-        if (auto* listener = dynamic_cast<TriggerListener*>(components[i].get())) (listener->*hook)(other);
+        if (auto* listener = ComponentCast<TriggerListener>(components[i].get())) (listener->*hook)(other);
 }
 
 }  // namespace

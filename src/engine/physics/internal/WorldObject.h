@@ -6,6 +6,7 @@
 
 class btBroadphaseProxy;
 class btCollisionObject;
+struct btDbvtNode;
 
 namespace engine {
 
@@ -36,10 +37,19 @@ struct WorldObject {
     // A body an explosion set off: it passes through other bodies for a moment (see
     // PhysicsWorldImpl::Fling).
     bool flung = false;
+    // A body held out of the part of a step that moves the others (see DynamicsWorld).
+    bool waiting = false;
+    // An unregistered collider's object, kept in the world for the next collider that takes its
+    // state: it meets nothing.
+    bool parked = false;
     // Broadphase pairs of this object, kept by PairCache so that removing an object does not scan
     // every pair of the world. The lists of a world share its storage: a list that grows takes a
     // block another one gave back, so that objects moving into new crowds allocate nothing.
     std::pmr::vector<btBroadphaseProxy*> partners;
+    // Its leaves in the broadphase's trees of colliders and of what belongs to bodies (see
+    // Broadphase).
+    btDbvtNode* colliderLeaf = nullptr;
+    btDbvtNode* ownedLeaf = nullptr;
 
     static WorldObject* Of(const btCollisionObject* object);
 };

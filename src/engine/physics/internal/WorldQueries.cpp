@@ -99,7 +99,7 @@ struct BodyCollector : btDbvt::ICollide {
 }  // namespace
 
 bool QueryAccepts(const ColliderState& c, uint32_t layerMask, QueryTriggerInteraction triggers) {
-    if (c.isTrigger && triggers == QueryTriggerInteraction::Ignore) return false;
+    if (c.parked || (c.isTrigger && triggers == QueryTriggerInteraction::Ignore)) return false;
     return (layerMask >> c.layer) & 1u;
 }
 

@@ -1,10 +1,10 @@
-#include "platform/api/FrameStats.h"
+#include "engine/runtime/FrameStats.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-namespace platform {
+namespace engine {
 
 double FrameStats::Percentile(double p) const {
     if (times_.empty()) return 0;
@@ -26,4 +26,4 @@ std::string FrameStats::Line() const {
     return buffer;
 }
 
-}  // namespace platform
+}  // namespace engine

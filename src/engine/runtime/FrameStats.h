@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace engine {
 
-// Frame times (update and render, without the wait for the next frame) and their summary.
+// Frame times and their summary: in the window each frame's update and drawing (without the wait
+// for the next frame), headless each frame's update.
 class FrameStats {
 public:
     void Add(double milliseconds) { times_.push_back(milliseconds); }
@@ -19,4 +20,4 @@ private:
     std::vector<double> times_;
 };
 
-}  // namespace platform
+}  // namespace engine
