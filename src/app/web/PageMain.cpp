@@ -7,7 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RunGame.h"
-#include "app/window/DialogPermissions.h"
+#include "app/window/WindowRun.h"
 #include "platform/web/WebPlatform.h"
 
 namespace splurge {
@@ -48,33 +48,13 @@ void AnimationFrame(void* arg) {
     if (!going) End(page, run.Finish());
 }
 
-RunOptions PageOptions(const CommandLine& cl) {
-    RunOptions options;
-    options.drawsFrames = true;
-    // A script's run waits for the ad SDK's notifications each frame, as headless, so that it
-    // repeats exactly; the player is asked the permission questions.
-    options.waitForDelivery = cl.script.has_value();
-    if (!cl.script)
-        options.permissions = [](const GameContext& context) -> std::unique_ptr<sdk::RuntimePermissions> {
-            return std::make_unique<DialogPermissions>(context);
-        };
-    options.openPlatform = [&cl]() -> engine::Result<std::unique_ptr<platform::Platform>> {
-        platform::sdl::PlatformOptions o;
-        // The page's canvas fills the page; a script's keeps the size it asks for.
-        if (cl.sizeGiven) {
-            o.window.width = cl.width;
-            o.window.height = cl.height;
-        }
-        o.scripted = cl.script.has_value();
-        o.scriptedFps = cl.fps;
-        o.frameStats = cl.frameStats;
-        auto opened = platform::web::WebPlatform::Open(o);
-        if (!opened)
-            return engine::Result<std::unique_ptr<platform::Platform>>::Failure(
-                "splurge: cannot draw on the page: " + opened.error());
-        return std::unique_ptr<platform::Platform>(std::move(*opened));
-    };
-    return options;
+// Opens the page's canvas: as large as the page, or a script's --size.
+engine::Result<std::unique_ptr<platform::Platform>> OpenPage(const platform::sdl::PlatformOptions& options) {
+    auto opened = platform::web::WebPlatform::Open(options);
+    if (!opened)
+        return engine::Result<std::unique_ptr<platform::Platform>>::Failure(
+            "splurge: cannot draw on the page: " + opened.error());
+    return std::unique_ptr<platform::Platform>(std::move(*opened));
 }
 
 }  // namespace
@@ -91,7 +71,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto* page = new PageRun{std::move(*cl), nullptr};
-    page->run = std::make_unique<GameRun>(page->cl, PageOptions(page->cl));
+    page->run = std::make_unique<GameRun>(page->cl, WindowRunOptions(page->cl, OpenPage));
     if (std::optional<int> status = page->run->Start()) {
         delete page;
         splurge_run_ended(*status);
