@@ -16,16 +16,37 @@
 # could not be read or the game did not start cleanly, and S those after which two names shared a
 # file. The data directory of the first failure is kept in build/crash-loop/. Exits 1 when any count
 # is not 0.
-#   usage: scripts/crash-loop.sh [--power-loss] N [PlayerPrefs|FileSaving...]
+# Each kill falls at a random moment of a whole run, or of the span FROM-TO (milliseconds after the
+# start) with --window. With --fresh every kill is made on a new, empty data directory, so that the
+# kills cut the first start's writes (the first copy of every record and of the index). The delays
+# come from the seed printed first, SPLURGE_CRASH_SEED when set, else random.
+#   usage: scripts/crash-loop.sh [--power-loss] [--fresh] [--window FROM-TO] N [PlayerPrefs|FileSaving...]
 # The game is SPLURGE_BIN when set (save-audit then SAVE_AUDIT, or the one beside the game's build),
 # else the release build, built when needed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-usage="usage: scripts/crash-loop.sh [--power-loss] N [PlayerPrefs|FileSaving...]"
+usage="usage: scripts/crash-loop.sh [--power-loss] [--fresh] [--window FROM-TO] N [PlayerPrefs|FileSaving...]"
 power=
-if [ "${1:-}" = --power-loss ]; then
-    power=1
+fresh=
+window=
+while [ $# -gt 0 ]; do
+    case $1 in
+        --power-loss) power=1 ;;
+        --fresh) fresh=1 ;;
+        --window)
+            window=${2:-}
+            shift
+            ;;
+        *) break ;;
+    esac
     shift
+done
+if [ -n "$window" ]; then
+    if ! [[ $window =~ ^([0-9]+)-([0-9]+)$ ]] || [ "${BASH_REMATCH[1]}" -ge "${BASH_REMATCH[2]}" ]; then
+        echo "$usage" >&2
+        exit 2
+    fi
+    from=$((10#${BASH_REMATCH[1]})) to=$((10#${BASH_REMATCH[2]}))
 fi
 kills=${1:-}
 case $kills in '' | *[!0-9]*)
@@ -59,6 +80,15 @@ for exe in "$bin" "$audit"; do
         exit 2
     }
 done
+
+seed=${SPLURGE_CRASH_SEED:-$((RANDOM * 32768 + RANDOM))}
+case $seed in '' | *[!0-9]*)
+    echo "crash-loop: SPLURGE_CRASH_SEED must be a number" >&2
+    exit 2
+    ;;
+esac
+echo "crash-loop: seed $seed"
+RANDOM=$seed
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/splurge-crash-loop-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -199,10 +229,18 @@ for backend in "${backends[@]}"; do
     unreadable=0
     shared=0
     for k in $(seq 1 "$kills"); do
+        if [ -n "$fresh" ]; then
+            rm -rf "$data"
+            saved=()
+        fi
         game "$data" "$play" "$work/run.log" &
         pid=$!
         delay=$((RANDOM * 32768 + RANDOM))
-        delay=$((delay % span))
+        if [ -n "$window" ]; then
+            delay=$((from + delay % (to - from)))
+        else
+            delay=$((delay % span))
+        fi
         sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
         kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
