@@ -14,8 +14,8 @@
 # Prints per back-end: crash-loop: N kills, L lost, U unreadable, S shared (BACKEND[, power loss])
 # where L counts the kills after which a completed save was gone, U those after which something
 # could not be read or the game did not start cleanly, and S those after which two names shared a
-# file. The data directory of the first failure is kept in build/crash-loop/. Exits 1 when any count
-# is not 0.
+# file. The data directory of the first failure is kept in build/crash-loop/ (or SPLURGE_CRASH_KEPT).
+# Exits 1 when any count is not 0.
 # Each kill falls at a random moment of a whole run, or of the span FROM-TO (milliseconds after the
 # start) with --window. With --fresh every kill is made on a new, empty data directory, so that the
 # kills cut the first start's writes (the first copy of every record and of the index). The delays
@@ -92,7 +92,7 @@ RANDOM=$seed
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/splurge-crash-loop-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-kept=$root/build/crash-loop
+kept=${SPLURGE_CRASH_KEPT:-$root/build/crash-loop}
 export SDL_AUDIODRIVER=dummy TZ=UTC
 
 # The play: the desk toy's taps and shakes, settings changed back and forth with a save each, rewarded
@@ -210,8 +210,18 @@ rebase_saves() {
 # Prints what the start's LOG shows to be wrong: every line but INFO ones. After damage the start
 # reports the damaged file, as it should; then only a start that fails counts, and damage_newest
 # says what was lost.
+# One error line is no fault while the record has no completed save: "NAME存档正文不存在  置空", a
+# record that the index lists without any copy. A record's first save writes the index before the
+# record's first copy, so a kill between the two leaves just that; the game starts the record empty
+# and its next save writes it afresh. As long as no save of NAME ever completed, that loses nothing;
+# after one did, the line counts, and audit_storage reports the record lost.
 audit_start() {
-    [ -n "$power" ] || grep -v '^INFO' "$1" | sed 's/^/unreadable at the start: /' || true
+    [ -z "$power" ] || return 0
+    local line cut_first_save='^ERROR (.+)存档正文不存在  置空$'
+    while IFS= read -r line; do
+        if [[ $line =~ $cut_first_save ]] && [ -z "${saved[${BASH_REMATCH[1]}]:-}" ]; then continue; fi
+        printf 'unreadable at the start: %s\n' "$line"
+    done < <(grep -v '^INFO' "$1" || true)
 }
 
 for backend in "${backends[@]}"; do
