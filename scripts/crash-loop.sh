@@ -243,6 +243,9 @@ for backend in "${backends[@]}"; do
             rm -rf "$data"
             saved=()
         fi
+        # A kill before the game's own redirection would leave the last run's log to be read as
+        # this one's.
+        : >"$work/run.log"
         game "$data" "$play" "$work/run.log" &
         pid=$!
         delay=$((RANDOM * 32768 + RANDOM))
