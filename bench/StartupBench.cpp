@@ -80,7 +80,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     std::ofstream play(dir / "play.txt");
     play << "wait 3\nclick ModeScatter\nwait 0.6\nclick TitleStart\nwait 0.5\n";
     for (int i = 0; i < 20; ++i)
-        play << "tap button\nsetting soundVolume 0." << i % 9 << "\nad play\nwait 1.2\n";
+        play << "tap button\nsetting soundVolume 0." << i % 9 << "\nad play\nwait 1.2\nclick AdClose\n";
     play.close();
     const bool full = state.range(0) != 0;
     if (full && RunGame(dir / "template", dir / "play.txt", nullptr) != 0) {

@@ -103,7 +103,7 @@ play=$work/play.txt
     for i in $(seq 1 40); do
         printf 'tap button\ntap button\ntap button\nsetting soundVolume 0.%d5\nsetting shake %s\n' \
             $((i % 9)) "$([ $((i % 2)) = 1 ] && echo true || echo false)"
-        printf 'ad play\nwait 1.2\nsetting musicVolume 0.%d\napp pause\napp resume\nshake\nframes 5\n' $((i % 9 + 1))
+        printf 'ad play\nwait 1.2\nclick AdClose\nsetting musicVolume 0.%d\napp pause\napp resume\nshake\nframes 5\n' $((i % 9 + 1))
     done
 } >"$play"
 printf 'frames 2\n' >"$work/start.txt"

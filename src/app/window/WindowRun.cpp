@@ -88,11 +88,12 @@ int RunWindow(const CommandLine& cl) {
     engine::Engine engine(std::move(config));
     (*platform)->Attach(engine);
     engine::Log::Info("window: " + (*platform)->description());
-    // A script's services behave as headless, so that its run repeats exactly; the player gets the
-    // ad panel and is asked the permission questions.
+    // A script's run and a recorded session wait for the ad SDK's notifications each frame, as
+    // headless, so that they repeat exactly; the player is asked the permission questions.
     DialogPermissions permissions;
     sdk::DesktopServices services(
-        engine, {cl.script.has_value(), &permissions, [] { return MutilangManager::LanguageId(); }});
+        engine, {cl.script.has_value() || recorder != nullptr, cl.script ? nullptr : &permissions,
+                 [] { return MutilangManager::LanguageId(); }});
     serviceVerbs.Attach(engine, services);
     BuildMainScene(engine, setUp->channel, setUp->assetsDir, cl.language);
 

@@ -13,7 +13,7 @@ namespace sdk {
 DesktopServices::DesktopServices(engine::Engine& engine, Options options) : engine_(engine) {
     const std::string& dataDir = engine.application().dataDir();
     RuntimePermissions* permissions = options.permissions;
-    if (!permissions || options.headless) {
+    if (!permissions) {
         ownPermissions_ = std::make_unique<GrantingPermissions>();
         permissions = ownPermissions_.get();
     }
@@ -22,8 +22,7 @@ DesktopServices::DesktopServices(engine::Engine& engine, Options options) : engi
     accounts_ = std::make_unique<AccountStandIn>(dataDir);
     compliance_ = std::make_unique<ComplianceStandIn>(*accounts_);
     AdSdkStandIn::Options ads;
-    ads.waitForDelivery = options.headless;
-    ads.showVideoPanel = !options.headless;
+    ads.waitForDelivery = options.waitForDelivery;
     ads_ = std::make_unique<AdSdkStandIn>(ads);
 
     RuntimePermissions::SetCurrent(permissions);

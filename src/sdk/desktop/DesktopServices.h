@@ -25,10 +25,11 @@ class RuntimePermissions;
 class DesktopServices {
 public:
     struct Options {
-        // Headless: every frame waits for the ad SDK's notifications due by its start (so runs
-        // repeat exactly), videos end on their own and permission questions are answered
-        // "granted". In a window the "video" panel shows and `permissions`, when given, answers.
-        bool headless = true;
+        // Every frame waits for the ad SDK's notifications due by its start, so that a run repeats
+        // exactly (headless, a script's run, a recorded session); otherwise they come when the
+        // SDK's thread gets to them.
+        bool waitForDelivery = true;
+        // Answers the permission questions; without it each one is answered "granted".
         RuntimePermissions* permissions = nullptr;
         // The language of the stand-ins' screens (a language id); none for Chinese.
         std::function<std::string()> language;

@@ -76,7 +76,8 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
     engine::GameObject& object = Child(parent, std::move(name));
     Centered(object, position, {260, 100});
     Fill(object, {0.22f, 0.45f, 0.82f}, 18);
-    Label(object, "Label", std::move(label), 40, {0, 0}, {260, 100});
+    // The label fills the button, so that it follows a button placed and sized anew.
+    Stretch(Label(object, "Label", std::move(label), 40, {0, 0}, {260, 100}).gameObject());
     return object.AddComponent<engine::Button>();
 }
 

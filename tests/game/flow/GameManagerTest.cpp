@@ -83,7 +83,9 @@ TEST_F(GameManagerTest, PointerButton4InAGameOpensThePauseMenuAndClosesItAgain) 
     PressPointer4();
     EXPECT_EQ(gm().currentGameState, GameState::Gaming);
     EXPECT_FALSE(menuShown());
-    Seconds(1.5);
+    Seconds(1.1);
+    ClickControl("AdClose");
+    Seconds(0.1);
     EXPECT_FALSE(gm().adManager->isVideoShowing());
 }
 

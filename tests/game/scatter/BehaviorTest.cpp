@@ -252,7 +252,9 @@ TEST_F(BehaviorTest, BlastsBelongToTheMoneyScatterMode) {
 // excess over 0.05 s is dropped, not carried to the next throw.
 TEST_F(BehaviorTest, BerserkRepeatDropsTheExcessTime) {
     behavior().OnClickKuangBaoMod();
-    Seconds(1.5);  // the stand-in's rewarded video
+    Seconds(1.1);  // the stand-in's rewarded video, watched to its end and closed
+    ClickControl("AdClose");
+    Seconds(0.1);
     ASSERT_TRUE(behavior().kuangBaoModOn());
     behavior().ClickButton();
     ASSERT_EQ(behavior().moneys.size(), 1u);

@@ -24,6 +24,12 @@ protected:
         callBack.Add([this](bool success) { results.push_back(success); });
         ads().PlayVideoAd(std::move(callBack), "");
     }
+    // The video watched to its end and closed by its close control.
+    void Watch() {
+        Seconds(1.1);
+        ClickControl("AdClose");
+        Seconds(0.1);
+    }
     int SavedPlayCount() {
         auto saved = SaveManager::LoadObject<AdSaveData>("AD", "Data");
         return saved ? saved->VideoAdPlayCount : -1;
@@ -60,7 +66,7 @@ TEST_F(ADManagerTest, ARewardedOrFailedVideoCallsBackOnceAndCountsItsFinish) {
             << "raised before the callback";
     });
     Play();
-    Seconds(1.2);
+    Watch();
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(SavedPlayCount(), 1);
     services->ads().SetVideoMode(Mode::Fail);
@@ -75,7 +81,7 @@ TEST_F(ADManagerTest, ARewardedOrFailedVideoCallsBackOnceAndCountsItsFinish) {
 TEST_F(ADManagerTest, TenVideosInARowEachCallBackOnce) {
     for (int i = 0; i < 10; ++i) {
         Play();
-        Seconds(1.2);
+        Watch();
     }
     EXPECT_EQ(results, std::vector<bool>(10, true));
     EXPECT_EQ(SavedPlayCount(), 10);

@@ -1,6 +1,9 @@
 #include "support/GameFixture.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Mouse.h"
+#include "engine/ui/UISystem.h"
 #include "game/flow/ProcessState.h"
 #include "game/scene/MainScene.h"
 
@@ -46,6 +49,19 @@ void GameFixture::Frames(int n) {
 void GameFixture::Seconds(double s) {
     double target = engine->time().realtimeSinceStartup() + s;
     while (engine->time().realtimeSinceStartup() < target - 1e-9) engine->RunFrame(1.0 / 60);
+}
+
+void GameFixture::ClickControl(const std::string& name) {
+    engine::UISystem& ui = engine::UISystem::Current();
+    engine::Selectable* control = ui.FindControl(name);
+    ASSERT_NE(control, nullptr) << "no control " << name;
+    ASSERT_EQ(ui.WhyUnreachable(*control), "");
+    const int height = engine::Screen::Current().height();
+    const engine::Vector2 at = engine::WindowPixels(engine::UISystem::ScreenCenter(*control), height);
+    engine::QueueMouseButton(engine->input(), 0, true, at, height);
+    Frames(1);
+    engine::QueueMouseButton(engine->input(), 0, false, at, height);
+    Frames(1);
 }
 
 }  // namespace splurge::testing

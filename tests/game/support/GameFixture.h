@@ -25,6 +25,9 @@ protected:
     void Frames(int n);
     void Seconds(double s);
     GameManager& gm() { return *GameManager::instance; }
+    // A mouse click on the centre of the control named `name`, as the window's mouse events make
+    // it (down, a frame, up, a frame); fails the test when a pointer there would not press it.
+    void ClickControl(const std::string& name);
 
     void Start();
 

@@ -63,7 +63,9 @@ TEST_F(QuitConfirmTest, EscapeUnderARewardedVideoOpensNothing) {
     Seconds(0.3);
     EXPECT_EQ(gm().currentGameState, GameState::Gaming) << "no pause menu under the video";
     EXPECT_EQ(UIManager::instance->GetUIPanel<UIPanelBase>("PausePanel"), nullptr);
-    Seconds(1.5);
+    Seconds(1.1);
+    ClickControl("AdClose");
+    Seconds(0.1);
     Escape();
     Seconds(0.3);
     EXPECT_EQ(gm().currentGameState, GameState::Pause) << "once the video is over, Escape pauses";

@@ -235,6 +235,69 @@ protected:
         MouseAt(x, y, {"click", "1"});
     }
 
+    // Starts the program in its window at 1280 x 720, recording the session.
+    void StartRecorded() {
+        std::vector<std::string> command = {SPLURGE_BINARY, "--data-dir", (work.path() / "data").string(),
+                                            "--record", recording().string()};
+        command.insert(command.end(), kArgs.begin(), kArgs.end());
+        game = std::make_unique<Child>(command, true, work.path() / "game.err");
+        ASSERT_TRUE(game->started());
+        window = Xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(game->pid())});
+        window = window.substr(0, window.find('\n'));
+        ASSERT_FALSE(window.empty()) << "no window of the game";
+    }
+    // Waits until a pointer reaches the control and the interface stands still, then clicks it.
+    void ClickWhenReachable(const std::string& name) {
+        engine::JsonObject d = Settled(WaitFor("controls", name, true));
+        if (!HasFailure()) Click(d, name);
+    }
+    // A click on a mode card opens it; the title's start starts the desk toy.
+    engine::JsonObject StartTheDeskToy() {
+        ClickWhenReachable("ModeScatter");
+        ClickWhenReachable("TitleStart");
+        return Settled(WaitFor("state", "Gaming"));
+    }
+    // The rewarded video: a full-screen panel that covers every control, whose close comes up after
+    // its countdown; the mouse closes it.
+    void WatchTheVideo() {
+        const engine::JsonObject d = WaitFor("visibleTexts", "广告", true);
+        ASSERT_FALSE(HasFailure());
+        const engine::JsonValue* controls = FindInDump(d, "controls");
+        EXPECT_TRUE(MatchesExpectation(controls, "[]") || MatchesExpectation(controls, "[\"AdClose\"]"))
+            << "the video covers every control";
+        ClickWhenReachable("AdClose");
+    }
+    // From a game: pointer button 4 (the mouse's forward button, X button 9) opens the pause menu;
+    // its quit asks, the tick quits, and the program ends on its own.
+    void QuitFromTheGame() {
+        Xdotool({"click", "9"});
+        engine::JsonObject d = Settled(WaitFor("panels", "PausePanel", true));
+        ASSERT_FALSE(HasFailure());
+        EXPECT_TRUE(MatchesExpectation(FindInDump(d, "state"), "Pause"));
+        Click(d, "PauseQuit");
+        ClickWhenReachable("RightButton");
+        ASSERT_FALSE(HasFailure());
+        ASSERT_EQ(game->Wait(Clock::now() + kCeiling), 0) << FileText(work.path() / "game.err");
+        std::string rest;
+        while (auto line = game->ReadLine(Clock::now() + std::chrono::seconds(5))) rest += *line + "\n";
+        EXPECT_EQ(rest, "") << "a dump nobody asked for";
+    }
+    // The recording played back headless gives the same dump lines.
+    void ExpectTheRecordingReplays() {
+        std::vector<std::string> replay = {SPLURGE_BINARY, "--headless",
+                                           "--data-dir",   (work.path() / "replayed").string(),
+                                           "--script",     recording().string()};
+        replay.insert(replay.end(), kArgs.begin(), kArgs.end());
+        Child played(replay, true, work.path() / "replayed.err");
+        ASSERT_TRUE(played.started());
+        std::vector<std::string> replayed;
+        while (auto line = played.ReadLine(Clock::now() + kCeiling)) replayed.push_back(*line);
+        ASSERT_EQ(played.Wait(Clock::now() + kCeiling), 0) << FileText(work.path() / "replayed.err");
+        EXPECT_EQ(replayed, dumps);
+    }
+    fs::path recording() const { return work.path() / "recording.txt"; }
+
+    const std::vector<std::string> kArgs = {"--clock", "1767225600", "--size", "1280x720"};
     testsupport::TempDir work{"splurge-real-input"};
     std::unique_ptr<Child> game;
     std::string window;
@@ -242,25 +305,10 @@ protected:
 };
 
 TEST_F(RealInput, TheMouseThrowsDragsAndBlastsNotesAndItsRecordingReplaysHeadless) {
-    const fs::path recording = work.path() / "recording.txt";
-    const std::vector<std::string> args = {"--clock", "1767225600", "--size", "1280x720"};
-    std::vector<std::string> command = {SPLURGE_BINARY, "--data-dir", (work.path() / "data").string(),
-                                        "--record", recording.string()};
-    command.insert(command.end(), args.begin(), args.end());
-    game = std::make_unique<Child>(command, true, work.path() / "game.err");
-    ASSERT_TRUE(game->started());
-    window = Xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(game->pid())});
-    window = window.substr(0, window.find('\n'));
-    ASSERT_FALSE(window.empty()) << "no window of the game";
+    StartRecorded();
+    ASSERT_FALSE(HasFailure());
 
-    // A click on a mode card opens it.
-    engine::JsonObject d = Settled(WaitFor("controls", "ModeScatter", true));
-    ASSERT_FALSE(HasFailure());
-    Click(d, "ModeScatter");
-    d = Settled(WaitFor("controls", "TitleStart", true));
-    ASSERT_FALSE(HasFailure());
-    Click(d, "TitleStart");
-    d = Settled(WaitFor("state", "Gaming"));
+    engine::JsonObject d = StartTheDeskToy();
     ASSERT_FALSE(HasFailure());
 
     // Three quick clicks on the desk blast.
@@ -298,31 +346,37 @@ TEST_F(RealInput, TheMouseThrowsDragsAndBlastsNotesAndItsRecordingReplaysHeadles
     d = WaitFor("desk.hands", "[]");
     ASSERT_FALSE(HasFailure());
 
-    // Pointer button 4 (the mouse's forward button) opens the pause menu; its quit asks, the tick quits.
-    Xdotool({"click", "9"});
-    d = Settled(WaitFor("panels", "PausePanel", true));
+    QuitFromTheGame();
     ASSERT_FALSE(HasFailure());
-    EXPECT_TRUE(MatchesExpectation(FindInDump(d, "state"), "Pause"));
-    Click(d, "PauseQuit");
-    d = Settled(WaitFor("controls", "RightButton", true));
-    ASSERT_FALSE(HasFailure());
-    Click(d, "RightButton");
-    ASSERT_EQ(game->Wait(Clock::now() + kCeiling), 0) << FileText(work.path() / "game.err");
-    std::string rest;
-    while (auto line = game->ReadLine(Clock::now() + std::chrono::seconds(5))) rest += *line + "\n";
-    EXPECT_EQ(rest, "") << "a dump nobody asked for";
+    ExpectTheRecordingReplays();
+}
 
-    // The recording played back headless gives the same dump lines.
-    std::vector<std::string> replay = {SPLURGE_BINARY, "--headless",
-                                       "--data-dir",   (work.path() / "replayed").string(),
-                                       "--script",     recording.string()};
-    replay.insert(replay.end(), args.begin(), args.end());
-    Child played(replay, true, work.path() / "replayed.err");
-    ASSERT_TRUE(played.started());
-    std::vector<std::string> replayed;
-    while (auto line = played.ReadLine(Clock::now() + kCeiling)) replayed.push_back(*line);
-    ASSERT_EQ(played.Wait(Clock::now() + kCeiling), 0) << FileText(work.path() / "replayed.err");
-    EXPECT_EQ(replayed, dumps);
+TEST_F(RealInput, RewardedVideosOfBothModesRecordedInTheWindowReplayHeadless) {
+    StartRecorded();
+    ASSERT_FALSE(HasFailure());
+    engine::JsonObject d = StartTheDeskToy();
+    ASSERT_FALSE(HasFailure());
+
+    // The berserk video, closed by the mouse, turns the mode on.
+    Click(d, "Berserk");
+    WatchTheVideo();
+    ASSERT_FALSE(HasFailure());
+    WaitFor("kuangBaoMod", "true");
+    ASSERT_FALSE(HasFailure());
+
+    // Back to the mode selection by the pause menu, into the shooter: its automatic mode's video.
+    Xdotool({"click", "9"});
+    for (const char* name : {"PauseHome", "ModeShoot", "TeachClose", "AutoMode"}) ClickWhenReachable(name);
+    ASSERT_FALSE(HasFailure());
+    WatchTheVideo();
+    ASSERT_FALSE(HasFailure());
+    d = WaitFor("ads.videoAdPlayCount", "2");
+    ASSERT_FALSE(HasFailure());
+    EXPECT_TRUE(HasExpectation(FindInDump(d, "texts.zidongAdTimeText"), "02:5"));
+
+    QuitFromTheGame();
+    ASSERT_FALSE(HasFailure());
+    ExpectTheRecordingReplays();
 }
 
 }  // namespace

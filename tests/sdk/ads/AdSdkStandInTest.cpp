@@ -17,8 +17,8 @@ constexpr const char* kVideo = "b0123456789abc";
 
 class AdSdkStandInTest : public ::testing::Test {
 protected:
-    void Make(bool panel) {
-        ads = std::make_unique<AdSdkStandIn>(AdSdkStandIn::Options{true, panel, 1});
+    void Make() {
+        ads = std::make_unique<AdSdkStandIn>(AdSdkStandIn::Options{true, 1});
         auto note = [this](const char* what) {
             return [this, what](auto&&...) {
                 std::lock_guard lock(mutex);
@@ -60,29 +60,38 @@ protected:
 TEST_F(AdSdkStandInTest, EachModeEndsTheVideoWithItsNotificationsOnTheSdkThread) {
     struct Case {
         AdSdkStandIn::VideoMode mode;
-        std::vector<std::string> notes;
+        std::vector<std::string> watched;  // when the countdown is over (a failure breaks off halfway)
+        std::vector<std::string> closed;   // after the close control, where one comes up
     };
-    const Case cases[] = {{AdSdkStandIn::VideoMode::Reward, {"reward", "close"}},
-                          {AdSdkStandIn::VideoMode::Fail, {"fail", "close"}},
-                          {AdSdkStandIn::VideoMode::NoClose, {"reward"}}};
+    const Case cases[] = {{AdSdkStandIn::VideoMode::Reward, {"reward"}, {"reward", "close"}},
+                          {AdSdkStandIn::VideoMode::Fail, {"fail", "close"}, {"fail", "close"}},
+                          {AdSdkStandIn::VideoMode::NoClose, {"reward"}, {"reward"}}};
     for (const Case& c : cases) {
-        Make(false);
+        Make();
         notes.clear();
         ads->SetVideoMode(c.mode);
         ASSERT_TRUE(ads->AutoLoadRewardedVideoReady(kVideo));
         ads->ShowAutoLoadRewardedVideo(kVideo, {{AdSdk::kScenario, "Ad"}});
         EXPECT_FALSE(ads->AutoLoadRewardedVideoReady(kVideo)) << "not ready while it shows";
-        Seconds(0.9);
+        Seconds(0.4);
         EXPECT_TRUE(Notes().empty());
-        Seconds(0.2);
-        EXPECT_EQ(Notes(), c.notes) << AdSdkStandIn::VideoModeName(c.mode);
+        Seconds(0.7);
+        EXPECT_EQ(Notes(), c.watched) << AdSdkStandIn::VideoModeName(c.mode);
+        if (engine::GameObject* panel = ads->videoPanel()) {
+            auto* close = panel->GetComponentInChildren<engine::Button>(true);
+            ASSERT_NE(close, nullptr);
+            close->Press();
+        }
+        Seconds(0.1);
+        EXPECT_EQ(Notes(), c.closed) << AdSdkStandIn::VideoModeName(c.mode);
+        EXPECT_EQ(ads->videoPanel(), nullptr) << AdSdkStandIn::VideoModeName(c.mode);
         EXPECT_TRUE(ads->AutoLoadRewardedVideoReady(kVideo)) << "ready again after the video";
     }
     EXPECT_TRUE(onSdkThread);
 }
 
 TEST_F(AdSdkStandInTest, NothingIsReadyWhenNotReadyOrNotConfigured) {
-    Make(false);
+    Make();
     EXPECT_FALSE(ads->AutoLoadRewardedVideoReady("b000000000000x")) << "not a placement of the SDK";
     ads->SetVideoMode(AdSdkStandIn::VideoMode::NotReady);
     EXPECT_FALSE(ads->AutoLoadRewardedVideoReady(kVideo));
@@ -92,7 +101,7 @@ TEST_F(AdSdkStandInTest, NothingIsReadyWhenNotReadyOrNotConfigured) {
 }
 
 TEST_F(AdSdkStandInTest, ThePanelCountsDownThenItsCloseControlEndsTheVideo) {
-    Make(true);
+    Make();
     ads->ShowAutoLoadRewardedVideo(kVideo, {});
     engine::GameObject* panel = ads->videoPanel();
     ASSERT_NE(panel, nullptr);
@@ -110,7 +119,7 @@ TEST_F(AdSdkStandInTest, ThePanelCountsDownThenItsCloseControlEndsTheVideo) {
 }
 
 TEST_F(AdSdkStandInTest, BannersOfConfiguredPlacementsShowOthersFailToLoad) {
-    Make(false);
+    Make();
     ads->LoadBanner("b0123456789abd", {});
     ads->ShowBanner("b0123456789abd");
     ads->LoadBanner("", {});

@@ -22,8 +22,8 @@ std::string ErrorJson(const std::string& code, const std::string& message) {
     return engine::ToJson(o);
 }
 
-// The full-screen "video": a countdown, then a close control. Runs in real time, so it plays on
-// while the game is paused.
+// The full-screen "video": a countdown, then a close control. Runs on the game's unscaled time, so
+// it plays on while the game is paused, and a run on a fixed frame time repeats it frame for frame.
 class VideoAdCountdown final : public engine::ComponentT<VideoAdCountdown> {
 public:
     double seconds = 1;
@@ -157,20 +157,10 @@ void AdSdkStandIn::ShowAutoLoadRewardedVideo(const std::string& placementId, con
         showing_.insert(placementId);
         video->mode = mode_;
     }
-    if (options_.showVideoPanel) {
-        OpenPanel(video);
-        return;
-    }
-    thread_.Schedule(thread_.released() + options_.videoSeconds, [this, video] {
-        if (video->mode == VideoMode::Fail)
-            Fail(video);
-        else
-            Finish(video, video->mode != VideoMode::NoClose);
-    });
+    OpenPanel(video);
 }
 
-// Runs on the notification thread, or on the main thread for the panel, which then schedules the
-// notifications themselves on the notification thread.
+// Runs on the main thread for the panel and schedules the notifications on the notification thread.
 void AdSdkStandIn::Finish(const std::shared_ptr<Video>& video, bool closed) {
     auto notify = [this, video, closed] {
         if (!video->rewarded && video->mode != VideoMode::Fail) {
@@ -183,10 +173,7 @@ void AdSdkStandIn::Finish(const std::shared_ptr<Video>& video, bool closed) {
         }
         if (closed) onRewardedVideoClose.Raise(Info(video->placementId, video->scenario));
     };
-    if (std::this_thread::get_id() == thread_.id())
-        notify();
-    else
-        thread_.Schedule(thread_.released(), notify);
+    thread_.Schedule(thread_.released(), notify);
 }
 
 void AdSdkStandIn::Fail(const std::shared_ptr<Video>& video) {
@@ -199,10 +186,7 @@ void AdSdkStandIn::Fail(const std::shared_ptr<Video>& video) {
         }
         onRewardedVideoClose.Raise(Info(video->placementId, video->scenario));
     };
-    if (std::this_thread::get_id() == thread_.id())
-        notify();
-    else
-        thread_.Schedule(thread_.released(), notify);
+    thread_.Schedule(thread_.released(), notify);
 }
 
 void AdSdkStandIn::OpenPanel(const std::shared_ptr<Video>& video) {

@@ -25,15 +25,15 @@ namespace sdk {
 //   fail      a playback failure, then the close notification;
 //   notready  no video is ready;
 //   noclose   the reward, but the close notification never comes.
-// Without the panel a video ends `videoSeconds` after it was shown. With the panel (a window) it
-// shows a full-screen "video" with a countdown; its close control comes up when the countdown ends
-// and closes the video. A placement id that is empty or not of the SDK's form fails to load.
+// A video is a full-screen panel with a countdown of `videoSeconds` of the game's unscaled time;
+// its close control comes up when the countdown ends and closes the video. Headless and in a window
+// alike, so that a session recorded in the window replays headless. A placement id that is empty or
+// not of the SDK's form fails to load.
 class AdSdkStandIn final : public AdSdk {
 public:
     enum class VideoMode { Reward, Fail, NotReady, NoClose };
     struct Options {
         bool waitForDelivery = true;
-        bool showVideoPanel = false;
         double videoSeconds = 1;
     };
 
