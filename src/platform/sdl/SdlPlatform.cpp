@@ -123,7 +123,7 @@ void SdlPlatform::Attach(engine::Engine& engine) {
     if (audio_) audio_->Start();
     engine.vibrator().SetDevice(vibrator_.get());
     engine.textureScaler().SetDrawer(scaler_.get());
-    StartFrameClock();
+    StartFrames();
 }
 
 void SdlPlatform::Detach() {
@@ -135,8 +135,15 @@ void SdlPlatform::Detach() {
     engine_ = nullptr;
 }
 
-void SdlPlatform::StartFrameClock() {
-    frameStart_ = nextFrame_ = Clock::now();
+void SdlPlatform::StartFrames() {
+    frameStart_ = nextFrame_ = lastFrameTime_ = Clock::now();
+}
+
+double SdlPlatform::NextFrameTime() {
+    const auto now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - lastFrameTime_).count();
+    lastFrameTime_ = now;
+    return seconds;
 }
 
 void SdlPlatform::PollEvents() {

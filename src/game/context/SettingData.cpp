@@ -1,10 +1,4 @@
-#include "game/flow/SettingData.h"
-
-#include "engine/core/Application.h"
-#include "game/audio/AudioManager.h"
-#include "game/flow/GameManager.h"
-#include "game/save/SaveManager.h"
-#include "game/services/DeviceShake.h"
+#include "game/context/SettingData.h"
 
 namespace splurge {
 
@@ -27,18 +21,6 @@ const engine::FieldTable& SettingData::Fields() {
                                                 .Add<&SettingData::showFrameTime>("showFrameTime")
                                                 .Add<&SettingData::fullscreen>("fullscreen");
     return table;
-}
-
-void SettingData::ApplySetting(bool save) {
-    if (save) SaveManager::SaveObject("GameSetting", "Data", *this);
-    engine::Application::Current().SetTargetFrameRate(60);
-    engine::Screen::Current().SetFullScreen(fullscreen);
-    DeviceShake::SetCanShake(vibration);
-    if (GameManager::instance && GameManager::instance->fpsDisplay)
-        GameManager::instance->fpsDisplay->SetActive(showFrameTime);
-    if (GameManager::instance && GameManager::instance->audioManager)
-        GameManager::instance->audioManager->RefreshVolume();
-    if (OnRefreshSettingEvent.HasHandlers()) OnRefreshSettingEvent.Raise();
 }
 
 }  // namespace splurge

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "game/services/ThreadManager.h"
 #include "game/ui/TextTipPanel.h"
 #include "game/ui/UIManager.h"
-#include "game/util/ThreadManager.h"
 #include "support/AnalyticsFile.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
@@ -17,12 +17,12 @@ using Strings = std::vector<std::string>;
 
 class ThreadManagerTest : public testing::GameFixture {
 protected:
-    ThreadManager& dispatcher() { return *ThreadManager::instance(); }
+    ThreadManager& dispatcher() { return *ctx().dispatcher.load(); }
     std::function<void()> Note(std::string what) {
         return [this, what] { ran.push_back(what); };
     }
     Strings Tips() {
-        auto* tips = UIManager::instance->GetUIPanel<TextTipPanel>("TextTipPanel");
+        auto* tips = ctx().uiManager->GetUIPanel<TextTipPanel>("TextTipPanel");
         return tips ? tips->VisibleTips() : Strings{};
     }
     int Error2Events() {
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(ThreadManagerTest, PostedFunctionsRunInOrderDuringTheNextUpdate) {
-    ASSERT_NE(ThreadManager::instance(), nullptr) << "the scene has the dispatcher from the start";
+    ASSERT_NE(ctx().dispatcher.load(), nullptr) << "the scene has the dispatcher from the start";
     dispatcher().Do(Note("1"));
     dispatcher().Do(nullptr);  // an empty entry is skipped
     dispatcher().Do([this] {

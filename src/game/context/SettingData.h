@@ -30,10 +30,6 @@ public:
     bool fullscreen = false;     // the window fills the screen
 
     static const engine::FieldTable& Fields();
-
-    // Optionally saves the record, then applies it: frame rate 60, volumes of playing sounds, and
-    // the refresh event.
-    void ApplySetting(bool save);
 };
 
 }  // namespace splurge

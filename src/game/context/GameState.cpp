@@ -1,4 +1,4 @@
-#include "game/flow/GameState.h"
+#include "game/context/GameState.h"
 
 namespace splurge {
 

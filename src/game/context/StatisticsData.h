@@ -6,6 +6,8 @@
 
 namespace splurge {
 
+class SaveManager;
+
 // The player's totals over every game, stored as file "Statistics", key "Data" through the save
 // manager. Members missing from a stored record keep their defaults.
 class StatisticsData {
@@ -18,8 +20,8 @@ public:
     static const engine::FieldTable& Fields();
 
     // Read from the save manager; a fresh record when none is stored.
-    static StatisticsData Load();
-    void Save() const;
+    static StatisticsData Load(SaveManager& save);
+    void Save(SaveManager& save) const;
 };
 
 }  // namespace splurge

@@ -1,4 +1,4 @@
-#include "game/flow/ChannelConfig.h"
+#include "game/context/ChannelConfig.h"
 
 #include <algorithm>
 #include <cctype>

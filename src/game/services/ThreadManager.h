@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -10,6 +9,8 @@
 
 namespace splurge {
 
+class GameContext;
+
 // Runs on the main thread the functions posted from any thread: each frame's update runs every
 // posted function in posting order, also those posted while it runs. The first function that
 // throws ends the pass: the rest of the list is dropped, the failure is logged (as an exception,
@@ -17,12 +18,8 @@ namespace splurge {
 // analytics as the event "error2".
 class ThreadManager final : public engine::ComponentT<ThreadManager> {
 public:
-    ThreadManager() = default;
-    ThreadManager(const ThreadManager& other) : ComponentT(other) {}
-
-    // The single dispatcher, set when it is created; read from any thread.
-    static ThreadManager* instance() { return instance_.load(); }
-    static void SetInstance(ThreadManager* manager) { instance_.store(manager); }
+    explicit ThreadManager(GameContext& context) : context_(&context) {}
+    ThreadManager(const ThreadManager& other) : ComponentT(other), context_(other.context_) {}
 
     // From any thread.
     void Do(std::function<void()> function);
@@ -41,7 +38,7 @@ private:
     // `trace`: the dispatcher's thread where it caught the failure.
     void Fail(const std::string& what, const std::string& trace);
 
-    static inline std::atomic<ThreadManager*> instance_ = nullptr;
+    GameContext* context_;
     std::mutex lock_;  // guards functionList
     std::vector<std::function<void()>> functionList;
 };

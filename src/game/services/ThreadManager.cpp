@@ -1,9 +1,10 @@
-#include "game/util/ThreadManager.h"
+#include "game/services/ThreadManager.h"
 
 #include <any>
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "game/context/GameContext.h"
 #include "game/services/StatisticalSdkManager.h"
 #include "game/ui/UIManager.h"
 
@@ -38,12 +39,12 @@ std::string ThreadManager::ShortTrace(std::string trace) {
 }
 
 void ThreadManager::Awake() {
-    SetInstance(this);
+    context_->dispatcher.store(this);
 }
 
 void ThreadManager::OnDestroy() {
     ThreadManager* self = this;
-    instance_.compare_exchange_strong(self, nullptr);
+    context_->dispatcher.compare_exchange_strong(self, nullptr);
 }
 
 void ThreadManager::Do(std::function<void()> function) {
@@ -88,8 +89,9 @@ void ThreadManager::Fail(const std::string& what, const std::string& trace) {
     engine::Log::Exception(what, trace);
     engine::Log::Error(trace);
     const std::string shortText = ShortTrace(trace);
-    if (UIManager::instance) UIManager::instance->ShowUIPanel("TextTipPanel", nullptr, {std::any(shortText)});
-    StatisticalSdkManager::OnEvent({"error2", shortText});
+    if (UIManager* ui = context_->uiManager.get())
+        ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(shortText)});
+    context_->analytics->OnEvent({"error2", shortText});
 }
 
 }  // namespace splurge

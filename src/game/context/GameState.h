@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace splurge {
 
@@ -9,12 +8,5 @@ namespace splurge {
 enum class GameState : int32_t { Null = 0, Title = 1, Gaming = 2, Pause = 3 };
 
 const char* GameStateName(GameState state);  // "Null", "Title", "Gaming", "Pause"
-
-// A cost offer: what the player pays with, the price per tap and its unit.
-struct PayData {
-    std::string message;
-    float price = 0;
-    std::string unit;
-};
 
 }  // namespace splurge

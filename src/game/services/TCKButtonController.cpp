@@ -1,4 +1,4 @@
-#include "game/util/TCKButtonController.h"
+#include "game/services/TCKButtonController.h"
 
 #include <algorithm>
 
@@ -7,18 +7,21 @@
 #include "game/services/DeviceShake.h"
 
 namespace splurge {
-namespace {
 
-bool Listed(engine::TouchButton& button) {
-    auto& list = TCKButtonController::activeSwipeOutButtons;
-    return std::find(list.begin(), list.end(), &button) != list.end();
+bool TCKButtonController::Listed(engine::TouchButton& button) const {
+    return std::find(activeSwipeOutButtons.begin(), activeSwipeOutButtons.end(), &button) !=
+           activeSwipeOutButtons.end();
 }
 
-}  // namespace
+TCKButtonController::~TCKButtonController() {
+    if (installed_) engine::TouchButton::SetHooks({});
+}
 
 void TCKButtonController::InstallHooks() {
-    engine::TouchButton::SetHooks(
-        {[](engine::TouchButton&) { DeviceShake::LiteShake(); }, &OnButtonDown, &OnButtonUp});
+    engine::TouchButton::SetHooks({[this](engine::TouchButton&) { shake_.LiteShake(); },
+                                   [this](engine::TouchButton& b) { OnButtonDown(b); },
+                                   [this](engine::TouchButton& b) { OnButtonUp(b); }});
+    installed_ = true;
 }
 
 void TCKButtonController::OnButtonDown(engine::TouchButton& button) {

@@ -1,4 +1,4 @@
-#include "game/flow/StatisticsData.h"
+#include "game/context/StatisticsData.h"
 
 #include "game/save/SaveManager.h"
 
@@ -19,12 +19,12 @@ const engine::FieldTable& StatisticsData::Fields() {
     return table;
 }
 
-StatisticsData StatisticsData::Load() {
-    return SaveManager::LoadObject<StatisticsData>(kFile, kKey).value_or(StatisticsData{});
+StatisticsData StatisticsData::Load(SaveManager& save) {
+    return save.LoadObject<StatisticsData>(kFile, kKey).value_or(StatisticsData{});
 }
 
-void StatisticsData::Save() const {
-    SaveManager::SaveObject(kFile, kKey, *this);
+void StatisticsData::Save(SaveManager& save) const {
+    save.SaveObject(kFile, kKey, *this);
 }
 
 }  // namespace splurge

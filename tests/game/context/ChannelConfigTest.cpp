@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/flow/ChannelConfig.h"
+#include "game/context/ChannelConfig.h"
 #include "support/FifoReleaser.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

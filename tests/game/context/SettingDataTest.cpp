@@ -3,8 +3,8 @@
 #include "engine/json/FieldAccess.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
-#include "game/flow/SettingData.h"
-#include "game/flow/StatisticsData.h"
+#include "game/context/SettingData.h"
+#include "game/context/StatisticsData.h"
 
 namespace splurge {
 namespace {
