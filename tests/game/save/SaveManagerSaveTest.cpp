@@ -75,17 +75,18 @@ TEST_F(SaveManagerSave, AFileListedWithoutACopyIsWrittenAfreshByItsNextSave) {
                       {"AllFileName_Second", R"({"GameSetting":null,"AD":null,"saveCount":3})"}};
     Init();
     EXPECT_TRUE(log.Has(LogType::Error, "AD存档正文不存在  置空"));
-    EXPECT_FALSE(SaveManager::Load("AD", "Data"));
+    EXPECT_FALSE(save().Load("AD", "Data"));
 
-    SaveManager::Save("AD", "Data", 2);
+    save().Save("AD", "Data", 2);
     EXPECT_EQ(Calls(), (CallList{"Save AllFileName_Third", "Save AD_First"}));
     EXPECT_EQ(Text("AllFileName_Third"), R"({"GameSetting":null,"AD":null,"saveCount":4})");
     EXPECT_EQ(Text("AD_First"), R"({"Data":2,"saveCount":5})");
 
     log.Clear();
+    NewProcess();
     Init();
-    EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
-    EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue(2));
+    EXPECT_EQ(save().ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
+    EXPECT_EQ(save().Load("AD", "Data"), engine::JsonValue(2));
     EXPECT_FALSE(log.Has(LogType::Error, "AD存档正文不存在  置空"));
 }
 
