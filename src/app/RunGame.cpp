@@ -41,13 +41,38 @@ engine::Result<std::vector<ScriptLine>> ReadScriptLines(const std::string& fileN
 
 }  // namespace
 
-int RunGame(const CommandLine& cl, const RunOptions& options) {
+// What a started run holds, in the order it is made: the run's context outlives the engine, and so
+// every object of the scene.
+struct GameRun::Parts {
+    explicit Parts(int fps) : runner(fps) {}
+    ScenarioRunner runner;
+    ScenarioRunner::Playback playback;
+    ServiceVerbs serviceVerbs;
+    RunningGame game;
+    std::optional<RunSetUp> setUp;
+    std::unique_ptr<GameContext> context;
+    std::unique_ptr<platform::Platform> platform;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<sdk::RuntimePermissions> permissions;
+    std::unique_ptr<sdk::DesktopServices> services;
+    // Paces the frames by the wall clock (RunOptions::maxSpeed); none: as fast as they run.
+    std::function<void()> pacer;
+    // Where the platform does not measure its frames, each frame's update is measured.
+    engine::FrameStats updateStats;
+    bool measureUpdates = false;
+};
+
+GameRun::GameRun(const CommandLine& cl, RunOptions options) : cl_(cl), options_(std::move(options)) {}
+
+GameRun::~GameRun() = default;
+
+std::optional<int> GameRun::Start() {
     // Everything the run depends on is read and checked before the game starts, so that bad input
     // leaves the data directory as it was and opens no window.
-    const bool haveScript = cl.script || (options.scriptFromStandardInput && !::isatty(STDIN_FILENO));
-    const std::string fileName = cl.script ? *cl.script : "-";
+    haveScript_ = cl_.script || (options_.scriptFromStandardInput && !::isatty(STDIN_FILENO));
+    const std::string fileName = cl_.script ? *cl_.script : "-";
     std::vector<ScriptLine> lines;
-    if (haveScript) {
+    if (haveScript_) {
         auto read = ReadScriptLines(fileName);
         if (!read) {
             std::fprintf(stderr, "%s\n", read.error().c_str());
@@ -55,50 +80,53 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
         }
         lines = std::move(*read);
     }
-    ScenarioRunner runner(cl.fps);
-    ServiceVerbs serviceVerbs;
-    RunningGame game;
-    AddGameVerbs(runner, serviceVerbs, game);
-    if (options.drawsFrames)
+    parts_ = std::make_unique<Parts>(cl_.fps);
+    Parts& p = *parts_;
+    ScenarioRunner& runner = p.runner;
+    AddGameVerbs(runner, p.serviceVerbs, p.game);
+    if (options_.drawsFrames)
         runner.SetScreenshotter([](const std::string&) { return engine::Status(); });  // checked, not run
-    if (int status = runner.Check(lines, fileName); status != 0) return status;
+    p.playback = runner.Begin(std::move(lines), fileName);
+    if (int status = p.playback.status(); status != 0) return status;
 
     int refused = 0;
-    auto setUp = PrepareRun(cl, refused);
-    if (!setUp) return refused;
-    if (!haveScript) ListenForDumpSignal();
-    auto& recorder = setUp->recorder;
-    // The run's context outlives the engine, and so every object of the scene.
-    GameContext context(setUp->channel, cl.language);
-    context.save.savingMethod = setUp->savingMethod;
-    game.context = &context;
-    auto opened = options.openPlatform();
+    p.setUp = PrepareRun(cl_, refused);
+    if (!p.setUp) return refused;
+    if (!haveScript_) ListenForDumpSignal();
+    p.context = std::make_unique<GameContext>(p.setUp->channel, cl_.language);
+    p.context->save.savingMethod = p.setUp->savingMethod;
+    p.game.context = p.context.get();
+    auto opened = options_.openPlatform();
     if (!opened) {
         std::fprintf(stderr, "%s\n", opened.error().c_str());
         return 1;
     }
-    platform::Platform& platform = **opened;
+    p.platform = std::move(*opened);
+    platform::Platform& platform = *p.platform;
 
     engine::EngineConfig config;
-    config.dataDir = cl.dataDir;
-    config.assetsDir = setUp->assetsDir;
+    config.dataDir = cl_.dataDir;
+    config.assetsDir = p.setUp->assetsDir;
     config.screenWidth = platform.width();
     config.screenHeight = platform.height();
     // The clock follows the game's frames, so that a run with a given clock repeats exactly.
-    if (setUp->clock) config.clock = engine::Engine::FollowingClock(*setUp->clock);
-    engine::Engine engine(std::move(config));
+    if (p.setUp->clock) config.clock = engine::Engine::FollowingClock(*p.setUp->clock);
+    p.engine = std::make_unique<engine::Engine>(std::move(config));
+    engine::Engine& engine = *p.engine;
     platform.Attach(engine);
     if (const std::string description = platform.description(); !description.empty())
         engine::Log::Info("window: " + description);
-    std::unique_ptr<sdk::RuntimePermissions> permissions =
-        options.permissions ? options.permissions(context) : nullptr;
-    sdk::DesktopServices services(engine, {options.waitForDelivery || recorder != nullptr, permissions.get(),
-                                           [&context] { return context.LanguageId(); }});
-    serviceVerbs.Attach(engine, services, context);
-    game.gameManager = BuildMainScene(engine, context, setUp->assetsDir);
+    if (options_.permissions) p.permissions = options_.permissions(*p.context);
+    GameContext& context = *p.context;
+    p.services = std::make_unique<sdk::DesktopServices>(
+        engine,
+        sdk::DesktopServices::Options{options_.waitForDelivery || p.setUp->recorder != nullptr,
+                                      p.permissions.get(), [&context] { return context.LanguageId(); }});
+    p.serviceVerbs.Attach(engine, *p.services, context);
+    p.game.gameManager = BuildMainScene(engine, context, p.setUp->assetsDir);
 
     runner.Attach(engine);
-    if (options.drawsFrames)
+    if (options_.drawsFrames)
         runner.SetScreenshotter(
             [&platform](const std::string& path) { return platform.SaveScreenshot(path); });
     // Asked to stop, the run ends at the next frame or script line and shuts the game down cleanly.
@@ -107,57 +135,71 @@ int RunGame(const CommandLine& cl, const RunOptions& options) {
     runner.SetStopFlag(&g_stop);
     // A frame waiting for a stalled request gives it up at the stop.
     engine.net().SetWaitStop([] { return g_stop != 0; });
-    if (recorder) {
-        recorder->Attach(engine,
-                         InputRecorder::PlaybackArguments(*setUp->clock, platform.width(), platform.height(),
-                                                          cl.fps, cl.channel, cl.language));
+    if (auto& recorder = p.setUp->recorder) {
+        recorder->Attach(
+            engine, InputRecorder::PlaybackArguments(*p.setUp->clock, platform.width(), platform.height(),
+                                                     cl_.fps, cl_.channel, cl_.language));
         runner.SetLineObserver(
             [&recorder](const ScriptLine& line, bool done) { recorder->OnScriptLine(line, done); });
     }
     // Paced by the wall clock, so that a script of a given length lasts at least its length ÷ N; the
     // wait comes before a frame, outside its measured time.
-    std::function<void()> pacer;
-    if (options.maxSpeed) {
+    if (options_.maxSpeed) {
         const auto start = std::chrono::steady_clock::now();
-        pacer = [&engine, start, speed = *options.maxSpeed] {
+        p.pacer = [&engine, start, speed = *options_.maxSpeed] {
             const std::chrono::duration<double> ahead(engine.time().realtimeSinceStartup() / speed);
             std::this_thread::sleep_until(
                 start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
         };
-        runner.SetPacer(pacer);
+        runner.SetPacer(p.pacer);
     }
-    // Where the platform does not measure its frames, each frame's update is measured.
-    engine::FrameStats updateStats;
-    const bool measureUpdates = cl.frameStats && !platform.frameStats();
-    if (measureUpdates) runner.SetFrameStats(&updateStats);
-    int status = 0;
+    p.measureUpdates = cl_.frameStats && !platform.frameStats();
+    if (p.measureUpdates) runner.SetFrameStats(&p.updateStats);
     platform.StartFrames();
-    if (haveScript) {
-        status = runner.Run(lines, fileName);
-    } else {
-        if (options.noScriptNotice) std::fputs(options.noScriptNotice, stderr);
-        while (!g_stop && !engine.application().quitRequested()) {
-            DumpIfAsked(runner);
-            platform.PollEvents();
-            // A recorded session runs on a fixed frame time, so that its playback repeats it.
-            const double frameTime = platform.NextFrameTime();
-            if (pacer) pacer();
-            const auto start = std::chrono::steady_clock::now();
-            engine.RunFrame(recorder ? runner.frameTime() : frameTime);
-            if (measureUpdates)
-                updateStats.Add(
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                        .count());
-        }
-    }
-    if (recorder) recorder->Finish();
-    if (measureUpdates) std::fprintf(stderr, "%s\n", updateStats.Line().c_str());
-    engine.Shutdown();
-    platform.Detach();
-    if (cl.frameStats)
-        if (const engine::FrameStats* stats = platform.frameStats())
+    if (!haveScript_ && options_.noScriptNotice) std::fputs(options_.noScriptNotice, stderr);
+    return std::nullopt;
+}
+
+bool GameRun::Step() {
+    Parts& p = *parts_;
+    if (haveScript_) return p.runner.Step(p.playback);
+    if (g_stop || p.engine->application().quitRequested()) return false;
+    DumpIfAsked(p.runner);
+    p.platform->PollEvents();
+    // A recorded session runs on a fixed frame time, so that its playback repeats it.
+    const double frameTime = p.platform->NextFrameTime();
+    if (p.pacer) p.pacer();
+    const auto start = std::chrono::steady_clock::now();
+    p.engine->RunFrame(p.setUp->recorder ? p.runner.frameTime() : frameTime);
+    if (p.measureUpdates)
+        p.updateStats.Add(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return true;
+}
+
+bool GameRun::waitsForRequests() const {
+    const engine::HttpClient& net = parts_->engine->net();
+    return net.frameWaitsForRequests() && net.runningCount() > 0;
+}
+
+int GameRun::Finish() {
+    Parts& p = *parts_;
+    if (p.setUp->recorder) p.setUp->recorder->Finish();
+    if (p.measureUpdates) std::fprintf(stderr, "%s\n", p.updateStats.Line().c_str());
+    p.engine->Shutdown();
+    p.platform->Detach();
+    if (cl_.frameStats)
+        if (const engine::FrameStats* stats = p.platform->frameStats())
             std::fprintf(stderr, "%s\n", stats->Line().c_str());
-    return status;
+    return p.playback.status();
+}
+
+int RunGame(const CommandLine& cl, const RunOptions& options) {
+    GameRun run(cl, options);
+    if (std::optional<int> status = run.Start()) return *status;
+    while (run.Step()) {
+    }
+    return run.Finish();
 }
 
 }  // namespace splurge

@@ -36,10 +36,40 @@ struct RunOptions {
     std::function<std::unique_ptr<sdk::RuntimePermissions>(const GameContext&)> permissions;
 };
 
-// Runs the game on a platform: reads and checks the script, prepares the data directory and the
-// recording, opens the platform, builds the main scene and plays the script, or the player's input
-// until the game quits (or SIGINT or SIGTERM asks it to). Returns the exit status: 0, 1 when an
-// expectation failed or the platform could not open, 2 on a bad script or set-up.
+// One run of the game on a platform, a frame at a time, so that a caller that must return between
+// frames (the browser's) can drive it: Start reads and checks the script, prepares the data
+// directory and the recording, opens the platform and builds the main scene; each Step plays the
+// next piece of the script (a line, or one frame of a long one), or one frame of the player's input;
+// Finish shuts the game down. Exit statuses: 0, 1 when an expectation failed or the platform could
+// not open, 2 on a bad script or set-up.
+class GameRun {
+public:
+    GameRun(const CommandLine& cl, RunOptions options);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // Nothing when the game runs; else the exit status of a run that could not start.
+    std::optional<int> Start();
+    // False once the script has ended, the game quit or SIGINT or SIGTERM asked it to.
+    bool Step();
+    // Returns the exit status.
+    int Finish();
+    // The next frame waits for HTTP requests that still run (a script's run, whose results arrive
+    // in the frame after their request); where no frame may wait (the browser), none starts yet.
+    bool waitsForRequests() const;
+    // The run plays a script (at the fixed frame time, whatever the wall clock does).
+    bool scripted() const { return haveScript_; }
+
+private:
+    struct Parts;
+    const CommandLine& cl_;
+    RunOptions options_;
+    bool haveScript_ = false;
+    std::unique_ptr<Parts> parts_;
+};
+
+// Runs the game to its end: Start, then Step until it ends, then Finish.
 int RunGame(const CommandLine& cl, const RunOptions& options);
 
 }  // namespace splurge

@@ -13,7 +13,8 @@
 
 namespace engine {
 class Engine;
-}
+class VibratorDevice;
+}  // namespace engine
 
 namespace platform::sdl {
 
@@ -36,6 +37,8 @@ struct PlatformOptions {
     bool frameStats = false;
     // Wait for the next frame (the cap at the frame rate); benchmarks run flat out.
     bool pace = true;
+    // The platform's own vibrator motor (it must outlive the platform); none: SDL's rumble.
+    engine::VibratorDevice* vibrator = nullptr;
 };
 
 // The windowed platform: an SDL window with OpenGL drawing of the scene and the interface, the
@@ -62,6 +65,10 @@ public:
     // waited for the frame (vertical sync and the cap at the frame rate).
     double NextFrameTime() override;
 
+    // The application's pause (the player's input let go) or resume, once each; a script's run
+    // keeps playing.
+    void SetPaused(bool paused);
+
     engine::Status SaveScreenshot(const std::string& path) const override;
     const engine::FrameStats* frameStats() const override { return options_.frameStats ? &stats_ : nullptr; }
     void ClearFrameStats() { stats_ = {}; }
@@ -77,6 +84,7 @@ private:
     void Render();
     void FollowTextInput();
     void Pace();
+    engine::VibratorDevice* motor() const;
 
     PlatformOptions options_;
     engine::Engine* engine_ = nullptr;
