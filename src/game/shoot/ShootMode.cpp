@@ -422,7 +422,9 @@ void ShootMode::OnClickAdRevirth() {
         if (!success || !self) return;
         self->isGameOver = false;
         if (self->gameOverPanel) self->gameOverPanel->SetActive(false);
-        if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
+        // A level-up that came during the game over still waits for its choice, which resumes play.
+        const bool levelUpWaits = self->levelUpPanel && self->levelUpPanel->activeSelf();
+        if (GameManager::instance && !levelUpWaits) GameManager::instance->ChangeGameState(GameState::Gaming);
         self->RecycleEnemies();
     });
     gm->adManager->PlayVideoAd(done, "");
