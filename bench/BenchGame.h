@@ -9,7 +9,6 @@
 #include "engine/core/Clock.h"
 #include "engine/runtime/Engine.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ProcessState.h"
 #include "game/scene/MainScene.h"
 
 // The whole game for a benchmark: a data directory of its own, the main scene built and past the
@@ -23,24 +22,21 @@ public:
     explicit BenchGame(const char* name)
         : dir_((std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string()) {
         if (!::mkdtemp(dir_.data())) return;
-        splurge::ResetProcessState();
         engine::EngineConfig config;
         config.dataDir = dir_;
         config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
-        config.clock = std::make_unique<engine::SimulatedClock>(kClockStart, [] {
-            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
-                                                : 0.0;
-        });
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        config.clock = engine::Engine::FollowingClock(kClockStart);
         auto channel = splurge::LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
         if (!channel) return;
-        splurge::BuildMainScene(*engine_, *channel, SPLURGE_SOURCE_ASSETS_DIR);
+        context_ = std::make_unique<splurge::GameContext>(*channel, "");
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        game_ = splurge::BuildMainScene(*engine_, *context_, SPLURGE_SOURCE_ASSETS_DIR);
         for (int i = 0; i < 200; ++i) Frame();  // past the splash
-        gm_ = splurge::GameManager::instance;
     }
     ~BenchGame() {
         if (engine_) engine_->Shutdown();
         engine_.reset();
+        context_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
@@ -49,10 +45,12 @@ public:
 
     void Frame() { engine_->RunFrame(kFrame); }
     engine::Engine& engine() { return *engine_; }
-    splurge::GameManager* gm() const { return gm_; }
+    splurge::GameManager* gm() const { return game_.get(); }
+    splurge::GameContext& context() { return *context_; }
 
 private:
     std::string dir_;
+    std::unique_ptr<splurge::GameContext> context_;
     std::unique_ptr<engine::Engine> engine_;
-    splurge::GameManager* gm_ = nullptr;
+    engine::Handle<splurge::GameManager> game_;
 };

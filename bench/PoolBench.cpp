@@ -23,25 +23,27 @@ public:
         engine::EngineConfig config;
         config.dataDir = dir_;
         config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
         auto channel = splurge::LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
-        if (channel) splurge::BuildMainScene(*engine_, *channel, SPLURGE_SOURCE_ASSETS_DIR);
+        if (!channel) return;
+        context_ = std::make_unique<splurge::GameContext>(*channel, "");
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        game_ = splurge::BuildMainScene(*engine_, *context_, SPLURGE_SOURCE_ASSETS_DIR);
     }
     ~StartedGame() {
         if (engine_) engine_->Shutdown();
         engine_.reset();
+        context_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
-    splurge::PoolManager* pool() {
-        auto* gm = splurge::GameManager::instance;
-        return engine_ && gm ? gm->poolManager.get() : nullptr;
-    }
+    splurge::PoolManager* pool() { return game_ ? context_->poolManager.get() : nullptr; }
     engine::Scene& scene() { return engine_->scene(); }
 
 private:
     std::string dir_;
+    std::unique_ptr<splurge::GameContext> context_;
     std::unique_ptr<engine::Engine> engine_;
+    engine::Handle<splurge::GameManager> game_;
 };
 
 }  // namespace

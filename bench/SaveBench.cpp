@@ -7,7 +7,7 @@
 #include "engine/json/JsonWriter.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/runtime/Engine.h"
-#include "game/flow/SettingData.h"
+#include "game/context/SettingData.h"
 #include "game/save/SaveManager.h"
 
 namespace {
@@ -38,11 +38,12 @@ static void BM_SaveObjectSettings(benchmark::State& state) {
     engine::EngineConfig config;
     config.dataDir = dir.path();
     engine::Engine engine(std::move(config));
-    splurge::SaveManager::Init();
+    splurge::SaveManager save;
+    save.Init();
     splurge::SettingData settings;
     for (auto _ : state) {
         settings.soundVolume = settings.soundVolume > 0.9 ? 0.1 : settings.soundVolume + 0.01;
-        splurge::SaveManager::SaveObject("GameSetting", "Data", settings);
+        save.SaveObject("GameSetting", "Data", settings);
     }
 }
 BENCHMARK(BM_SaveObjectSettings)->Unit(benchmark::kMicrosecond);
@@ -69,16 +70,16 @@ static void BM_ImportRecords(benchmark::State& state) {
     const std::string exported = dir.path() + "/export.scsavedata";
     if (!engine::WriteFileAtomically(exported, engine::ToJson(engine::JsonValue(files))))
         return state.SkipWithError("cannot write the export");
-    splurge::SaveManager::savingMethod =
-        state.range(0) == 0 ? splurge::SavingMethod::PlayerPrefs : splurge::SavingMethod::FileSaving;
     engine::EngineConfig config;
     config.dataDir = dir.path() + "/data";
     engine::Engine engine(std::move(config));
-    splurge::SaveManager::Init();
+    splurge::SaveManager save;
+    save.savingMethod =
+        state.range(0) == 0 ? splurge::SavingMethod::PlayerPrefs : splurge::SavingMethod::FileSaving;
+    save.Init();
     for (auto _ : state) {
-        if (!splurge::SaveManager::ImportData(exported)) state.SkipWithError("the import failed");
+        if (!save.ImportData(exported)) state.SkipWithError("the import failed");
     }
-    splurge::SaveManager::savingMethod = splurge::SavingMethod::PlayerPrefs;
 }
 BENCHMARK(BM_ImportRecords)
     ->ArgsProduct({{0, 1}, {0, 1}})

@@ -34,8 +34,9 @@ public:
         gm_->EnterGameMode(2);
         for (int i = 0; i < 40; ++i) Frame();  // past the intro
         mode_ = gm_->shootMode.get();
+        pool_ = game_.context().poolManager.get();
         mode_->CloseTeachPanel();
-        mode_->nextSpawnEnemyTime = 1e9f;
+        mode_->run.nextSpawnEnemyTime = 1e9f;
         mode_->shootValue->passCount = 1 << 30;
         mode_->shootValue->bulletDistance = 1e9f;
     }
@@ -54,21 +55,22 @@ public:
     void Enemies(int count) {
         for (int i = 0; i < count; ++i) {
             splurge::Enemy& tpl =
-                *mode_->enemyPrefabs[static_cast<std::size_t>(i) % mode_->enemyPrefabs.size()];
-            engine::GameObject* copy = gm_->poolManager->Get(
-                engine::Handle<engine::GameObject>(tpl.gameObject()), nullptr, engine::Vector3::zero());
+                *mode_->spawner
+                     ->enemyPrefabs[static_cast<std::size_t>(i) % mode_->spawner->enemyPrefabs.size()];
+            engine::GameObject* copy = pool_->Get(engine::Handle<engine::GameObject>(tpl.gameObject()),
+                                                  nullptr, engine::Vector3::zero());
             splurge::Enemy& e = *copy->GetComponent<splurge::Enemy>();
             e.Init(tpl);
             e.hp = 1e30f;
             e.transform().SetPosition(Spread(i, count, kFieldNear + 6, kFieldFar));
-            mode_->enemys.emplace_back(e);
+            mode_->spawner->enemys.emplace_back(e);
             enemies_.emplace_back(e);
         }
         for (int i = 0; i < 100; ++i) Frame();
     }
     void Bullets(int count) {
         for (int i = 0; i < count; ++i) {
-            splurge::Bullet& b = *gm_->poolManager->GetGameObjectWithCompont(mode_->bulletPrefab, nullptr);
+            splurge::Bullet& b = *pool_->GetGameObjectWithCompont(mode_->bulletPrefab, nullptr);
             b.transform().SetPositionAndRotation(Spread(i, count, 2, kFieldFar) + engine::Vector3{0, 0.3f, 0},
                                                  engine::Quaternion::identity());
             b.Init();
@@ -98,6 +100,7 @@ private:
 
     BenchGame game_;
     splurge::GameManager* gm_ = nullptr;
+    splurge::PoolManager* pool_ = nullptr;
     splurge::ShootMode* mode_ = nullptr;
     std::vector<engine::Handle<splurge::Enemy>> enemies_;
     std::vector<engine::Handle<splurge::Bullet>> bullets_;

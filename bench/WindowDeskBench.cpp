@@ -31,7 +31,7 @@ void BM_WindowDesk(benchmark::State& state) {
     for (int i = 0; i < 240; ++i) engine.RunFrame(1.0 / 60);  // the pile settles
     (*platform)->ClearFrameStats();
     for (auto _ : state) engine.RunFrame(1.0 / 60);
-    const engine::FrameStats& stats = (*platform)->frameStats();
+    const engine::FrameStats& stats = *(*platform)->frameStats();
     state.counters["p50_ms"] = stats.Percentile(50);
     state.counters["p95_ms"] = stats.Percentile(95);
     state.counters["p99_ms"] = stats.Percentile(99);

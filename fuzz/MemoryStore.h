@@ -18,9 +18,9 @@ public:
 
     explicit MemoryStore(std::shared_ptr<Texts> texts) : texts_(std::move(texts)) {}
 
-    // Makes every new back-end of the save manager one over `texts`.
-    static void Install(const std::shared_ptr<Texts>& texts) {
-        splurge::SaveManager::saveMethodFactory = [texts](splurge::SavingMethod) {
+    // Makes every new back-end of `save` one over `texts`.
+    static void Install(splurge::SaveManager& save, const std::shared_ptr<Texts>& texts) {
+        save.saveMethodFactory = [texts](splurge::SavingMethod) {
             return std::make_unique<MemoryStore>(texts);
         };
     }

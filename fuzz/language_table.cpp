@@ -6,7 +6,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 
 namespace {
@@ -14,11 +14,8 @@ namespace {
 using splurge::MutilangManager;
 
 struct Game {
-    Game() : gm(engine.scene().CreateTemplate("GameManager").AddComponent<splurge::GameManager>()) {
-        splurge::GameManager::instance = &gm;
-    }
+    splurge::GameContext context{splurge::ChannelConfig{}, ""};
     engine::Engine engine;
-    splurge::GameManager& gm;
 };
 
 // Lookups per language: enough to reach every row of a fuzzed table of a few kilobytes.
@@ -35,20 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Game* game = new Game();
     auto table = engine::TextAsset::FromBytes(std::span(data, size), "lang");
     if (!table) return 0;
-    game->gm.usefulAssets.langAsset = std::make_shared<engine::TextAsset>(std::move(*table));
+    auto asset = std::make_shared<engine::TextAsset>(std::move(*table));
     for (const char* language : {"cn", "en"}) {
-        game->gm.settingData.language = language;
-        MutilangManager::ForceReload();
-        MutilangManager::GetMuti("但代价是");
+        game->context.settingData.language = language;
+        MutilangManager lang(game->context, asset);
+        lang.GetMuti("但代价是");
         std::vector<std::string> keys;
-        for (const auto& entry : MutilangManager::LangConfigDic) {
+        for (const auto& entry : lang.LangConfigDic) {
             if (keys.size() == kMaxKeys) break;
             keys.push_back(entry.first);
         }
         for (const std::string& key : keys) {
             for (const auto& args :
                  {std::vector<std::string>{}, std::vector<std::string>{"甲", "{0}", "乙"}}) {
-                const std::string text = MutilangManager::GetMuti(key, args);
+                const std::string text = lang.GetMuti(key, args);
                 fuzz::Require(text.size() <= MutilangManager::kMaxResolvedBytes + size + 64,
                               "a looked-up text stays within the bound of resolved text");
             }

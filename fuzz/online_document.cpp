@@ -7,6 +7,7 @@
 #include "engine/encoding/Gb2312.h"
 #include "game/online/CheckVersionUpdate.h"
 #include "game/online/Expand.h"
+#include "game/online/OnlineConfigManager.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::Result<std::string> decoded = engine::DecodeGb2312(std::span(data, size));
-    CheckVersionUpdate check;
+    splurge::OnlineConfigMng::OnlineConfigManager root;
+    CheckVersionUpdate check(root);
     check.Init(decoded ? *decoded : std::string(fuzz::Text(data, size)));
     const CheckVersionUpdate::OnlineVersionInfo& info = check.OnlineVersionInfos();
     Compare(info.latestVersionDict);

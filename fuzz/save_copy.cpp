@@ -4,8 +4,7 @@
 #include "FuzzSupport.h"
 #include "MemoryStore.h"
 #include "engine/json/FieldAccess.h"
-#include "game/flow/ProcessState.h"
-#include "game/flow/SettingData.h"
+#include "game/context/SettingData.h"
 #include "game/save/SaveFileNumSuffix.h"
 #include "game/services/AdSaveData.h"
 
@@ -31,24 +30,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (*texts)[std::string(kNames[i / splurge::kSaveFileNumSuffixCount]) + splurge::SuffixName(slot)] =
             std::string(parts[i]);
     }
-    splurge::ResetProcessState();
-    fuzz::MemoryStore::Install(texts);
+    SaveManager save;
+    fuzz::MemoryStore::Install(save, texts);
 
-    SaveManager::Init();
+    save.Init();
     splurge::SettingData settings =
-        SaveManager::LoadObject<splurge::SettingData>("GameSetting", "Data").value_or(splurge::SettingData());
+        save.LoadObject<splurge::SettingData>("GameSetting", "Data").value_or(splurge::SettingData());
     splurge::AdSaveData ad =
-        SaveManager::LoadObject<splurge::AdSaveData>("AD", "Data").value_or(splurge::AdSaveData());
-    (void)SaveManager::ExportAll();
+        save.LoadObject<splurge::AdSaveData>("AD", "Data").value_or(splurge::AdSaveData());
+    (void)save.ExportAll();
 
     settings.soundVolume = settings.soundVolume == 0.25 ? 0.75 : 0.25;
     ad.VideoAdPlayCount = ad.VideoAdPlayCount == 7 ? 8 : 7;
-    SaveManager::SaveObject("GameSetting", "Data", settings);
-    SaveManager::SaveObject("AD", "Data", ad);
+    save.SaveObject("GameSetting", "Data", settings);
+    save.SaveObject("AD", "Data", ad);
 
-    SaveManager::Init();
-    auto settingsBack = SaveManager::LoadObject<splurge::SettingData>("GameSetting", "Data");
-    auto adBack = SaveManager::LoadObject<splurge::AdSaveData>("AD", "Data");
+    save.Init();
+    auto settingsBack = save.LoadObject<splurge::SettingData>("GameSetting", "Data");
+    auto adBack = save.LoadObject<splurge::AdSaveData>("AD", "Data");
     fuzz::Require(settingsBack && engine::ToJsonValue(*settingsBack) == engine::ToJsonValue(settings),
                   "the settings saved after a start are read by the next start");
     fuzz::Require(adBack && engine::ToJsonValue(*adBack) == engine::ToJsonValue(ad),

@@ -4,8 +4,7 @@
 #include "FuzzSupport.h"
 #include "MemoryStore.h"
 #include "engine/json/JsonReader.h"
-#include "game/flow/ProcessState.h"
-#include "game/flow/SettingData.h"
+#include "game/context/SettingData.h"
 
 namespace {
 
@@ -24,13 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteBytes(file, fuzz::Text(data, size));
 
     auto texts = std::make_shared<fuzz::MemoryStore::Texts>();
-    splurge::ResetProcessState();
-    fuzz::MemoryStore::Install(texts);
-    SaveManager::Init();
-    SaveManager::SaveObject("GameSetting", "Data", splurge::SettingData());
+    SaveManager save;
+    fuzz::MemoryStore::Install(save, texts);
+    save.Init();
+    save.SaveObject("GameSetting", "Data", splurge::SettingData());
     const fuzz::MemoryStore::Texts before = *texts;
 
-    if (!SaveManager::ImportData(file.string())) {
+    if (!save.ImportData(file.string())) {
         fuzz::Require(*texts == before, "a refused import changes nothing");
         return 0;
     }
@@ -47,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expected.Set(name, engine::JsonValue(std::move(members)));
     }
 
-    SaveManager::Init();
+    save.Init();
     for (const auto& [name, members] : expected) {
         for (const auto& [key, value] : members.asObject()) {
-            std::optional<engine::JsonValue> loaded = SaveManager::Load(name, key);
+            std::optional<engine::JsonValue> loaded = save.Load(name, key);
             fuzz::Require(loaded && *loaded == value, "an imported member is read by the next start");
         }
     }
-    fuzz::Require(!SaveManager::Load("GameSetting", "Data") || expected.Contains("GameSetting"),
+    fuzz::Require(!save.Load("GameSetting", "Data") || expected.Contains("GameSetting"),
                   "an import replaces all data");
     return 0;
 }

@@ -4,10 +4,10 @@
 
 #include "FuzzSupport.h"
 #include "app/InputVerbs.h"
+#include "app/RunSetUp.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
-#include "app/SettingVerbs.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
@@ -21,9 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!lines) return 0;
     splurge::ScenarioRunner runner(60, devNull);
     splurge::ServiceVerbs serviceVerbs;
-    splurge::AddInputVerbs(runner);
-    splurge::AddSettingVerbs(runner);
-    serviceVerbs.AddTo(runner);
+    const splurge::RunningGame game;
+    splurge::AddGameVerbs(runner, serviceVerbs, game);
     const int status = runner.Check(*lines, "fuzz");
     fuzz::Require(status == 0 || status == 2, "a script check answers 0 or 2");
     (void)splurge::Quoted(fuzz::Text(data, size));

@@ -5,22 +5,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Scene.h"
-#include "engine/runtime/Engine.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/MinGanCiManager.h"
-
-namespace {
-
-struct Game {
-    Game() : gm(engine.scene().CreateTemplate("GameManager").AddComponent<splurge::GameManager>()) {
-        splurge::GameManager::instance = &gm;
-    }
-    engine::Engine engine;
-    splurge::GameManager& gm;
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
@@ -28,18 +13,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Game* game = new Game();
     const std::vector<std::string_view> parts = fuzz::Parts(fuzz::Text(data, size), 2);
     auto list = engine::TextAsset::FromBytes(
         std::span(reinterpret_cast<const std::uint8_t*>(parts[0].data()), parts[0].size()), "minganci");
     if (!list) return 0;
-    game->gm.usefulAssets.minganci = std::make_shared<engine::TextAsset>(std::move(*list));
     splurge::MinGanCiManager words;
-    words.Init();
+    words.Init(&*list);
     const std::vector<std::string>& entries = words.minganciHash;
     std::string joined;
     for (std::size_t i = 0; i < entries.size(); ++i) joined += (i ? "\n" : "") + entries[i];
-    fuzz::Require(joined == game->gm.usefulAssets.minganci->text(), "the entries put together give the list");
+    fuzz::Require(joined == list->text(), "the entries put together give the list");
     // A few entries are enough: each screening reads the whole list. A line's carriage return is no
     // part of its word; a line of nothing else lists none.
     bool anyWord = false;

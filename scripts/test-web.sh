@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The browser build's test: builds it (scripts/build-web.sh), checks its HTTP client (the browser's
-# fetch) against a server on the loopback address, and the page's data directory and the window's
-# drawing code on WebGL 2 in headless Chromium (tests/web), and plays every scenario script of
-# tests/scenarios with the WebAssembly game under Node.js (build/wasm/src/app/splurge-node.js) on
-# each save back-end, as ctest plays them with the native program, SPLURGE_JOBS at a time. Not part
-# of CI: see the README.
+# fetch) against a server on the loopback address, the page's data directory, the window's drawing
+# code on WebGL 2 and the page itself played by touch (tests/web/page-test.js) in headless Chromium,
+# and plays every scenario script of tests/scenarios with the WebAssembly game under Node.js
+# (build/wasm/src/app/splurge-node.js) on each save back-end, as ctest plays them with the native
+# program, SPLURGE_JOBS at a time. Not part of CI: see the README.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${SPLURGE_JOBS:-$(nproc)}
@@ -36,6 +36,14 @@ check http node "$root/build/wasm/tests/web/http-fetch-test.js" "http://127.0.0.
 exec {server}>&-
 check data-directory node "$root/tests/web/data-directory-test.js" "$root/build/wasm/tests/web" >>"$work/checks"
 check renderer node "$root/tests/web/page-check.js" "$root/build/wasm/tests/web" renderer-check >>"$work/checks"
+# The page itself, against the native program's run of the same script ($SPLURGE_BIN, else the
+# release build's); its screenshot goes to build/web-test/page.png.
+native=${SPLURGE_BIN:-}
+if [ -z "$native" ]; then
+  SPLURGE_JOBS=$jobs "$root/scripts/build.sh" release splurge >/dev/null
+  native=$root/build/release/src/app/splurge
+fi
+check page node "$root/tests/web/page-test.js" "$root/build/web" "$native" "$root/build/web-test" >>"$work/checks"
 cat "$work/checks"
 
 play() {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds the tests (the sanitizer preset, clang, by
 # default) and runs every test. With CI set it also runs each fuzz target (built beside the tests) for
-# a few seconds, builds and runs the thread tests under the thread sanitizer, and runs a short crash
+# a few seconds, builds and runs the thread tests under the thread sanitizer, runs a short crash
 # loop of each save back-end, with and without damage after the kills, and a minute of random play
-# (scripts/soak.sh).
+# (scripts/soak.sh), and builds the debug
+# preset, which compiles each file on its own (the sanitizer presets batch them), so that a file
+# that does not include what it uses fails there.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=${SPLURGE_TEST_PRESET:-asan}
@@ -20,4 +22,5 @@ if [ -n "${CI:-}" ]; then
   SPLURGE_BIN="$root/build/$preset/src/app/splurge" "$root/scripts/crash-loop.sh" "${SPLURGE_CI_KILLS:-10}"
   SPLURGE_BIN="$root/build/$preset/src/app/splurge" "$root/scripts/crash-loop.sh" --power-loss "${SPLURGE_CI_KILLS:-10}"
   SPLURGE_BIN="$root/build/$preset/src/app/splurge" "$root/scripts/soak.sh" "${SPLURGE_CI_SOAK_SECONDS:-60}"
+  "$root/scripts/build.sh" debug
 fi

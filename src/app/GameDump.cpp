@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Mouse.h"
 #include "engine/json/FieldAccess.h"
+#include "engine/json/MembersJson.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Format.h"
@@ -21,6 +22,7 @@
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
 #include "game/online/CheckVersionUpdatePanel.h"
+#include "game/online/InterfaceToOnlineConfigMng.h"
 #include "game/online/OnlineConfigManager.h"
 #include "game/online/OnlineConfigUIManager.h"
 #include "game/scatter/Behavior.h"
@@ -39,23 +41,22 @@ namespace {
 
 // A panel is an object carrying a UIPanelBase (the panels loaded by name and the scene's own) or
 // one of the scene panel components that are not UIPanelBase.
-bool IsPanel(const engine::GameObject& g) {
+bool IsPanel(const engine::GameObject& g, const ShootMode* shoot) {
     if (g.GetComponent<UIPanelBase>() || g.GetComponent<SelectMode>() || g.GetComponent<TitlePanel>() ||
         g.GetComponent<MainUI>() || g.GetComponent<IconPanel>() || g.GetComponent<ShootUI>())
         return true;
-    const ShootMode* shoot = GameManager::instance ? GameManager::instance->shootMode.get() : nullptr;
-    return shoot && (shoot->levelUpPanel.get() == &g || shoot->gameOverPanel.get() == &g ||
-                     shoot->teachPanel.get() == &g);
+    return shoot && ((shoot->levelUpView && shoot->levelUpView->levelUpPanel.get() == &g) ||
+                     shoot->gameOverPanel.get() == &g || shoot->teachPanel.get() == &g);
 }
 
 // `panels`: names of the panels active in the hierarchy, in scene order. `tips`: the messages of
 // the tips on screen, from every tip panel in scene order, each panel's oldest first.
-void FillPanels(engine::JsonObject& dump) {
+void FillPanels(engine::JsonObject& dump, const ShootMode* shoot) {
     engine::JsonArray panels, tips;
     for (engine::GameObject* root : engine::Engine::Current().scene().roots()) {
         root->ForEachInHierarchy([&](engine::GameObject& g) {
             if (!g.activeInHierarchy()) return;
-            if (IsPanel(g)) panels.emplace_back(g.name());
+            if (IsPanel(g, shoot)) panels.emplace_back(g.name());
             if (auto* tipPanel = g.GetComponent<TextTipPanel>())
                 for (std::string& tip : tipPanel->VisibleTips()) tips.emplace_back(std::move(tip));
         });
@@ -120,12 +121,8 @@ engine::JsonValue DeskState(const Behavior& behavior) {
 
 // The desk toy's part: the offer in force, the texts of the title and the counter, the banknotes
 // in the controller's list and whether the berserk mode is unlocked.
-void FillDesk(engine::JsonObject& dump, const GameManager& gm) {
-    engine::JsonObject pay;
-    pay.Set("message", engine::JsonValue(gm.currentPay.message));
-    pay.Set("price", FloatValue(gm.currentPay.price));
-    pay.Set("unit", engine::JsonValue(gm.currentPay.unit));
-    dump.Set("currentPay", engine::JsonValue(std::move(pay)));
+void FillDesk(engine::JsonObject& dump, const GameContext& context, const GameManager& gm) {
+    dump.Set("currentPay", engine::MembersToJson(context.desk.currentPay, {FloatValue, {}}));
 
     engine::JsonObject texts;
     texts.Set("payText", gm.titlePanel ? TextOf(gm.titlePanel->payText) : engine::JsonValue());
@@ -134,8 +131,10 @@ void FillDesk(engine::JsonObject& dump, const GameManager& gm) {
     texts.Set("pay", gm.mainUI ? TextOf(gm.mainUI->pay) : engine::JsonValue());
     const ShootMode* shoot = gm.shootMode.get();
     texts.Set("timeText", shoot ? TextOf(shoot->timeText) : engine::JsonValue());
-    texts.Set("bulletCountText", shoot ? TextOf(shoot->bulletCountText) : engine::JsonValue());
-    texts.Set("levelText", shoot ? TextOf(shoot->levelText) : engine::JsonValue());
+    const Gun* gun = shoot ? shoot->gun.get() : nullptr;
+    const LevelUpView* levelUp = shoot ? shoot->levelUpView.get() : nullptr;
+    texts.Set("bulletCountText", gun ? TextOf(gun->bulletCountText) : engine::JsonValue());
+    texts.Set("levelText", levelUp ? TextOf(levelUp->levelText) : engine::JsonValue());
     texts.Set("scoreText", shoot ? TextOf(shoot->scoreText) : engine::JsonValue());
     texts.Set("bastScoreText", shoot ? TextOf(shoot->bastScoreText) : engine::JsonValue());
     texts.Set("zidongAdTimeText", shoot ? TextOf(shoot->zidongAdTimeText) : engine::JsonValue());
@@ -175,7 +174,8 @@ engine::JsonValue GroundPlace(engine::Vector3 p) {
 engine::JsonValue EnemyPlaces(const ShootMode& mode) {
     engine::JsonArray places;
     std::vector<engine::ObjectId> listed;
-    for (const auto& e : mode.enemys) {
+    if (!mode.spawner) return engine::JsonValue(std::move(places));
+    for (const auto& e : mode.spawner->enemys) {
         if (!e || e->isDie || !e->gameObject().activeInHierarchy() ||
             std::find(listed.begin(), listed.end(), e.id()) != listed.end())
             continue;
@@ -191,29 +191,23 @@ void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
     if (!mode.shootValue) return;
     engine::JsonObject shoot;
     shoot.Set("active", engine::JsonValue(mode.gameObject().activeInHierarchy()));
-    shoot.Set("time", FloatValue(mode.time));
-    shoot.Set("bulletCount", FloatValue(mode.bulletCount));
-    shoot.Set("level", engine::JsonValue(static_cast<int32_t>(mode.level)));
-    shoot.Set("exp", FloatValue(mode.exp));
-    shoot.Set("nextLevelExp", engine::JsonValue(static_cast<int32_t>(mode.nextLevelExp)));
-    int32_t live = 0;
-    std::vector<engine::ObjectId> counted;
-    for (const auto& e : mode.enemys)
-        if (e && e->gameObject().activeInHierarchy() &&
-            std::find(counted.begin(), counted.end(), e.id()) == counted.end()) {
-            counted.push_back(e.id());
-            ++live;
-        }
-    shoot.Set("enemies", engine::JsonValue(live));
+    const ShootRun& run = mode.run;
+    shoot.Set("time", FloatValue(run.time));
+    shoot.Set("bulletCount", FloatValue(run.bulletCount));
+    shoot.Set("level", engine::JsonValue(static_cast<int32_t>(run.level)));
+    shoot.Set("exp", FloatValue(run.exp));
+    shoot.Set("nextLevelExp", engine::JsonValue(static_cast<int32_t>(run.nextLevelExp)));
+    shoot.Set("enemies",
+              engine::JsonValue(static_cast<int32_t>(mode.spawner ? mode.spawner->LiveEnemies() : 0)));
     shoot.Set("enemyPlaces", EnemyPlaces(mode));
     shoot.Set("bullets", engine::JsonValue(static_cast<int32_t>(mode.FlyingBullets())));
-    if (mode.gunTrans) {
+    if (mode.gun) {
         // The gun's yaw in (-180, 180], to a hundredth of a degree: frame-by-frame turning leaves
         // rounding noise below that.
-        float yaw = mode.gunTrans->eulerAngles().y;
+        float yaw = mode.gun->transform().eulerAngles().y;
         if (yaw > 180) yaw -= 360;
         shoot.Set("gunAngle", engine::JsonValue(std::round(yaw * 100) / 100.0));
-        shoot.Set("gunPlace", GroundPlace(mode.gunTrans->position()));
+        shoot.Set("gunPlace", GroundPlace(mode.gun->transform().position()));
     }
     shoot.Set("isGameOver", engine::JsonValue(mode.isGameOver));
     shoot.Set("ziDongAdTime", FloatValue(mode.ziDongAdTime));
@@ -224,16 +218,17 @@ void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
     shoot.Set("values", engine::JsonValue(std::move(values)));
     dump.Set("shoot", engine::JsonValue(std::move(shoot)));
 
-    if (!mode.levelUpPanel || !mode.levelUpPanel->activeInHierarchy()) return;
+    const LevelUpView* view = mode.levelUpView.get();
+    if (!view || !view->levelUpPanel || !view->levelUpPanel->activeInHierarchy()) return;
     engine::JsonArray rows;
-    for (std::size_t i = 0; i < mode.levelUpConfigs.size() && i < mode.levelUpUIItems.size(); ++i) {
-        const CommonUIItem* item = mode.levelUpUIItems[i].get();
+    for (std::size_t i = 0; i < mode.levelUpConfigs.size() && i < view->levelUpUIItems.size(); ++i) {
+        const CommonUIItem* item = view->levelUpUIItems[i].get();
         if (!item || !item->gameObject().activeInHierarchy()) continue;
         const LevelUpConfig& offer = mode.levelUpConfigs[i];
         engine::JsonObject row;
         row.Set("desc", item->texts.size() > 0 ? TextOf(item->texts[0]) : engine::JsonValue());
         row.Set("text", item->texts.size() > 1 ? TextOf(item->texts[1]) : engine::JsonValue());
-        row.Set("available", engine::JsonValue(ShootMode::OfferAvailable(offer, mode.level)));
+        row.Set("available", engine::JsonValue(offer.AvailableAt(run.level)));
         row.Set("change", item->texts.size() > 2 ? TextOf(item->texts[2]) : engine::JsonValue());
         rows.emplace_back(std::move(row));
     }
@@ -242,8 +237,9 @@ void FillShoot(engine::JsonObject& dump, const ShootMode& mode) {
 
 // `online`: the names on the online module's panel stack, bottom first, and the text of the
 // topmost update panel; null while the module has not started.
-void FillOnline(engine::JsonObject& dump) {
-    const OnlineConfigMng::OnlineConfigManager* root = OnlineConfigMng::OnlineConfigManager::instance;
+void FillOnline(engine::JsonObject& dump, const GameManager& gm) {
+    const OnlineConfigMng::OnlineConfigManager* root =
+        gm.onlineConfig ? gm.onlineConfig->onlineConfigManager() : nullptr;
     if (!root || !root->uiManager) return;
     engine::JsonArray panels;
     engine::JsonValue updateText;
@@ -262,23 +258,24 @@ void FillOnline(engine::JsonObject& dump) {
 
 }  // namespace
 
-void FillGameDump(engine::JsonObject& dump) {
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
-    dump.Set("state", engine::JsonValue(GameStateName(gm->currentGameState)));
-    dump.Set("gameMode", engine::JsonValue(static_cast<int32_t>(gm->gameMode)));
-    dump.Set("clickCount", engine::JsonValue(static_cast<int32_t>(gm->clickCount)));
-    FillPanels(dump);
-    FillDesk(dump, *gm);
+void FillGameDump(engine::JsonObject& dump, const RunningGame& game) {
+    const GameContext* context = game.context;
+    const GameManager* gm = game.gameManager.get();
+    if (!context || !gm) return;
+    dump.Set("state", engine::JsonValue(GameStateName(context->currentGameState)));
+    dump.Set("gameMode", engine::JsonValue(static_cast<int32_t>(context->gameMode)));
+    dump.Set("clickCount", engine::JsonValue(static_cast<int32_t>(context->desk.clickCount)));
+    FillPanels(dump, gm->shootMode.get());
+    FillDesk(dump, *context, *gm);
     if (gm->shootMode) FillShoot(dump, *gm->shootMode);
     // The player's settings and totals as they are stored, and whether the window fills the screen.
-    dump.Set("settings", engine::ToJsonValue(gm->settingData));
-    dump.Set("statistics", engine::ToJsonValue(gm->statistics));
-    dump.Set("language", engine::JsonValue(gm->LanguageId()));
+    dump.Set("settings", engine::ToJsonValue(context->settingData));
+    dump.Set("statistics", engine::ToJsonValue(context->statistics.data));
+    dump.Set("language", engine::JsonValue(context->LanguageId()));
     dump.Set("fullScreen", engine::JsonValue(engine::Screen::Current().fullScreen()));
-    dump.Set("canShake", engine::JsonValue(DeviceShake::canShake()));
-    dump.Set("frameTimeShown", engine::JsonValue(gm->fpsDisplay && gm->fpsDisplay->activeSelf()));
-    FillOnline(dump);
+    dump.Set("canShake", engine::JsonValue(context->deviceShake->canShake()));
+    dump.Set("frameTimeShown", engine::JsonValue(context->fpsDisplay && context->fpsDisplay->activeSelf()));
+    FillOnline(dump, *gm);
 }
 
 }  // namespace splurge

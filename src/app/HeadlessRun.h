@@ -9,8 +9,4 @@ int RunHeadless(const CommandLine& cl);
 // What a headless run says on standard error when it has no script (standard input a terminal).
 extern const char* const kNoScriptNotice;
 
-// The assets directory: $SPLURGE_ASSETS_DIR, else the one beside the installed program, else the
-// source tree's.
-std::string FindAssetsDir();
-
 }  // namespace splurge

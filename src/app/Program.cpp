@@ -26,7 +26,7 @@ int RunProgram(const std::vector<std::string>& args) {
         std::printf("splurge %s\n", engine::Application::BuildVersion());
         return 0;
     }
-    if (engine::Status saving = UseSavingMethodFromEnvironment(); !saving) {
+    if (auto saving = SavingMethodFromEnvironment(); !saving) {
         std::fprintf(stderr, "splurge: %s\n", saving.error().c_str());
         return 2;
     }

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/GameDump.h"
-#include "app/HeadlessRun.h"
 #include "app/InputVerbs.h"
+#include "app/SavingMethodSetting.h"
 #include "app/Script.h"
 #include "app/SettingVerbs.h"
 #include "engine/core/Clock.h"
@@ -13,6 +15,18 @@
 #include "engine/core/PrivateDirectories.h"
 
 namespace splurge {
+
+std::string FindAssetsDir() {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("SPLURGE_ASSETS_DIR"); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = exe.parent_path().parent_path() / "share" / "splurge" / "assets";
+        if (fs::is_directory(installed, ec)) return installed.string();
+    }
+    return SPLURGE_SOURCE_ASSETS_DIR;
+}
 
 std::optional<RunSetUp> PrepareRun(const CommandLine& cl, int& status) {
     status = 2;
@@ -25,6 +39,12 @@ std::optional<RunSetUp> PrepareRun(const CommandLine& cl, int& status) {
     }
     setUp.channel = std::move(*channel);
     if (cl.onlineConfig) setUp.channel.onlineConfigURL = *cl.onlineConfig;
+    auto savingMethod = SavingMethodFromEnvironment();
+    if (!savingMethod) {
+        std::fprintf(stderr, "splurge: %s\n", savingMethod.error().c_str());
+        return std::nullopt;
+    }
+    setUp.savingMethod = *savingMethod;
 
     if (!engine::MakePrivateDirectories(cl.dataDir)) {
         std::fprintf(stderr, "splurge: the data directory %s is not a directory and cannot be made one\n",
@@ -53,13 +73,13 @@ std::optional<RunSetUp> PrepareRun(const CommandLine& cl, int& status) {
     return setUp;
 }
 
-void AddGameVerbs(ScenarioRunner& runner, ServiceVerbs& serviceVerbs) {
-    runner.SetDumpFiller([&serviceVerbs](engine::JsonObject& dump) {
-        FillGameDump(dump);
+void AddGameVerbs(ScenarioRunner& runner, ServiceVerbs& serviceVerbs, const RunningGame& game) {
+    runner.SetDumpFiller([&serviceVerbs, &game](engine::JsonObject& dump) {
+        FillGameDump(dump, game);
         serviceVerbs.FillDump(dump);
     });
     AddInputVerbs(runner);
-    AddSettingVerbs(runner);
+    AddSettingVerbs(runner, game);
     serviceVerbs.AddTo(runner);
 }
 

@@ -7,9 +7,11 @@
 #include "app/CommandLine.h"
 #include "app/DataDirectoryLock.h"
 #include "app/InputRecorder.h"
+#include "app/RunningGame.h"
 #include "app/ScenarioRunner.h"
 #include "app/ServiceVerbs.h"
-#include "game/flow/ChannelConfig.h"
+#include "game/context/ChannelConfig.h"
+#include "game/save/SavingMethod.h"
 
 namespace splurge {
 
@@ -20,16 +22,22 @@ struct RunSetUp {
     std::unique_ptr<InputRecorder> recorder;
     // The game's clock: the command line's, or now when a recording needs one to be replayed.
     std::optional<double> clock;
+    SavingMethod savingMethod = SavingMethod::PlayerPrefs;
     // Held for the whole run: no other game or save command uses the data directory meanwhile.
     std::optional<DataDirectoryLock> lock;
 };
 
-// Loads the channel record, makes the data directory (readable by its owner only), locks it and
-// opens the recording. On failure it says why on standard error, sets `status` (2 for bad input, 1
-// for a data directory in use) and gives nothing: the run ends, its data left as it was.
+// The assets directory: $SPLURGE_ASSETS_DIR, else the one beside the installed program, else the
+// source tree's.
+std::string FindAssetsDir();
+
+// Loads the channel record, reads the save back-end from the environment, makes the data directory
+// (readable by its owner only), locks it and opens the recording. On failure it says why on
+// standard error, sets `status` (2 for bad input, 1 for a data directory in use) and gives
+// nothing: the run ends, its data left as it was.
 std::optional<RunSetUp> PrepareRun(const CommandLine& cl, int& status);
 
-// The verbs and the dump lines every run's scripts share.
-void AddGameVerbs(ScenarioRunner& runner, ServiceVerbs& serviceVerbs);
+// The verbs and the dump lines every run's scripts share, reaching `game` once it runs.
+void AddGameVerbs(ScenarioRunner& runner, ServiceVerbs& serviceVerbs, const RunningGame& game);
 
 }  // namespace splurge

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/DataDirectoryLock.h"
+#include "app/SavingMethodSetting.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Excerpt.h"
 #include "engine/prefs/Prefs.h"
@@ -39,10 +40,14 @@ int RunOnData(const std::string& dataDir, std::optional<double> clock, Access ac
     config.dataDir = dataDir;
     config.prefsReadOnly = access == Access::ReadOnly;
     if (clock) config.clock = std::make_unique<engine::SimulatedClock>(*clock, [] { return 0.0; });
+    auto method = SavingMethodFromEnvironment();
+    if (!method) return Report(2, method.error());
     engine::Engine engine(std::move(config));
+    SaveManager save;
+    save.savingMethod = *method;
     // Each operation reads storage itself: the export and the import begin with an Init, the wipe
     // makes back-ends of its own.
-    auto [status, line] = operation(engine);
+    auto [status, line] = operation(engine, save);
     return Report(status, line);
 }
 
@@ -56,26 +61,26 @@ int RunSaveCommand(const std::vector<std::string>& args, const std::string& data
 
     if (verb == "export" && words.size() == 2) {
         const std::string dir = words[1];
-        return RunOnData(dataDir, clock, Access::ReadOnly, [&](engine::Engine&) {
-            engine::Result<std::string> file = SaveManager::ExportData(dir);
+        return RunOnData(dataDir, clock, Access::ReadOnly, [&](engine::Engine&, SaveManager& save) {
+            engine::Result<std::string> file = save.ExportData(dir);
             return file ? std::pair(0, "exported save data to " + *file)
                         : std::pair(1, "export failed: " + file.error());
         });
     }
     if (verb == "import" && words.size() == 2) {
         const std::string file = words[1];
-        return RunOnData(dataDir, clock, Access::Writes, [&](engine::Engine&) {
-            engine::Status imported = SaveManager::ImportData(file);
+        return RunOnData(dataDir, clock, Access::Writes, [&](engine::Engine&, SaveManager& save) {
+            engine::Status imported = save.ImportData(file);
             return imported ? std::pair(0, "imported save data from " + file)
                             : std::pair(1, "import failed: " + imported.error());
         });
     }
     if (verb == "wipe" && words.size() == 2 && words[1] == "--yes") {
-        return RunOnData(dataDir, clock, Access::Writes, [&](engine::Engine& engine) {
+        return RunOnData(dataDir, clock, Access::Writes, [&](engine::Engine& engine, SaveManager& save) {
             if (!engine.prefs().saving())
                 return std::pair(
                     1, "wipe failed: " + engine.prefs().path() + " cannot be read; nothing was deleted");
-            engine::Status wiped = SaveManager::DeleteLocalDataOutsideGame();
+            engine::Status wiped = save.DeleteLocalDataOutsideGame();
             // The preference store's wipe is not saved by the wipe itself.
             if (wiped && !engine.prefs().Save())
                 wiped = engine::Status::Failure("the preference store could not be written");

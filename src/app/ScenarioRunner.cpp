@@ -124,11 +124,6 @@ void ScenarioRunner::RunFrames(int n) {
     for (int i = 0; i < n && !Stopping(); ++i) Frame();
 }
 
-void ScenarioRunner::WaitSeconds(double seconds) {
-    const double target = engine_->time().realtimeSinceStartup() + seconds;
-    while (engine_->time().realtimeSinceStartup() < target - 1e-9 && !Stopping()) Frame();
-}
-
 bool ScenarioRunner::Stopping() const {
     return (stop_ && *stop_) || engine_->application().quitRequested();
 }
@@ -174,12 +169,13 @@ void ScenarioRunner::AddBuiltInVerbs() {
     AddVerb("frames",
             {1, 1, "frames N", [this](const Args& a) { return WantNumber(a[0], "N", true, maxFrames()); },
              [this](const Args& a) {
-                 RunFrames(*engine::ParseInt(a[0]));
+                 playing_->framesLeft_ = *engine::ParseInt(a[0]);
                  return Status();
              }});
     AddVerb("wait", {1, 1, "wait S", [](const Args& a) { return WantNumber(a[0], "S", false, kMaxSeconds); },
                      [this](const Args& a) {
-                         WaitSeconds(*engine::ParseDouble(a[0]));
+                         playing_->waitUntil_ =
+                             engine_->time().realtimeSinceStartup() + *engine::ParseDouble(a[0]);
                          return Status();
                      }});
     AddVerb("key", {1, 1, "key NAME",
@@ -325,19 +321,59 @@ int ScenarioRunner::Check(const std::vector<ScriptLine>& lines, const std::strin
 }
 
 int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string& fileName) {
-    assert(engine_ && "a runner needs an engine to run a script");
-    if (int status = Check(lines, fileName); status != 0) return status;
-    for (const ScriptLine& l : lines) {
-        if (quit_ || Stopping()) break;
-        if (lineObserver_) lineObserver_(l, false);
-        const Status s = verbs_.at(l.verb).run(l.args);
-        if (lineObserver_) lineObserver_(l, true);
-        if (!s) {
-            Fail(fileName, l, s.error());
-            return verbs_.at(l.verb).expectation ? 1 : 2;
-        }
+    Playback playback = Begin(lines, fileName);
+    while (Step(playback)) {
     }
-    return 0;
+    return playback.status();
+}
+
+ScenarioRunner::Playback ScenarioRunner::Begin(std::vector<ScriptLine> lines, std::string fileName) const {
+    Playback playback;
+    playback.status_ = Check(lines, fileName);
+    playback.done_ = playback.status_ != 0;
+    playback.lines_ = std::move(lines);
+    playback.fileName_ = std::move(fileName);
+    return playback;
+}
+
+bool ScenarioRunner::Step(Playback& p) {
+    assert(engine_ && "a runner needs an engine to run a script");
+    if (p.done_) return false;
+    const bool quitting = Stopping();
+    if (p.inLine_) {
+        if (p.framesLeft_ > 0 && !quitting) {
+            --p.framesLeft_;
+            Frame();
+        } else if (p.waitUntil_ >= 0 && !quitting &&
+                   engine_->time().realtimeSinceStartup() < p.waitUntil_ - 1e-9) {
+            Frame();
+        } else {
+            p.inLine_ = false;
+            p.framesLeft_ = 0;
+            p.waitUntil_ = -1;
+            if (lineObserver_) lineObserver_(p.lines_[p.next_], true);
+            ++p.next_;
+        }
+        return true;
+    }
+    if (p.next_ >= p.lines_.size() || quit_ || quitting) {
+        p.done_ = true;
+        return false;
+    }
+    const ScriptLine& l = p.lines_[p.next_];
+    if (lineObserver_) lineObserver_(l, false);
+    playing_ = &p;
+    const Status s = verbs_.at(l.verb).run(l.args);
+    playing_ = nullptr;
+    if (!s) {
+        if (lineObserver_) lineObserver_(l, true);
+        Fail(p.fileName_, l, s.error());
+        p.status_ = verbs_.at(l.verb).expectation ? 1 : 2;
+        p.done_ = true;
+        return false;
+    }
+    p.inLine_ = true;
+    return true;
 }
 
 }  // namespace splurge

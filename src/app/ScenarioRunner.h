@@ -68,8 +68,30 @@ public:
     // "FILE:LINE: reason" on stderr.
     int Run(const std::vector<ScriptLine>& lines, const std::string& fileName);
 
+    // A script played a piece at a time, for a caller that must return between frames (the
+    // browser's): each Step runs the next line, or one frame of a `frames` or `wait` line, and the
+    // run goes exactly as Run's.
+    class Playback {
+    public:
+        int status() const { return status_; }
+
+    private:
+        friend class ScenarioRunner;
+        std::vector<ScriptLine> lines_;
+        std::string fileName_;
+        std::size_t next_ = 0;
+        bool inLine_ = false;  // lines_[next_] ran, and its frames or its wait go on
+        int framesLeft_ = 0;
+        double waitUntil_ = -1;  // real time, seconds; negative: no wait
+        bool done_ = false;
+        int status_ = 0;
+    };
+    // Checks every line (a bad one ends the playback at once with status 2) and starts playing them.
+    Playback Begin(std::vector<ScriptLine> lines, std::string fileName) const;
+    // Plays the next piece; false once the playback has ended (its status is then final).
+    bool Step(Playback& playback);
+
     void RunFrames(int n);
-    void WaitSeconds(double seconds);
     engine::JsonObject Dump() const;
     double frameTime() const { return frameTime_; }
     // The most frames a script may run at once: kMaxSeconds of play.
@@ -91,6 +113,7 @@ private:
     std::function<void(const ScriptLine&, bool)> lineObserver_;
     engine::FrameStats* frameStats_ = nullptr;
     std::function<void()> pacer_;
+    Playback* playing_ = nullptr;  // the playback whose line runs
     bool quit_ = false;
     const volatile std::sig_atomic_t* stop_ = nullptr;
 };

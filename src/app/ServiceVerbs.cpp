@@ -9,7 +9,7 @@
 #include "engine/json/JsonWriter.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Parse.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/save/SaveManager.h"
 #include "game/services/ADManagerBase.h"
 #include "sdk/ads/standin/AdSdkStandIn.h"
@@ -44,9 +44,10 @@ std::string AnalyticsLineForm(const std::string& line) {
     return form + ")";
 }
 
-void ServiceVerbs::Attach(engine::Engine& engine, sdk::DesktopServices& services) {
+void ServiceVerbs::Attach(engine::Engine& engine, sdk::DesktopServices& services, GameContext& context) {
     engine_ = &engine;
     services_ = &services;
+    context_ = &context;
     if (!logToken_)
         logToken_ = engine::Log::messageReceived().Add(
             [this](const std::string& text, const std::string&, engine::LogType) {
@@ -63,7 +64,7 @@ void ServiceVerbs::FillDump(engine::JsonObject& dump) const {
     if (!services_) return;
     engine::JsonObject ads;
     ads.Set("mode", engine::JsonValue(sdk::AdSdkStandIn::VideoModeName(services_->ads().videoMode())));
-    auto saved = SaveManager::LoadObject<AdSaveData>("AD", "Data");
+    auto saved = context_->save.LoadObject<AdSaveData>("AD", "Data");
     ads.Set("videoAdPlayCount", saved ? engine::JsonValue(saved->VideoAdPlayCount) : engine::JsonValue());
     engine::JsonArray results;
     for (bool r : results_) results.emplace_back(r);
@@ -83,11 +84,11 @@ void ServiceVerbs::AddTo(ScenarioRunner& runner) {
                                   services_->ads().SetVideoMode(*mode);
                                   return Status();
                               }
-                              GameManager* gm = GameManager::instance;
-                              if (!gm || !gm->adManager) return Status::Failure("the game has no ad manager");
+                              ADManagerBase* ads = context_ ? context_->adManager.get() : nullptr;
+                              if (!ads) return Status::Failure("the game has no ad manager");
                               VideoAdCallBack callBack;
                               callBack.Add([this](bool success) { results_.push_back(success); });
-                              gm->adManager->PlayVideoAd(std::move(callBack), "");
+                              ads->PlayVideoAd(std::move(callBack), "");
                               runner.RunFrames(1);
                               return Status();
                           }});

@@ -17,6 +17,7 @@ class DesktopServices;
 
 namespace splurge {
 
+class GameContext;
 class ScenarioRunner;
 
 // The runner's verbs for the outside services and the application's life cycle:
@@ -29,8 +30,8 @@ class ScenarioRunner;
 //                                     arguments (strings bare); no LINE means no new lines
 //   log has|lacks TEXT, log count N TEXT   lines of the engine log so far that contain TEXT
 // and the dump's member `ads` {mode, videoAdPlayCount (as saved), results}. The verbs check scripts
-// before the game starts; they run once Attach has given them the game's engine and stand-ins, which
-// comes before the game's scene is built, so that the log is recorded from the start.
+// before the game starts; they run once Attach has given them the game's engine, stand-ins and
+// context, which comes before the game's scene is built, so that the log is recorded from the start.
 class ServiceVerbs {
 public:
     ServiceVerbs() = default;
@@ -39,12 +40,13 @@ public:
     ServiceVerbs& operator=(const ServiceVerbs&) = delete;
 
     void AddTo(ScenarioRunner& runner);
-    void Attach(engine::Engine& engine, sdk::DesktopServices& services);
+    void Attach(engine::Engine& engine, sdk::DesktopServices& services, GameContext& context);
     void FillDump(engine::JsonObject& dump) const;
 
 private:
     engine::Engine* engine_ = nullptr;
     sdk::DesktopServices* services_ = nullptr;
+    GameContext* context_ = nullptr;
     // For each TEXT of the script's log lines (learnt when the script is checked, before the game
     // starts), the lines of the log so far that contain it. The lines themselves are not kept: a long
     // run logs millions.

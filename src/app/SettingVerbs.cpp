@@ -5,8 +5,7 @@
 #include "app/ScenarioRunner.h"
 #include "engine/json/FieldAccess.h"
 #include "engine/text/Parse.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/SettingData.h"
+#include "game/context/SettingData.h"
 
 namespace splurge {
 namespace {
@@ -50,20 +49,21 @@ engine::Result<engine::FieldValue> SettingValue(const std::string& name, const s
 
 }  // namespace
 
-void AddSettingVerbs(ScenarioRunner& runner) {
+void AddSettingVerbs(ScenarioRunner& runner, const RunningGame& game) {
     runner.AddVerb("setting", {2, 2, "setting NAME VALUE",
                                [](const Args& a) {
                                    auto value = SettingValue(a[0], a[1]);
                                    return value ? Status() : Status::Failure(value.error());
                                },
-                               [&runner](const Args& a) {
-                                   GameManager* gm = GameManager::instance;
-                                   if (!gm) return Status::Failure("the game has no game manager");
+                               [&runner, &game](const Args& a) {
+                                   GameContext* context = game.context;
+                                   if (!context) return Status::Failure("the game is not running");
                                    auto value = SettingValue(a[0], a[1]);
                                    if (!value) return Status::Failure(value.error());
-                                   if (Status set = engine::WriteField(gm->settingData, a[0], *value); !set)
+                                   if (Status set = engine::WriteField(context->settingData, a[0], *value);
+                                       !set)
                                        return set;
-                                   gm->settingData.ApplySetting(true);
+                                   context->ApplySetting(true);
                                    runner.RunFrames(1);
                                    return Status();
                                }});

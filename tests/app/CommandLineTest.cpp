@@ -9,7 +9,6 @@
 #include "app/HeadlessRun.h"
 #include "app/Program.h"
 #include "engine/core/Application.h"
-#include "game/flow/ProcessState.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -75,7 +74,6 @@ TEST(CommandLine, AHeadlessRunAtAMaxSpeedTakesAtLeastItsGameTimeOverThatSpeed) {
     testsupport::TempDir dir("splurge-max-speed");
     const std::string script = (dir.path() / "script.txt").string();
     std::ofstream(script) << "frames 60\n";
-    ResetProcessState();
     auto cl = ParseCommandLine({"--headless", "--data-dir", (dir.path() / "data").string(), "--clock",
                                 "1767225600", "--max-speed", "4", "--script", script});
     ASSERT_TRUE(cl) << cl.error();

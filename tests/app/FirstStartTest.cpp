@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +9,6 @@
 
 #include "HeadlessGame.h"
 #include "engine/json/JsonReader.h"
-#include "game/save/SaveManager.h"
 #include "support/TempDir.h"
 
 namespace splurge {
@@ -68,9 +68,9 @@ TEST(FirstStart, TheDataDirectoryAndItsFoldersAreTheOwnersAloneWhateverTheUmask)
     testsupport::TempDir root("splurge-first-start");
     const fs::path data = root.path() / "new" / "data";
     const mode_t previous = ::umask(0);
-    SaveManager::savingMethod = SavingMethod::FileSaving;
+    ::setenv("SPLURGE_SAVING_METHOD", "FileSaving", 1);
     const int status = RunGame(data, "wait 1\nquit\n");
-    SaveManager::savingMethod = SavingMethod::PlayerPrefs;
+    ::unsetenv("SPLURGE_SAVING_METHOD");
     ::umask(previous);
     ASSERT_EQ(status, 0);
     for (const fs::path& dir : {data, data / "File"}) {

@@ -7,13 +7,11 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
-#include "game/flow/ProcessState.h"
 
 namespace splurge {
 
 HeadlessOutcome RunHeadlessGame(const std::filesystem::path& dataDir, const std::filesystem::path& script,
                                 const std::string& input, const std::vector<std::string>& more) {
-    ResetProcessState();
     std::vector<std::string> args = {"--headless", "--data-dir", dataDir.string(), "--clock",
                                      "1767225600", "--script",   script.string()};
     args.insert(args.end(), more.begin(), more.end());

@@ -12,8 +12,7 @@ struct HeadlessOutcome {
 };
 
 // Runs the game in this process as `splurge --headless --data-dir DATA --clock 1767225600 --script
-// SCRIPT [MORE...]` does in a new one (the game's process-wide state is reset first), with `input` as
-// its standard input.
+// SCRIPT [MORE...]` does in a new one, with `input` as its standard input.
 HeadlessOutcome RunHeadlessGame(const std::filesystem::path& dataDir, const std::filesystem::path& script,
                                 const std::string& input = "", const std::vector<std::string>& more = {});
 

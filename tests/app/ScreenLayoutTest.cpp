@@ -6,7 +6,6 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
-#include "game/flow/ProcessState.h"
 #include "support/ScreenLayout.h"
 #include "support/TempDir.h"
 
@@ -21,7 +20,6 @@ using testsupport::Shape;
 std::vector<std::string> Dumps(const std::string& tour, Shape shape, const std::string& language,
                                const std::vector<std::string>& more = {}) {
     testsupport::TempDir dir("splurge-layout");
-    ResetProcessState();
     std::vector<std::string> args{"--headless",
                                   "--data-dir",
                                   dir.str() + "/data",

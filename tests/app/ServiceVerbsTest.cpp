@@ -10,7 +10,8 @@
 #include "app/Script.h"
 #include "app/ServiceVerbs.h"
 #include "engine/core/Log.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "engine/runtime/Engine.h"
+#include "game/context/GameContext.h"
 #include "sdk/desktop/DesktopServices.h"
 #include "support/TempDir.h"
 
@@ -44,9 +45,13 @@ TEST(ServiceVerbs, TheLogIsCountedNotKept) {
         "log count 0 absent\n");
     ASSERT_TRUE(script) << script.error();
     ASSERT_EQ(runner.Check(*script, "script.txt"), 0);
-    engine::Engine engine(platform::HeadlessConfig({(dir.path() / "data").string(), "", 1767225600.0}));
+    engine::EngineConfig config;
+    config.dataDir = (dir.path() / "data").string();
+    config.clock = engine::Engine::FollowingClock(1767225600);
+    GameContext context(ChannelConfig{}, "");
+    engine::Engine engine(std::move(config));
     sdk::DesktopServices services(engine, {});
-    verbs.Attach(engine, services);
+    verbs.Attach(engine, services, context);
     runner.Attach(engine);
 
     const std::string padding(200, '.');

@@ -72,17 +72,16 @@ TEST(SavingMethodSetting, TheEnvironmentNamesTheBackEnd) {
         {"files", false, SavingMethod::PlayerPrefs},
     };
     for (const Case& c : cases) {
-        SaveManager::savingMethod = SavingMethod::PlayerPrefs;
         if (c.value)
             ::setenv("SPLURGE_SAVING_METHOD", c.value, 1);
         else
             ::unsetenv("SPLURGE_SAVING_METHOD");
-        engine::Status status = UseSavingMethodFromEnvironment();
-        EXPECT_EQ(status.ok(), c.ok) << (c.value ? c.value : "unset");
-        EXPECT_EQ(SaveManager::savingMethod, c.method) << (c.value ? c.value : "unset");
-        if (!c.ok) {
-            EXPECT_NE(status.error().find("PlayerPrefs (the default) or FileSaving"), std::string::npos);
-        }
+        auto method = SavingMethodFromEnvironment();
+        EXPECT_EQ(method.ok(), c.ok) << (c.value ? c.value : "unset");
+        if (c.ok)
+            EXPECT_EQ(*method, c.method) << (c.value ? c.value : "unset");
+        else
+            EXPECT_NE(method.error().find("PlayerPrefs (the default) or FileSaving"), std::string::npos);
     }
     ::unsetenv("SPLURGE_SAVING_METHOD");
 }

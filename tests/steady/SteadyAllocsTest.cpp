@@ -37,7 +37,7 @@ TEST(SteadyAllocs, ShooterWithTheShootButtonHeld) {
     if (!testsupport::kAllocationsCounted) GTEST_SKIP() << "the sanitizers bring their own allocator";
     SteadyShoot shoot(SPLURGE_SOURCE_ASSETS_DIR, 60);
     ASSERT_TRUE(shoot.ready());
-    const float magazine = shoot.mode().bulletCount;
+    const float magazine = shoot.mode().run.bulletCount;
     // A hit reuses an earlier flash's tweens and an earlier bullet's physics state (its collision
     // object and shape, kept in the world out of play), and the pool's delayed recycling keeps its
     // call in place; enemies walking into new crowds take broadphase storage that others gave back,
@@ -52,7 +52,8 @@ TEST(SteadyAllocs, ShooterWithTheShootButtonHeld) {
     EXPECT_LE(counted.all - counted.c, kPeakGrowths);
     EXPECT_LE(counted.c, 3u * kCountedFrames);
     EXPECT_TRUE(shoot.ready());
-    EXPECT_LT(shoot.mode().bulletCount, magazine - 10) << "the held button fires about three shots a second";
+    EXPECT_LT(shoot.mode().run.bulletCount, magazine - 10)
+        << "the held button fires about three shots a second";
 }
 
 }  // namespace

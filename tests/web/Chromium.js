@@ -69,6 +69,11 @@ class Chromium {
       if (m.method === 'Runtime.exceptionThrown') onConsole('exception ' + m.params.exceptionDetails.text + ' ' +
         (m.params.exceptionDetails.exception ? m.params.exceptionDetails.exception.description : ''));
       if (m.method === 'Page.loadEventFired' && page.loaded) page.loaded();
+      // A question of the page (window.confirm) is answered yes, as a player who allows it does.
+      if (m.method === 'Page.javascriptDialogOpening') {
+        onConsole('dialog ' + m.params.type + ': ' + m.params.message);
+        this.send('Page.handleJavaScriptDialog', {accept: true}, sessionId);
+      }
     });
     await this.send('Page.enable', {}, sessionId);
     await this.send('Runtime.enable', {}, sessionId);

@@ -7,15 +7,15 @@
 #include <filesystem>
 
 #include "app/GameDump.h"
+#include "app/RunningGame.h"
 #include "app/ScenarioRunner.h"
 #include "balance/Bot.h"
 #include "balance/Fingers.h"
 #include "balance/Sight.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Format.h"
-#include "game/flow/ChannelConfig.h"
-#include "game/flow/ProcessState.h"
-#include "game/lang/MutilangManager.h"
+#include "game/context/ChannelConfig.h"
+#include "game/context/GameContext.h"
 #include "game/scene/MainScene.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sdk/desktop/DesktopServices.h"
@@ -61,14 +61,23 @@ engine::Result<RunResult> PlayRun(const RunPlan& plan) {
     auto channel = LoadChannelConfig(plan.assetsDir, "desktop");
     if (!channel) return R::Failure(channel.error());
 
-    ResetProcessState();
-    engine::Engine engine(
-        platform::HeadlessConfig({data.path(), plan.assetsDir, ClockOfSeed(plan.seed), 1920, 1080}));
-    platform::InstallHeadless(engine);
-    sdk::DesktopServices services(engine, {true, nullptr, [] { return MutilangManager::LanguageId(); }});
-    BuildMainScene(engine, *channel, plan.assetsDir, "");
+    // The run's context outlives the engine, and so every object of the scene.
+    GameContext context(*channel, "");
+    platform::HeadlessPlatform headless({1920, 1080, 1.0 / plan.fps, false});
+    engine::EngineConfig config;
+    config.dataDir = data.path();
+    config.assetsDir = plan.assetsDir;
+    config.screenWidth = headless.width();
+    config.screenHeight = headless.height();
+    config.clock = engine::Engine::FollowingClock(ClockOfSeed(plan.seed));
+    engine::Engine engine(std::move(config));
+    headless.Attach(engine);
+    sdk::DesktopServices services(engine, {true, nullptr, [&context] { return context.LanguageId(); }});
+    RunningGame game;
+    game.context = &context;
+    game.gameManager = BuildMainScene(engine, context, plan.assetsDir);
     ScenarioRunner runner(engine, plan.fps);
-    runner.SetDumpFiller(FillGameDump);
+    runner.SetDumpFiller([&game](engine::JsonObject& dump) { FillGameDump(dump, game); });
 
     Fingers hands(engine);
     Bot bot(plan.bot, runner.frameTime());
@@ -112,6 +121,7 @@ engine::Result<RunResult> PlayRun(const RunPlan& plan) {
         runner.RunFrames(1);
     }
     engine.Shutdown();
+    headless.Detach();
     if (stuck)
         return R::Failure("the shooter did not start within " + engine::ToString(kEnterSeconds) + " s");
     return result;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessRun.h"
+#include "app/RunSetUp.h"
 #include "balance/BalanceOptions.h"
 #include "balance/BalanceRun.h"
 #include "balance/Jobs.h"

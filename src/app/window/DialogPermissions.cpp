@@ -1,7 +1,7 @@
 #include "app/window/DialogPermissions.h"
 
 #include "engine/core/Log.h"
-#include "game/lang/MutilangManager.h"
+#include "game/context/GameContext.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace splurge {
@@ -11,7 +11,7 @@ bool DialogPermissions::HasUserAuthorizedPermission(const std::string& permissio
 }
 
 void DialogPermissions::RequestUserPermission(const std::string& permission) {
-    const bool english = MutilangManager::LanguageId() != "cn";
+    const bool english = context_.LanguageId() != "cn";
     const bool granted =
         english ? platform::sdl::AskYesNo("Splurge", "The game asks for a permission:\n" + permission,
                                           "Allow", "Deny")

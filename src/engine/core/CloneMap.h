@@ -24,8 +24,10 @@ public:
     template <class T>
     void Remap(Handle<T>& h) const {
         auto it = map_.find(h.id());
-        if (it != map_.end()) h = Handle<T>(static_cast<T*>(it->second));
+        if (it != map_.end()) h = Handle<T>(it->second->id());
     }
+    // Whether `id` is an object of the original hierarchy.
+    bool IsOriginal(ObjectId id) const { return map_.contains(id); }
     Object* Find(const Object& original) const {
         auto it = map_.find(original.id());
         return it == map_.end() ? nullptr : it->second;

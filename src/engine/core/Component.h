@@ -6,13 +6,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Members.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
-class CloneMap;
 
 // Which hooks a component type overrides; the scene only calls those.
 enum HookBits : uint32_t {
@@ -26,6 +26,17 @@ enum HookBits : uint32_t {
 namespace detail {
 // Dense ids of the concrete component types, handed out once per type as the program starts.
 uint32_t NextComponentTypeId();
+
+// Derived names a definition of its own (`using Definition = ...;`), not only Base's.
+template <class Derived, class Base>
+constexpr bool HasOwnDefinition() {
+    if constexpr (!requires { typename Derived::Definition; })
+        return false;
+    else if constexpr (requires { typename Base::Definition; })
+        return !std::is_same_v<typename Derived::Definition, typename Base::Definition>;
+    else
+        return true;
+}
 }  // namespace detail
 
 // A behaviour attached to a GameObject. Hooks are public so that derived types can be inspected for
@@ -46,8 +57,12 @@ public:
     // Deep copy for Instantiate; the copy belongs to no object yet.
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Called on the copy after a whole hierarchy was copied: remap handles that pointed into the
-    // original hierarchy so that they point into the copy.
+    // original hierarchy so that they point into the copy. ComponentT remaps the members of the
+    // type's definition (see Members.h); an override adds what the list cannot say.
     virtual void OnCloned(const CloneMap&) {}
+    // After OnCloned: the name of a member of the definition that still points into the original,
+    // or null. Instantiate asks in debug builds.
+    virtual const char* MemberIntoOriginal(const CloneMap&) const { return nullptr; }
     virtual uint32_t hookMask() const { return 0; }
     // The concrete type's dense id (ComponentT), which ComponentCast indexes its answers by.
     virtual uint32_t typeId() const = 0;
@@ -77,7 +92,8 @@ private:
     uint32_t registration_ = 0;  // current entry in the scene's lists; 0 when not registered
 };
 
-// CRTP helper: Clone() through the copy constructor and the mask of overridden hooks.
+// CRTP helper: Clone() through the copy constructor, the remapping of the members of the type's
+// definition and the mask of overridden hooks.
 template <class Derived, class Base = Component>
 class ComponentT : public Base {
 public:
@@ -86,11 +102,26 @@ public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    void OnCloned(const CloneMap& map) override {
+        Base::OnCloned(map);
+        if constexpr (detail::HasOwnDefinition<Derived, Base>()) RemapMembers(map, definition());
+    }
+    const char* MemberIntoOriginal(const CloneMap& map) const override {
+        if (const char* found = Base::MemberIntoOriginal(map)) return found;
+        if constexpr (detail::HasOwnDefinition<Derived, Base>())
+            return engine::MemberIntoOriginal(map, definition());
+        return nullptr;
+    }
     uint32_t hookMask() const override { return Mask(); }
     uint32_t typeId() const override { return kTypeId; }
 
 private:
     static inline const uint32_t kTypeId = detail::NextComponentTypeId();
+
+    auto& definition() { return static_cast<typename Derived::Definition&>(static_cast<Derived&>(*this)); }
+    const auto& definition() const {
+        return static_cast<const typename Derived::Definition&>(static_cast<const Derived&>(*this));
+    }
 
     template <class M>
     static constexpr bool Declared() {

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class CloneMap;
+
 // Weak reference to an engine object: empty once the object is destroyed.
 template <class T>
 class Handle {
@@ -30,6 +32,11 @@ public:
     bool operator==(const T* p) const { return get() == p; }
 
 private:
+    friend class CloneMap;
+    // The copy of an object is of the object's type: a handle follows it by its id alone, also
+    // where T is only declared.
+    explicit Handle(ObjectId id) : id_(id) {}
+
     ObjectId id_;
 };
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string>
+#include <typeinfo>
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/LayoutVersion.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -75,6 +78,17 @@ GameObject& Scene::InstantiateMapped(const GameObject& original, Transform* pare
     copy->ForEachInHierarchy([&](GameObject& g) {
         for (auto& c : g.components_) c->OnCloned(map);
     });
+#ifndef NDEBUG
+    copy->ForEachInHierarchy([&](GameObject& g) {
+        for (auto& c : g.components_)
+            if (const char* member = c->MemberIntoOriginal(map)) {
+                const Component& component = *c;
+                Log::Error(std::string("a copy of \"") + original.name() + "\": member " + member + " of " +
+                           typeid(component).name() + " points into the original");
+                assert(!"a copy's handle points into its original");
+            }
+    });
+#endif
     GameObject* p = parent ? &parent->gameObject() : nullptr;
     if (pose) {
         // Place at the world pose before the copy wakes up, so that Awake and OnEnable see it there.

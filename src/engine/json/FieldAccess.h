@@ -44,6 +44,19 @@ Status WriteField(T& record, std::string_view name, const FieldValue& value) {
     return FieldsOf<T>().Write(&record, name, value);
 }
 
+// Copies every listed field of `from` into `to`; what the table does not list (an event) stays.
+template <FieldRecord T>
+void CopyFields(const T& from, T& to) {
+    const FieldTable& table = FieldsOf<T>();
+    for (const FieldDescriptor& field : table.fields()) {
+        if (field.kind() == FieldKind::Null) continue;
+        Result<FieldValue> value = table.Read(&from, field.name());
+        assert(value && "a listed field can be read");
+        [[maybe_unused]] const Status written = table.Write(&to, field.name(), *value);
+        assert(written && "a field takes a value of its own kind");
+    }
+}
+
 // A record bound to its field table. A base class reaches the fields of its concrete derived class
 // through a virtual function that returns `FieldAccess(*this)` from the derived class.
 class FieldAccess {

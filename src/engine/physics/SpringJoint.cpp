@@ -27,10 +27,6 @@ void SpringJoint::OnDisable() {
     world_ = nullptr;
 }
 
-void SpringJoint::OnCloned(const CloneMap& map) {
-    map.Remap(def_.connectedBody);
-}
-
 void SpringJoint::SetConnectedBody(Rigidbody* body) {
     def_.connectedBody = body;
     if (!body) return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -20,6 +21,16 @@ struct SpringJointDef {
     float minDistance = 0;
     float maxDistance = 0;
     bool operator==(const SpringJointDef&) const = default;
+    // The members, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{Member{"connectedBody", &SpringJointDef::connectedBody},
+                          Member{"anchor", &SpringJointDef::anchor},
+                          Member{"connectedAnchor", &SpringJointDef::connectedAnchor},
+                          Member{"spring", &SpringJointDef::spring},
+                          Member{"damper", &SpringJointDef::damper},
+                          Member{"minDistance", &SpringJointDef::minDistance},
+                          Member{"maxDistance", &SpringJointDef::maxDistance}};
+    }
 };
 
 // Pulls the connected body towards the anchor, a point on this object. The world applies
@@ -55,7 +66,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloned(const CloneMap& map) override;
 
 private:
     friend class PhysicsWorldImpl;
@@ -74,6 +84,11 @@ private:
     Vector3 anchorOnOwnBody_;
     Vector3 pointOnBody_;
     PhysicsWorldImpl* world_ = nullptr;  // where it is registered
+
+public:
+    using Definition = SpringJoint;
+    // The members that refer to other objects, which a copy points at its own (engine/core/Members.h).
+    static constexpr auto Members() { return std::tuple{Member{"def", &SpringJoint::def_}}; }
 };
 
 }  // namespace engine

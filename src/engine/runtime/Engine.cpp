@@ -104,6 +104,11 @@ bool Engine::HasCurrent() {
     return g_current != nullptr;
 }
 
+std::unique_ptr<Clock> Engine::FollowingClock(double startUnixSeconds) {
+    return std::make_unique<SimulatedClock>(
+        startUnixSeconds, [] { return g_current ? g_current->time().realtimeSinceStartup() : 0.0; });
+}
+
 void Engine::RunFrame(double realDelta) {
     net_->BeginFrame();
     frameStarted_.Raise();

@@ -46,6 +46,9 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    // A simulated clock that starts at `startUnixSeconds` and follows the running engine's real
+    // time, so that the dates a run reads repeat with its frames.
+    static std::unique_ptr<Clock> FollowingClock(double startUnixSeconds);
 
     // One frame: the HTTP requests it waits for (HttpClient::SetFrameWaitsForRequests), frameStarted,
     // input (and the UI's pointer handling), the vibrator's due pulses, fixed steps (FixedUpdate, then the

@@ -88,13 +88,6 @@ void TouchButton::OnDisable() {
     }
 }
 
-void TouchButton::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
-    map.Remap(targetImage_);
-    onDown_.Remap(map);
-    onUp_.Remap(map);
-}
-
 void TouchButton::ShowLook(bool pressed) {
     Image* image = targetImage();
     if (!image) return;

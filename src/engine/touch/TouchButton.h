@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
@@ -77,7 +78,6 @@ public:
     void OnPointerExit(const PointerEventData& e) override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloned(const CloneMap& map) override;
 
 private:
     void ShowLook(bool pressed);
@@ -92,6 +92,14 @@ private:
     std::vector<int> holders_;  // pointer ids, in order of pressing
     bool hasLastPointer_ = false;
     int lastPointerId_ = 0;
+
+public:
+    using Definition = TouchButton;
+    // The members that refer to other objects, which a copy points at its own (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{Member{"targetImage", &TouchButton::targetImage_},
+                          Member{"onDown", &TouchButton::onDown_}, Member{"onUp", &TouchButton::onUp_}};
+    }
 };
 
 }  // namespace engine

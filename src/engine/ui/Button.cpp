@@ -10,9 +10,4 @@ void Button::OnPointerClick(const PointerEventData&) {
     Press();
 }
 
-void Button::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
-    onClick_.Remap(map);
-}
-
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Members.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -23,11 +24,15 @@ public:
 
     void OnPointerClick(const PointerEventData& e) override;
     void OnSubmit() override { Press(); }
-    void OnCloned(const CloneMap& map) override;
 
 private:
     UIEvent<> onClick_;
     bool cancel_ = false;
+
+public:
+    using Definition = Button;
+    // The members that refer to other objects, which a copy points at its own (engine/core/Members.h).
+    static constexpr auto Members() { return std::tuple{Member{"onClick", &Button::onClick_}}; }
 };
 
 }  // namespace engine

@@ -187,12 +187,4 @@ void InputField::OnPointerDown(const PointerEventData&) {
     Focus();
 }
 
-void InputField::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
-    map.Remap(textComponent_);
-    map.Remap(placeholder_);
-    onValueChanged_.Remap(map);
-    onEndEdit_.Remap(map);
-}
-
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
@@ -74,7 +75,6 @@ public:
     void OnSubmit() override;
     // A press selects and focuses the field, also when it is selected already.
     void OnPointerDown(const PointerEventData& e) override;
-    void OnCloned(const CloneMap& map) override;
 
 private:
     std::string Limited(std::string text) const;
@@ -96,6 +96,16 @@ private:
     Handle<Graphic> placeholder_;
     UIEvent<const std::string&> onValueChanged_;
     UIEvent<const std::string&> onEndEdit_;
+
+public:
+    using Definition = InputField;
+    // The members that refer to other objects, which a copy points at its own (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{Member{"textComponent", &InputField::textComponent_},
+                          Member{"placeholder", &InputField::placeholder_},
+                          Member{"onValueChanged", &InputField::onValueChanged_},
+                          Member{"onEndEdit", &InputField::onEndEdit_}};
+    }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 
 namespace engine {
 
@@ -17,6 +18,13 @@ struct Navigation {
     Handle<Selectable> selectOnDown;
     Handle<Selectable> selectOnLeft;
     Handle<Selectable> selectOnRight;
+    // The members, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{Member{"mode", &Navigation::mode}, Member{"selectOnUp", &Navigation::selectOnUp},
+                          Member{"selectOnDown", &Navigation::selectOnDown},
+                          Member{"selectOnLeft", &Navigation::selectOnLeft},
+                          Member{"selectOnRight", &Navigation::selectOnRight}};
+    }
 };
 
 }  // namespace engine

@@ -76,9 +76,4 @@ void ScrollRect::OnDrag(const PointerEventData& e) {
     MoveContent(delta);
 }
 
-void ScrollRect::OnCloned(const CloneMap& map) {
-    map.Remap(content_);
-    map.Remap(viewport_);
-}
-
 }  // namespace engine

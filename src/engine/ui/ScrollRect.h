@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 
@@ -36,7 +37,6 @@ public:
     void OnBeginDrag(const PointerEventData&) override {}
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData&) override {}
-    void OnCloned(const CloneMap& map) override;
 
 private:
     struct Bounds {
@@ -52,6 +52,14 @@ private:
     Handle<RectTransform> viewport_;
     bool horizontal_ = true;
     bool vertical_ = false;
+
+public:
+    using Definition = ScrollRect;
+    // The members that refer to other objects, which a copy points at its own (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{Member{"content", &ScrollRect::content_},
+                          Member{"viewport", &ScrollRect::viewport_}};
+    }
 };
 
 }  // namespace engine

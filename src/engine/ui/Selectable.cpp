@@ -44,10 +44,11 @@ RectTransform& Selectable::rectTransform() const {
 void Selectable::OnPointerDown(const PointerEventData&) {}
 
 void Selectable::OnCloned(const CloneMap& map) {
-    map.Remap(navigation_.selectOnUp);
-    map.Remap(navigation_.selectOnDown);
-    map.Remap(navigation_.selectOnLeft);
-    map.Remap(navigation_.selectOnRight);
+    RemapMembers(map, *this);
+}
+
+const char* Selectable::MemberIntoOriginal(const CloneMap& map) const {
+    return engine::MemberIntoOriginal(map, *this);
 }
 
 }  // namespace engine

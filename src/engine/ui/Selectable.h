@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Navigation.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -44,12 +45,18 @@ public:
     // Nothing: the press is for the control's own handlers.
     void OnPointerDown(const PointerEventData& e) override;
     void OnCloned(const CloneMap& map) override;
+    const char* MemberIntoOriginal(const CloneMap& map) const override;
 
 private:
     Selectable* Explicit(const Handle<Selectable>& target) const;
 
     bool interactable_ = true;
     Navigation navigation_;
+
+public:
+    using Definition = Selectable;
+    // The members that refer to other objects, which a copy points at its own (engine/core/Members.h).
+    static constexpr auto Members() { return std::tuple{Member{"navigation", &Selectable::navigation_}}; }
 };
 
 }  // namespace engine

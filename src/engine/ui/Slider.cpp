@@ -52,12 +52,4 @@ void Slider::OnPointerUp(const PointerEventData&) {
     if (isActiveAndEnabled() && IsInteractable()) onRelease_.Invoke(value_);
 }
 
-void Slider::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
-    map.Remap(fillRect_);
-    map.Remap(handleRect_);
-    onValueChanged_.Remap(map);
-    onRelease_.Remap(map);
-}
-
 }  // namespace engine

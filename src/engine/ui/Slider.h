@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -34,7 +35,6 @@ public:
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
-    void OnCloned(const CloneMap& map) override;
 
 private:
     void Place();
@@ -44,6 +44,15 @@ private:
     Handle<RectTransform> handleRect_;
     UIEvent<float> onValueChanged_;
     UIEvent<float> onRelease_;
+
+public:
+    using Definition = Slider;
+    // The members that refer to other objects, which a copy points at its own (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{Member{"fillRect", &Slider::fillRect_}, Member{"handleRect", &Slider::handleRect_},
+                          Member{"onValueChanged", &Slider::onValueChanged_},
+                          Member{"onRelease", &Slider::onRelease_}};
+    }
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ namespace engine {
 //   button.onClick().AddListener(panel, [](ConfirmPanel& p) { p.Close(); });
 // or a free function:
 //   button.onClick().AddListener([] { Log::Info("clicked"); });
-// Copying a control (Instantiate) keeps the bound actions, and the control's OnCloned retargets
+// Copying a control (Instantiate) keeps the bound actions, and the control's member list retargets
 // those whose target was copied with it; free functions are not copied, since they may hold
 // pointers into the original. Adding or removing while the actions run is safe: an action added
 // runs from the next Invoke, one removed is not called any more.
@@ -78,10 +78,17 @@ public:
         }
     }
 
-    // After Instantiate: bound actions whose target was copied now act on the copy.
-    void Remap(const CloneMap& map) {
+    // f(target) for the target of every bound action, so that a control that lists the event among
+    // its members (engine/core/Members.h) has the actions of a copy act on the copied targets.
+    template <class F>
+    void ForEachHandle(F&& f) {
         for (auto& l : listeners_)
-            if (l->bound) map.Remap(l->target);
+            if (l->bound) f(l->target);
+    }
+    template <class F>
+    void ForEachHandle(F&& f) const {
+        for (const auto& l : listeners_)
+            if (l->bound) f(static_cast<const Handle<Object>&>(l->target));
     }
 
 private:

@@ -45,10 +45,6 @@ void UITweenPlayer::Update() {
     if (!isPlaying()) onFinished_.Invoke();
 }
 
-void UITweenPlayer::OnCloned(const CloneMap& map) {
-    onFinished_.Remap(map);
-}
-
 void UITweenPlayer::Apply() {
     const float t = EaseValue(def_.ease, position_);
     GameObject& g = gameObject();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Members.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Ease.h"
@@ -65,7 +66,6 @@ public:
     UIEvent<>& onFinished() { return onFinished_; }
 
     void Update() override;
-    void OnCloned(const CloneMap& map) override;
 
 private:
     void Apply();
@@ -74,6 +74,11 @@ private:
     Direction direction_ = Direction::Backward;
     float position_ = 0;
     UIEvent<> onFinished_;
+
+public:
+    using Definition = UITweenPlayer;
+    // The members that refer to other objects, which a copy points at its own (engine/core/Members.h).
+    static constexpr auto Members() { return std::tuple{Member{"onFinished", &UITweenPlayer::onFinished_}}; }
 };
 
 }  // namespace engine

@@ -1,37 +1,29 @@
 #include "game/audio/AudioManager.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "game/audio/AudioObject.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/pool/AssetsManager.h"
 
 namespace splurge {
-namespace {
-
-AudioManager* Current() {
-    GameManager* gm = GameManager::instance;
-    return gm ? gm->audioManager.get() : nullptr;
-}
-
-}  // namespace
 
 // Records outlive the manager only at shutdown; they must not keep pointing at it.
 AudioManager::~AudioManager() {
     for (AudioObject* a : playingAudios) a->ForgetPlay();
+    context_.OnUpdate.RemoveOwner(this);
+    context_.settingData.OnRefreshSettingEvent.RemoveOwner(this);
 }
 
 void AudioManager::Init() {
-    GameManager* gm = GameManager::instance;
-    assert(gm && "the game manager creates the audio manager");
-    engine::GameObject& go = gm->gameObject().scene().CreateGameObject("AudioManager", &gm->transform());
-    gameObject = go;
-    gm->OnUpdate.Add([this] { OnUpdate(); }, this);
+    engine::GameObject& host = *context_.host;
+    gameObject = host.scene().CreateGameObject("AudioManager", &host.transform());
+    context_.OnUpdate.Add([this] { OnUpdate(); }, this);
+    context_.settingData.OnRefreshSettingEvent.Add([this] { RefreshVolume(); }, this);
 }
 
 void AudioManager::OnUpdate() {
@@ -75,14 +67,12 @@ void AudioManager::Play(AudioObject& audioObject) {
 void AudioManager::Play(AudioObject& audioObject, const std::string& clipPath,
                         std::function<void()> callback) {
     AudioObjectRef ref = audioObject.ref();
-    AssetsManager::LoadAssets<engine::AudioClip>(
+    context_.assets->LoadAssets<engine::AudioClip>(
         clipPath,
-        [ref, callback = std::move(callback)](std::shared_ptr<engine::AudioClip> clip) {
-            AudioObject* record = ref.get();
-            AudioManager* manager = Current();
-            if (record && manager) {
+        [this, ref, callback = std::move(callback)](std::shared_ptr<engine::AudioClip> clip) {
+            if (AudioObject* record = ref.get()) {
                 record->audioClip = std::move(clip);
-                manager->Play(*record);
+                Play(*record);
             }
             if (callback) callback();
         },
@@ -92,8 +82,7 @@ void AudioManager::Play(AudioObject& audioObject, const std::string& clipPath,
 void AudioManager::SetAudioDone(AudioObject& a) {
     std::erase(playingAudios, &a);
     if (engine::AudioSource* source = a.audioSource.get()) Free(*source);
-    if (a.pauseToken_ != 0 && GameManager::instance)
-        GameManager::instance->OnGameStateChange.Remove(a.pauseToken_);
+    if (a.pauseToken_ != 0) context_.OnGameStateChange.Remove(a.pauseToken_);
     a.ForgetPlay();
 }
 
@@ -126,9 +115,8 @@ void AudioManager::FadeOutAndFree(engine::Handle<engine::AudioSource> source, fl
             *s, [source] { return source->volume(); }, [source](float v) { source->SetVolume(v); }, 0.0f,
             seconds)
         .SetRealtime()
-        .OnComplete([source] {
-            AudioManager* manager = Current();
-            if (manager && source) manager->Free(*source);
+        .OnComplete([this, source] {
+            if (source) Free(*source);
         });
 }
 

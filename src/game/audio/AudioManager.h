@@ -11,6 +11,7 @@
 namespace splurge {
 
 class AudioObject;
+class GameContext;
 
 // Plays configured sounds on audio sources pooled on its own object (a child of the game manager's
 // object), watches them once per frame and takes the sources of finished sounds back. The pool
@@ -22,12 +23,15 @@ public:
     std::vector<AudioObject*> playingAudios;  // records take themselves out when destroyed
     std::vector<AudioObject*> doneAudios;     // found finished in the current frame
 
-    AudioManager() = default;
+    explicit AudioManager(GameContext& context) : context_(context) {}
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
     ~AudioManager();
 
-    // Creates the manager's object and follows the game manager's per-frame event.
+    GameContext& context() const { return context_; }
+
+    // Creates the manager's object and follows the game manager's per-frame event and the
+    // settings' refresh.
     void Init();
     // Advances every playing sound and stops the finished ones.
     void OnUpdate();
@@ -50,6 +54,8 @@ private:
     void ReleaseForRestart(AudioObject& audioObject);
     void FadeOutAndFree(engine::Handle<engine::AudioSource> source, float seconds);
     void Free(engine::AudioSource& source);
+
+    GameContext& context_;
 };
 
 }  // namespace splurge

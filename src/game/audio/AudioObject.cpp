@@ -4,18 +4,13 @@
 #include "engine/tween/TweenManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioObjectGroup.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/util/Expand.h"
 
 namespace splurge {
 namespace {
 
 constexpr float kMusicRefreshFactor = 0.7f;
-
-AudioManager* Manager() {
-    GameManager* gm = GameManager::instance;
-    return gm ? gm->audioManager.get() : nullptr;
-}
 
 }  // namespace
 
@@ -36,7 +31,7 @@ AudioObject::~AudioObject() {
 }
 
 void AudioObject::Release() {
-    if (AudioManager* manager = playingIn_ ? playingIn_ : Manager())
+    if (AudioManager* manager = playingIn_ ? playingIn_ : audioManager)
         manager->SetAudioDone(*this);
     else
         ForgetPlay();
@@ -68,16 +63,15 @@ void AudioObject::Play(float extraDelay) {
 // Hosted by the game manager's object, so that the wait outlives a hidden caller; it runs in game
 // time for sounds that follow the pause.
 void AudioObject::PlayAfter(float seconds) {
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
+    if (!audioManager) return;
     std::weak_ptr<AudioObject* const> self = self_;
-    gm->Invoke(engine::WaitForSeconds{seconds, !pauseOnGamePause}, [self] {
+    audioManager->context().Invoke(engine::WaitForSeconds{seconds, !pauseOnGamePause}, [self] {
         if (auto p = self.lock()) (*p)->DoPay();
     });
 }
 
 void AudioObject::DoPay() {
-    AudioManager* manager = Manager();
+    AudioManager* manager = audioManager;
     if (!manager || !HaveClip()) return;
     if (AudioObjectGroup* group = audioObjectGroup.get(); group && !group->CanPlay(*this)) return;
     if (isPlaying) {
@@ -89,7 +83,7 @@ void AudioObject::DoPay() {
     if (pauseOnGamePause) {
         if (pauseToken_ == 0) {
             std::weak_ptr<AudioObject* const> self = self_;
-            pauseToken_ = GameManager::instance->OnGameStateChange.Add([self] {
+            pauseToken_ = manager->context().OnGameStateChange.Add([self] {
                 if (auto p = self.lock()) (*p)->RefreshPauseState();
             });
         }
@@ -98,13 +92,14 @@ void AudioObject::DoPay() {
 }
 
 void AudioObject::InvokePlayByManager(AudioManager& manager, engine::AudioSource& source) {
+    audioManager = &manager;
     isPlayDone = false;
     playTimer = 0;
     manager.playingAudios.push_back(this);
     playingIn_ = &manager;
     audioSource = source;
     if (!audioClips.empty()) audioClip = Expand::GetRandom(audioClips, false);
-    const SettingData& settings = GameManager::instance->settingData;
+    const SettingData& settings = manager.context().settingData;
     const double setting = audioType == AudioType::Music ? settings.musicVolume : settings.soundVolume;
     source.SetClip(audioClip);
     source.SetVolume(volume * static_cast<float>(setting));
@@ -118,7 +113,7 @@ void AudioObject::InvokePlayByManager(AudioManager& manager, engine::AudioSource
 
 void AudioObject::Stop() {
     for (AudioObject& child : childAudioObjects) child.Stop();
-    AudioManager* manager = Manager();
+    AudioManager* manager = audioManager;
     if (!manager) {
         ForgetPlay();
         return;
@@ -128,9 +123,8 @@ void AudioObject::Stop() {
         if (fading_) return;
         fading_ = true;
         std::weak_ptr<AudioObject* const> self = self_;
-        stopFade_ = FadeTo(0, fadeStopTime, [self] {
-            AudioManager* m = Manager();
-            if (auto p = self.lock(); p && m) m->SetAudioDone(**p);
+        stopFade_ = FadeTo(0, fadeStopTime, [self, manager] {
+            if (auto p = self.lock()) manager->SetAudioDone(**p);
         });
         return;
     }
@@ -144,9 +138,8 @@ void AudioObject::SetSpeed(float value) {
 
 void AudioObject::RefreshVolume() {
     engine::AudioSource* source = audioSource.get();
-    GameManager* gm = GameManager::instance;
-    if (!source || !gm) return;
-    const SettingData& settings = gm->settingData;
+    if (!source || !audioManager) return;
+    const SettingData& settings = audioManager->context().settingData;
     const float setting = audioType == AudioType::Music
                               ? static_cast<float>(settings.musicVolume) * kMusicRefreshFactor
                               : static_cast<float>(settings.soundVolume);
@@ -155,11 +148,11 @@ void AudioObject::RefreshVolume() {
 
 void AudioObject::RefreshPauseState() {
     engine::AudioSource* source = audioSource.get();
-    GameManager* gm = GameManager::instance;
-    if (!source || !gm) return;
-    if (gm->currentGameState == GameState::Pause)
+    if (!source || !audioManager) return;
+    const GameState state = audioManager->context().currentGameState;
+    if (state == GameState::Pause)
         source->Pause();
-    else if (gm->currentGameState == GameState::Gaming && isPlaying)
+    else if (state == GameState::Gaming && isPlaying)
         source->UnPause();
 }
 
@@ -186,11 +179,6 @@ engine::Tween AudioObject::FadeTo(float target, float seconds, std::function<voi
         .OnComplete([self, callback = std::move(callback)] {
             if (self.lock() && callback) callback();
         });
-}
-
-void AudioObject::OnCloned(const engine::CloneMap& map) {
-    map.Remap(audioObjectGroup);
-    for (AudioObject& child : childAudioObjects) child.OnCloned(map);
 }
 
 }  // namespace splurge

@@ -9,6 +9,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/AudioLoopType.h"
 #include "game/audio/AudioType.h"
@@ -37,6 +38,7 @@ private:
 
 // The settings of a sound record, which copies take whole; the rest of a record is its playing state.
 struct AudioObjectSettings {
+    AudioManager* audioManager = nullptr;  // the manager that plays it; without one it plays nothing
     std::shared_ptr<engine::AudioClip> audioClip;
     std::vector<std::shared_ptr<engine::AudioClip>> audioClips;  // when not empty, each play picks one
     AudioLoopType loopType = AudioLoopType::NonLoop;
@@ -51,14 +53,34 @@ struct AudioObjectSettings {
     float fadeStopTime = 0;    // > 0: stopping fades out over this long
     float stereo = 0;
     std::vector<AudioObject> childAudioObjects;  // played and stopped with this one
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"audioManager", &AudioObjectSettings::audioManager},
+                          engine::Member{"audioClip", &AudioObjectSettings::audioClip},
+                          engine::Member{"audioClips", &AudioObjectSettings::audioClips},
+                          engine::Member{"loopType", &AudioObjectSettings::loopType},
+                          engine::Member{"audioType", &AudioObjectSettings::audioType},
+                          engine::Member{"speed", &AudioObjectSettings::speed},
+                          engine::Member{"volume", &AudioObjectSettings::volume},
+                          engine::Member{"pauseOnGamePause", &AudioObjectSettings::pauseOnGamePause},
+                          engine::Member{"dely", &AudioObjectSettings::dely},
+                          engine::Member{"audioObjectGroup", &AudioObjectSettings::audioObjectGroup},
+                          engine::Member{"customStartTime", &AudioObjectSettings::customStartTime},
+                          engine::Member{"customStopTime", &AudioObjectSettings::customStopTime},
+                          engine::Member{"fadeStopTime", &AudioObjectSettings::fadeStopTime},
+                          engine::Member{"stereo", &AudioObjectSettings::stereo},
+                          engine::Member{"childAudioObjects", &AudioObjectSettings::childAudioObjects}};
+    }
 };
 
 // A configured sound, held by value by the components that make it. Playing borrows a pooled audio
 // source from the AudioManager, which releases it when the sound has finished.
 //
 // A record's identity is its address: a copy takes the settings and starts idle, and destroying a
-// record that plays gives its source back and drops its pending delayed plays. Components that hold
-// records call OnCloned from their own OnCloned so that a copied group reference follows the copy.
+// record that plays gives its source back and drops its pending delayed plays. The settings are a
+// listed record, so that a component listing a record among its members has its group reference
+// follow a copy.
 class AudioObject : public AudioObjectSettings {
 public:
     engine::Handle<engine::AudioSource> audioSource;  // the borrowed source while playing
@@ -87,11 +109,9 @@ public:
     // Fades the fade factor to `target` over `seconds` of real time, then calls `callback`.
     void TweenAudioVolume(float target, float seconds, std::function<void()> callback);
 
-    // Starts this record on `source`; called by AudioManager::Play.
+    // Starts this record on `source`, and binds it to `manager`; called by AudioManager::Play.
     void InvokePlayByManager(AudioManager& manager, engine::AudioSource& source);
-    void OnCloned(const engine::CloneMap& map);
     AudioObjectRef ref() const { return AudioObjectRef(self_); }
-    float runtimeVolumeFactor() const { return runtimeVolume; }
 
 private:
     friend class AudioManager;

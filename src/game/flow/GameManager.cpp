@@ -3,14 +3,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/json/FieldAccess.h"
 #include "engine/render/Material.h"
-#include "engine/runtime/Engine.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/MainUI.h"
 #include "game/flow/MinGanCiManager.h"
 #include "game/flow/PauseMenu.h"
-#include "game/flow/ProcessState.h"
 #include "game/flow/SelectMode.h"
 #include "game/flow/TitlePanel.h"
 #include "game/lang/MutilangManager.h"
@@ -21,111 +21,85 @@
 #include "game/scatter/Behavior.h"
 #include "game/services/ADManagerTopOn.h"
 #include "game/services/AntiManager.h"
+#include "game/services/DeviceShake.h"
 #include "game/services/StatisticalSdkManager.h"
+#include "game/services/TCKButtonController.h"
 #include "game/shoot/ShootMode.h"
 #include "game/ui/UIManager.h"
 #include "game/util/Expand.h"
-#include "game/util/TCKButtonController.h"
 
 namespace splurge {
 
-GameManager* GameManager::instance = nullptr;
-
-GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
-GameManager::GameManager(const GameManager& o) : ComponentT(o), GameManagerSceneData(o) {}
 
 void GameManager::Init() {
-    instance = this;
-    ResetSceneCaches();
-    poolManager = std::make_unique<PoolManager>();
-    poolManager->Init();
-    poolManagerForClassList = std::make_unique<PoolManagerForClassList>();
-    poolManagerForClassList->Init();
-    SaveManager::Init();
-    audioManager = std::make_unique<AudioManager>();
-    audioManager->Init();
+    GameContext& ctx = *context_;
+    ctx.poolManager = MakeOwned<PoolManager>(ctx);
+    ctx.poolManager->Init();
+    ctx.poolManagerForClassList = MakeOwned<PoolManagerForClassList>();
+    ctx.poolManagerForClassList->Init();
+    ctx.save.Init();
+    ctx.audioManager->Init();
     if (uiManager) uiManager->Init();
-    adManager = std::make_unique<ADManagerTopOn>();
-    adManager->Init();
-    _antiManager = AntiManager::GetAntiManager(channel.channelId);
+    ctx.adManager = MakeOwned<ADManagerBase, ADManagerTopOn>(ctx);
+    ctx.adManager->Init();
+    _antiManager = AntiManager::GetAntiManager(ctx, ctx.channel.channelId);
     _antiManager->Init();
-    std::optional<SettingData> loaded = SaveManager::LoadObject<SettingData>("GameSetting", "Data");
-    StatisticalSdkManager::Init();
+    std::optional<SettingData> loaded = ctx.save.LoadObject<SettingData>("GameSetting", "Data");
+    ctx.analytics->Init(ctx.channel.channelId);
     engine::Input::Current().SetSimulateMouseWithTouches(true);
-    TCKButtonController::InstallHooks();
-    if (loaded) settingData = std::move(*loaded);
-    statistics = StatisticsData::Load();
-    settingData.ApplySetting(true);
+    ctx.touchButtons->InstallHooks();
+    ctx.settingData.OnRefreshSettingEvent.Add(
+        [&ctx] { ctx.deviceShake->SetCanShake(ctx.settingData.vibration); }, this);
+    if (loaded) engine::CopyFields(*loaded, ctx.settingData);
+    ctx.statistics.Load();
+    ctx.ApplySetting(true);
     engine::Time::Current().SetTimeScale(1);
-    MutilangManager::OnLanguageChange.Add([this] { RefreshLanguage(); }, this);
+    ctx.lang->OnLanguageChange.Add([this] { RefreshLanguage(); }, this);
     if (usefulAssets.iconPanel) usefulAssets.iconPanel->Show([this] { EndIconPanel(); });
     engine::Log::Info("初始化完成");
     Expand::SetRandomSeed(Expand::ToTimeStamp(engine::Clock::Current().Now()));
     Expand::SetRandomSeed2TrueRandom(Expand::ToTimeStamp(engine::Clock::Current().Now()));
-    minGanCiManager = std::make_unique<MinGanCiManager>();
-    minGanCiManager->Init();
+    ctx.minGanCiManager = MakeOwned<MinGanCiManager>();
+    ctx.minGanCiManager->Init(usefulAssets.minganci.get());
     if (titlePanel) titlePanel->gameObject().SetActive(false);
     if (shootMode) {
         shootMode->gameObject().SetActive(false);
         if (shootMode->shootUIGo) shootMode->shootUIGo->SetActive(false);
+        shootMode->OnGameEnded.Add([this] {
+            if (selectModePanel) selectModePanel->Show();
+        });
     }
+    ctx.desk.OnTap.Add([this] { OnClickButton(); }, this);
     for (std::size_t i = 0; i < moneyMats.size() && i < moneyTextures.size(); ++i)
         moneyMats[i]->mainTexture = moneyTextures[i];
-    adManager->LoadBannerAd();
-    adManager->ShowBanner();
+    ctx.adManager->LoadBannerAd();
+    ctx.adManager->ShowBanner();
 }
 
 void GameManager::BackToModeSelection() {
-    SaveStatistics();
+    GameContext& ctx = *context_;
+    ctx.statistics.Save();
     // Title sets the time scale back to 1 (the mode selection is shown over it), so that the blast
     // that sweeps the desk plays out.
     ChangeGameState(GameState::Title);
-    if (gameMode == 1) {
+    if (ctx.gameMode == GameMode::Scatter) {
         if (mainUI) mainUI->Close();
-        clickCount = 0;
+        ctx.desk.clickCount = 0;
         if (behavior) behavior->Clear();
-    } else if (gameMode == 2 && shootMode) {
-        CountSurvival(shootMode->time);
-        shootMode->EndGame();  // shows the mode selection itself
+    } else if (ctx.gameMode == GameMode::Shoot && shootMode) {
+        ctx.statistics.CountSurvival(shootMode->run.time);
+        shootMode->EndGame();  // the mode selection follows its end
         return;
     }
     if (selectModePanel) selectModePanel->Show();
 }
 
-void GameManager::CountKill() {
-    statistics.kills += 1;
-    statisticsChanged = true;
-}
-
-void GameManager::CountSurvival(float seconds) {
-    if (seconds > statistics.bestSurvivalTime) statistics.bestSurvivalTime = seconds;
-    statisticsChanged = true;
-    SaveStatistics();
-}
-
-void GameManager::SaveStatistics() {
-    if (!statisticsChanged) return;
-    statisticsChanged = false;
-    statistics.Save();
-}
-
 // A paused application may be killed without another word: what it saved must be in storage.
 void GameManager::OnApplicationPause(bool paused) {
     if (!paused) return;
-    SaveStatistics();
-    SaveManager::Flush();
-}
-
-std::string GameManager::LanguageId() const {
-    return runLanguage.empty() ? settingData.language : runLanguage;
-}
-
-void GameManager::SetLanguage(const std::string& id) {
-    runLanguage.clear();
-    settingData.language = id;
-    settingData.ApplySetting(true);
-    MutilangManager::LanguageChanged();
+    context_->statistics.Save();
+    context_->save.Flush();
 }
 
 void GameManager::RefreshLanguage() {
@@ -136,18 +110,17 @@ void GameManager::RefreshLanguage() {
 void GameManager::EndIconPanel() {
     if (selectModePanel) selectModePanel->Show();
     _antiManager->StartGame();
-    if (onlineConfig) onlineConfig->Init(channel.channelId, LanguageId());
+    if (onlineConfig) onlineConfig->Init(context_->channel.channelId, context_->LanguageId());
 }
 
 void GameManager::EnterGameMode(int index) {
-    gameMode = index;
-    clickCount = 0;
-    if (index == 2) {
-        statistics.gamesPlayed += 1;
-        statisticsChanged = true;
-        SaveStatistics();
+    GameContext& ctx = *context_;
+    ctx.gameMode = static_cast<GameMode>(index);
+    ctx.desk.clickCount = 0;
+    if (ctx.gameMode == GameMode::Shoot) {
+        ctx.statistics.CountGame();
         if (shootMode) shootMode->StartGame();
-    } else if (index == 1) {
+    } else if (ctx.gameMode == GameMode::Scatter) {
         ShowButtonModeTitle();
     }
 }
@@ -160,7 +133,7 @@ void GameManager::ShowButtonModeTitle() {
 }
 
 void GameManager::CheckAnti() {
-    antiManager = AntiManager::GetAntiManager(channel.channelId);
+    antiManager = AntiManager::GetAntiManager(*context_, context_->channel.channelId);
     antiManager->successEvent.Add([] {});
     antiManager->failEvent.Add([this](const std::string&) { antiManager->StartGame(); });
     antiManager->Init();
@@ -169,10 +142,8 @@ void GameManager::CheckAnti() {
 
 void GameManager::StartGame() {
     ChangeGameState(GameState::Gaming);
-    clickCount = 0;
-    statistics.gamesPlayed += 1;
-    statisticsChanged = true;
-    SaveStatistics();
+    context_->desk.clickCount = 0;
+    context_->statistics.CountGame();
     if (mainUI) {
         mainUI->Show(true, {});
         mainUI->RefreshMoney();
@@ -180,51 +151,31 @@ void GameManager::StartGame() {
 }
 
 void GameManager::OnClickButton() {
-    clickCount += 1;
-    if (gameMode == 1) {
-        statistics.notesThrown += 1;
-        statisticsChanged = true;
-    }
-    if (mainUI) mainUI->RefreshMoney();
+    if (context_->gameMode == GameMode::Scatter) context_->statistics.CountNote();
 }
 
 void GameManager::ResetGame() {
-    SaveStatistics();
+    GameContext& ctx = *context_;
+    ctx.statistics.Save();
     if (mainUI) mainUI->Close();
     ShowButtonModeTitle();
-    clickCount = 0;
+    ctx.desk.clickCount = 0;
     if (behavior) behavior->Clear();
 }
 
-void GameManager::ChangeGameState(GameState state) {
-    if (state == currentGameState) return;
-    engine::Time& time = engine::Time::Current();
-    if (state == GameState::Title || state == GameState::Gaming) time.SetTimeScale(1);
-    if (state == GameState::Pause) time.SetTimeScale(0);
-    currentGameState = state;
-    if (OnGameStateChange.HasHandlers()) OnGameStateChange.Raise();
-}
-
 void GameManager::Update() {
-    if (OnUpdate.HasHandlers()) OnUpdate.Raise();
+    GameContext& ctx = *context_;
+    if (ctx.OnUpdate.HasHandlers()) ctx.OnUpdate.Raise();
     // Button 4 pauses a game through its pause menu, so that the menu shows exactly while the game
     // is paused by it; elsewhere it toggles the state as before.
-    if (engine::Input::Current().GetMouseButtonDown(4) &&
-        !(PauseMenu::instance && PauseMenu::instance->OnPauseButton()))
-        ChangeGameState(currentGameState == GameState::Gaming ? GameState::Pause : GameState::Gaming);
-}
-
-engine::ContinuationId GameManager::StartCoroutine(engine::Coroutine coroutine) {
-    return engine::Continuations::Current().Start(gameObject(), std::move(coroutine));
-}
-
-engine::ContinuationId GameManager::Invoke(const engine::WaitForSeconds& wait, std::function<void()> then) {
-    return engine::Continuations::Current().Start(gameObject(), wait, std::move(then));
+    if (engine::Input::Current().GetMouseButtonDown(4) && !(pauseMenu && pauseMenu->OnPauseButton()))
+        ChangeGameState(ctx.currentGameState == GameState::Gaming ? GameState::Pause : GameState::Gaming);
 }
 
 void GameManager::OnDestroy() {
-    MutilangManager::OnLanguageChange.RemoveOwner(this);
-    if (instance == this) instance = nullptr;
+    if (context_->lang) context_->lang->OnLanguageChange.RemoveOwner(this);
+    context_->desk.OnTap.RemoveOwner(this);
+    context_->settingData.OnRefreshSettingEvent.RemoveOwner(this);
 }
 
 }  // namespace splurge

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Continuations.h"
 #include "engine/core/Handle.h"
-#include "game/flow/ChannelConfig.h"
-#include "game/flow/GameState.h"
-#include "game/flow/SettingData.h"
-#include "game/flow/StatisticsData.h"
+#include "engine/core/Members.h"
+#include "game/context/GameContext.h"
 #include "game/flow/UsefulAssets.h"
-#include "game/util/Callbacks.h"
 
 namespace engine {
 class Material;
@@ -20,29 +17,20 @@ class Texture2D;
 
 namespace splurge {
 
-class AudioManager;
-class UIManager;
-class PoolManager;
-class PoolManagerForClassList;
-class ADManagerBase;
-class TextTipPanel;
-class MinGanCiManager;
-class ShootMode;
 class AntiManager;
 class SelectMode;
 class TitlePanel;
 class MainUI;
 class Behavior;
+class ShootMode;
 class InterfaceToOnlineConfigMng;
+class PauseMenu;
+class UIManager;
 
-// What the scene gives the game manager, which copies (Instantiate) take whole; the managers and
-// the game's state are made by Init.
+// What the scene gives the game manager, which copies (Instantiate) take whole.
 struct GameManagerSceneData {
-    ChannelConfig channel;
     UsefulAssets usefulAssets;
-    engine::Handle<UIManager> uiManager;
-    engine::Handle<engine::GameObject> mainCanvas;
-    engine::Handle<TextTipPanel> textTipPanel;  // the scene's tip panel, called by the money-scatter mode
+    engine::Handle<UIManager> uiManager;  // registered in the context by Init
     std::vector<PayData> systemPayDatas;
     PayData baipiaoData;
     engine::Handle<ShootMode> shootMode;
@@ -53,77 +41,66 @@ struct GameManagerSceneData {
     engine::Handle<MainUI> mainUI;
     engine::Handle<Behavior> behavior;
     engine::Handle<InterfaceToOnlineConfigMng> onlineConfig;  // only when an online address is configured
-    std::string runLanguage;  // the language chosen for this run (command line); "" for the settings'
-    engine::Handle<engine::GameObject> fpsDisplay;  // the frame-time read-out, shown by the setting
+    engine::Handle<PauseMenu> pauseMenu;                      // takes pointer button 4 in a game
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"usefulAssets", &GameManagerSceneData::usefulAssets},
+                          engine::Member{"uiManager", &GameManagerSceneData::uiManager},
+                          engine::Member{"systemPayDatas", &GameManagerSceneData::systemPayDatas},
+                          engine::Member{"baipiaoData", &GameManagerSceneData::baipiaoData},
+                          engine::Member{"shootMode", &GameManagerSceneData::shootMode},
+                          engine::Member{"moneyMats", &GameManagerSceneData::moneyMats},
+                          engine::Member{"moneyTextures", &GameManagerSceneData::moneyTextures},
+                          engine::Member{"selectModePanel", &GameManagerSceneData::selectModePanel},
+                          engine::Member{"titlePanel", &GameManagerSceneData::titlePanel},
+                          engine::Member{"mainUI", &GameManagerSceneData::mainUI},
+                          engine::Member{"behavior", &GameManagerSceneData::behavior},
+                          engine::Member{"onlineConfig", &GameManagerSceneData::onlineConfig},
+                          engine::Member{"pauseMenu", &GameManagerSceneData::pauseMenu}};
+    }
 };
 
-// The root of the game: runs the start-up sequence when it is created, keeps the game state, the
-// chosen mode, the cost offer in force and the tap counter, and is how every part reaches the
-// managers.
+// The root of the game: runs the start-up sequence when it is created, creating the managers into
+// the run's context, and drives the game flow: the splash, the modes, the title and the desk toy's
+// game. The session's state (game state, mode, offer and taps) is the context's.
 class GameManager final : public engine::ComponentT<GameManager>, public GameManagerSceneData {
 public:
-    GameManager();
+    using Definition = GameManagerSceneData;
+    explicit GameManager(GameContext& context) : context_(&context) {}
+    GameManager(const GameManager& o) : ComponentT(o), GameManagerSceneData(o), context_(o.context_) {}
     ~GameManager() override;
-    GameManager(const GameManager& o);
 
-    static GameManager* instance;
-
-    SettingData settingData;
-    std::unique_ptr<AudioManager> audioManager;
-    std::unique_ptr<PoolManager> poolManager;
-    std::unique_ptr<PoolManagerForClassList> poolManagerForClassList;
-    std::unique_ptr<ADManagerBase> adManager;
-    VoidNullFunction OnUpdate;
-    VoidNullFunction OnGameStateChange;
-    PayData currentPay;
-    std::unique_ptr<MinGanCiManager> minGanCiManager;
-    int gameMode = 0;
     std::shared_ptr<AntiManager> _antiManager;
-    GameState currentGameState = GameState::Null;
     std::shared_ptr<AntiManager> antiManager;
-    int clickCount = 0;
-    StatisticsData statistics;
+
+    GameContext& context() const { return *context_; }
 
     void Init();
     void EnterGameMode(int index);
-    void ChangeGameState(GameState state);
+    void ChangeGameState(GameState state) { context_->ChangeGameState(state); }
     void ShowButtonModeTitle();
     void CheckAnti();
     void StartGame();
+    // The desk counter's tap: counts a thrown note.
     void OnClickButton();
     void ResetGame();
 
     // Ends the game being played (from the pause menu) and shows the mode selection.
     void BackToModeSelection();
-    // Writes the statistics when they changed since they were last written.
-    void SaveStatistics();
-    // The shooting mode's part of the statistics: a kill, and the time a game survived.
-    void CountKill();
-    void CountSurvival(float seconds);
-
-    // The language id in force: the run's own, else the settings record's.
-    std::string LanguageId() const;
-    // The player chose a language: stored in the settings, in force for this run too, and every
-    // text on screen follows.
-    void SetLanguage(const std::string& id);
-
-    // Timed continuations hosted by the game manager's object, so they keep running while the
-    // caller's own object is hidden.
-    engine::ContinuationId StartCoroutine(engine::Coroutine coroutine);
-    engine::ContinuationId Invoke(const engine::WaitForSeconds& wait, std::function<void()> then);
 
     void Awake() override { Init(); }
     void Update() override;  // the per-frame step
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override { SaveStatistics(); }
+    void OnApplicationQuit() override { context_->statistics.Save(); }
 
 private:
     void EndIconPanel();
     // Texts the game composes (the offer, the counter) in the language now chosen.
     void RefreshLanguage();
 
-    bool statisticsChanged = false;
+    GameContext* context_;
 };
 
 }  // namespace splurge

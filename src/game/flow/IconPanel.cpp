@@ -2,23 +2,21 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 
 namespace splurge {
-
-bool IconPanel::alreadyShow = false;
 
 void IconPanel::Show(std::function<void()> callback) {
     closeCallBack.Clear();
     if (callback) closeCallBack.Add(std::move(callback));
-    if (alreadyShow) {
+    if (context_->splashShown) {
         if (closeCallBack.HasHandlers()) closeCallBack.Raise();
         return;
     }
-    alreadyShow = true;
+    context_->splashShown = true;
     gameObject().SetActive(true);
     // The sequence is hosted by the game manager: the splash object itself goes off at its end.
-    GameManager::instance->StartCoroutine(Sequence());
+    context_->StartCoroutine(Sequence());
     if (anim) anim->SetSpeed(0);
 }
 
@@ -31,10 +29,6 @@ engine::Coroutine IconPanel::Sequence() {
     if (!self) co_return;
     gameObject().SetActive(false);
     if (closeCallBack.HasHandlers()) closeCallBack.Raise();
-}
-
-void IconPanel::OnCloned(const engine::CloneMap& map) {
-    map.Remap(anim);
 }
 
 }  // namespace splurge

@@ -8,8 +8,8 @@
 #include "engine/text/Format.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITweens.h"
+#include "game/context/GameContext.h"
 #include "game/flow/GameManager.h"
-#include "game/lang/MutilangManager.h"
 #include "game/lang/WordJoin.h"
 
 namespace splurge {
@@ -28,18 +28,18 @@ std::string Grouped(int64_t dollars) {
 
 }  // namespace
 
-std::string MainUI::MoneyText(int32_t taps) {
+std::string MainUI::MoneyText(int32_t taps, const std::string& languageId) {
     // Ten-thousands (万) and hundred-millions (亿) are Chinese units; other languages count dollars.
-    if (MutilangManager::LanguageId() != "cn") return "$" + Grouped(static_cast<int64_t>(taps) * 10000);
+    if (languageId != "cn") return "$" + Grouped(static_cast<int64_t>(taps) * 10000);
     if (taps <= 10000) return "$" + engine::ToString(taps) + "万";
     return "$" + engine::ToString(static_cast<double>(taps) / 10000) + "亿";
 }
 
-std::string MainUI::CostText(const PayData& offer, int32_t taps) {
+std::string MainUI::CostText(const PayData& offer, int32_t taps, const std::string& languageId) {
     // A product beyond the float range counts as the largest finite one, never "Infinity".
     const float cost = std::clamp(offer.price * static_cast<float>(taps), -std::numeric_limits<float>::max(),
                                   std::numeric_limits<float>::max());
-    return JoinWords({offer.message, engine::ToString(cost, "0.##"), offer.unit});
+    return JoinWords(languageId, {offer.message, engine::ToString(cost, "0.##"), offer.unit});
 }
 
 void MainUI::Show(bool, const std::vector<std::any>& args) {
@@ -64,10 +64,10 @@ void MainUI::Close() {
 }
 
 void MainUI::RefreshMoney() {
-    const GameManager& gm = *GameManager::instance;
+    const DeskCounter& desk = context().desk;
     if (!price || !pay) return;
-    price->SetText(MoneyText(gm.clickCount));
-    pay->SetText(CostText(gm.currentPay, gm.clickCount));
+    price->SetText(MoneyText(desk.clickCount, context().LanguageId()));
+    pay->SetText(CostText(desk.currentPay, desk.clickCount, context().LanguageId()));
     // A new pulse replaces the running one, so that quick taps do not pile up competing tweens.
     engine::TweenManager& tweens = engine::TweenManager::Current();
     engine::RectTransform& moneyRect = price->rectTransform();
@@ -83,21 +83,21 @@ void MainUI::RefreshMoney() {
 }
 
 void MainUI::OnClickBack() {
-    GameManager::instance->ResetGame();
+    if (gameManager) gameManager->ResetGame();
+}
+
+void MainUI::Awake() {
+    context().desk.OnTap.Add([this] { RefreshMoney(); }, this);
+}
+
+void MainUI::OnDestroy() {
+    context().desk.OnTap.RemoveOwner(this);
 }
 
 void MainUI::StopSlides() {
     engine::TweenManager& tweens = engine::TweenManager::Current();
     tweens.Kill(*left);
     tweens.Kill(*right);
-}
-
-void MainUI::OnCloned(const engine::CloneMap& map) {
-    UIPanelBase::OnCloned(map);
-    map.Remap(left);
-    map.Remap(right);
-    map.Remap(price);
-    map.Remap(pay);
 }
 
 }  // namespace splurge

@@ -1,6 +1,6 @@
 #include "game/flow/MinGanCiManager.h"
 
-#include "game/flow/GameManager.h"
+#include "engine/assets/TextAsset.h"
 
 namespace splurge {
 namespace {
@@ -15,10 +15,8 @@ std::string Lowered(std::string_view text) {
 
 }  // namespace
 
-void MinGanCiManager::Init() {
-    const GameManager* gm = GameManager::instance;
-    const auto& asset = gm ? gm->usefulAssets.minganci : nullptr;
-    minganciHash = Cut(asset ? std::string_view(asset->text()) : std::string_view());
+void MinGanCiManager::Init(const engine::TextAsset* minganci) {
+    minganciHash = Cut(minganci ? std::string_view(minganci->text()) : std::string_view());
 }
 
 bool MinGanCiManager::InMinGanCi(std::string_view str) const {

@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class TextAsset;
+}
+
 namespace splurge {
 
 // Screens custom offers against the sensitive-word list, one entry a line of the shared-asset
@@ -12,8 +16,8 @@ class MinGanCiManager {
 public:
     std::vector<std::string> minganciHash;  // the entries in file order
 
-    // Reads the word list of the game manager's shared assets.
-    void Init();
+    // Reads the word list (the game manager's shared asset); none gives the one empty entry.
+    void Init(const engine::TextAsset* minganci);
     // True when a listed word contains `str` or `str` contains a listed word, Latin letters in
     // either case; empty entries list no word.
     bool InMinGanCi(std::string_view str) const;

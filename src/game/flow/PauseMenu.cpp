@@ -3,10 +3,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/context/GameContext.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainUI.h"
-#include "game/services/ADManagerBase.h"
 #include "game/shoot/ShootMode.h"
+#include "game/ui/PausePanel.h"
 #include "game/ui/QuitConfirm.h"
 #include "game/ui/UIManager.h"
 
@@ -15,50 +16,41 @@ namespace {
 
 const std::string kPausePanel = "PausePanel";
 
-bool IsShown(const std::string& name) {
-    UIManager* ui = UIManager::instance;
+}  // namespace
+
+bool PauseMenu::paused() const {
+    return context_->pauseMenuOpen;
+}
+
+bool PauseMenu::IsShown(const std::string& name) const {
+    UIManager* ui = context_->uiManager.get();
     if (!ui) return false;
     auto found = ui->panelDic.find(name);
     return found != ui->panelDic.end() && found->second && found->second->IsOpen();
 }
 
-void CloseIfShown(const std::string& name) {
-    if (IsShown(name)) UIManager::instance->CloseUIByName(name);
+void PauseMenu::CloseIfShown(const std::string& name) {
+    if (IsShown(name)) context_->uiManager->CloseUIByName(name);
 }
 
-}  // namespace
-
-PauseMenu* PauseMenu::instance = nullptr;
-
-void PauseMenu::Awake() {
-    instance = this;
-}
-
-void PauseMenu::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
-bool PauseMenu::InGame() {
-    const GameManager* gm = GameManager::instance;
+bool PauseMenu::InGame() const {
+    const GameManager* gm = gameManager.get();
     if (!gm) return false;
-    if (gm->gameMode == 1) return gm->mainUI && gm->mainUI->gameObject().activeSelf();
-    if (gm->gameMode == 2)
+    if (context_->gameMode == GameMode::Scatter) return gm->mainUI && gm->mainUI->gameObject().activeSelf();
+    if (context_->gameMode == GameMode::Shoot)
         return gm->shootMode && gm->shootMode->gameObject().activeSelf() && !gm->shootMode->isGameOver;
     return false;
 }
 
 void PauseMenu::OnApplicationPause(bool paused) {
-    const GameManager* gm = GameManager::instance;
-    if (paused && gm && gm->gameMode == 2 && gm->currentGameState == GameState::Gaming && InGame()) Pause();
+    if (paused && context_->gameMode == GameMode::Shoot && context_->currentGameState == GameState::Gaming &&
+        InGame())
+        Pause();
 }
 
-bool PauseMenu::VideoShowing() {
-    const GameManager* gm = GameManager::instance;
-    return gm && gm->adManager && gm->adManager->isVideoShowing();
-}
-
-bool PauseMenu::ConfirmationUp() {
-    return UIManager::instance && UIManager::instance->panelDic.contains("CommonConfirmPanel");
+bool PauseMenu::ConfirmationUp() const {
+    const UIManager* ui = context_->uiManager.get();
+    return ui && ui->panelDic.contains("CommonConfirmPanel");
 }
 
 bool PauseMenu::OnBack() {
@@ -70,47 +62,57 @@ bool PauseMenu::OnBack() {
 bool PauseMenu::OnPauseButton() {
     // A game neither pauses nor goes on under a confirmation (the quit question asked from the menu,
     // a compliance notice): it is answered first.
-    if (ConfirmationUp() && (paused_ || InGame())) return true;
-    if (paused_) {
+    if (ConfirmationUp() && (paused() || InGame())) return true;
+    if (paused()) {
         Resume();
         return true;
     }
-    const GameManager* gm = GameManager::instance;
-    if (!gm || gm->currentGameState != GameState::Gaming || !InGame()) return false;
-    if (!VideoShowing()) Pause();
+    if (context_->currentGameState != GameState::Gaming || !InGame()) return false;
+    if (!context_->videoShowing) Pause();
     return true;
 }
 
 void PauseMenu::Pause() {
-    GameManager* gm = GameManager::instance;
-    if (paused_ || !gm || !UIManager::instance) return;
-    paused_ = true;
-    gm->ChangeGameState(GameState::Pause);
-    UIManager::instance->ShowUIPanel(kPausePanel, nullptr, {});
+    UIManager* ui = context_->uiManager.get();
+    if (paused() || !gameManager || !ui) return;
+    context_->pauseMenuOpen = true;
+    context_->ChangeGameState(GameState::Pause);
+    engine::Handle<PauseMenu> self(this);
+    ui->ShowUIPanel(kPausePanel, [self](UIPanelBase& shown) {
+        auto* panel = dynamic_cast<PausePanel*>(&shown);
+        if (!panel || !self) return;
+        auto call = [self](void (PauseMenu::*action)()) {
+            return [self, action] {
+                if (self) (self.get()->*action)();
+            };
+        };
+        panel->actions = {call(&PauseMenu::Resume), call(&PauseMenu::OpenSettings), call(&PauseMenu::Home),
+                          call(&PauseMenu::Quit)};
+    });
 }
 
 void PauseMenu::Resume() {
-    if (!paused_) return;
-    paused_ = false;
+    if (!paused()) return;
+    context_->pauseMenuOpen = false;
     CloseIfShown("SettingsPanel");
     CloseIfShown(kPausePanel);
-    if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
+    context_->ChangeGameState(GameState::Gaming);
 }
 
 void PauseMenu::OpenSettings() {
-    if (UIManager::instance) UIManager::instance->ShowUIPanel("SettingsPanel", nullptr, {});
+    if (UIManager* ui = context_->uiManager.get()) ui->ShowUIPanel("SettingsPanel", nullptr, {});
 }
 
 void PauseMenu::Home() {
-    if (!paused_) return;
-    paused_ = false;
+    if (!paused()) return;
+    context_->pauseMenuOpen = false;
     CloseIfShown("SettingsPanel");
     CloseIfShown(kPausePanel);
-    if (GameManager::instance) GameManager::instance->BackToModeSelection();
+    if (gameManager) gameManager->BackToModeSelection();
 }
 
 void PauseMenu::Quit() {
-    if (QuitConfirm::instance) QuitConfirm::instance->Request();
+    if (quitConfirm) quitConfirm->Request();
 }
 
 }  // namespace splurge

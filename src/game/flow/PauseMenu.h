@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace splurge {
+
+class GameContext;
+class GameManager;
+class QuitConfirm;
 
 // The pause menu of a running game: the back key (Escape) or pointer button 4 pauses the game
 // (GameState.Pause) and shows "PausePanel"; resume (or the key or button again) goes back to
@@ -11,7 +18,10 @@ namespace splurge {
 // under a confirmation.
 class PauseMenu final : public engine::ComponentT<PauseMenu> {
 public:
-    static PauseMenu* instance;
+    explicit PauseMenu(GameContext& context) : context_(&context) {}
+
+    engine::Handle<GameManager> gameManager;  // the game it pauses
+    engine::Handle<QuitConfirm> quitConfirm;
 
     // The back key: true when the menu took it (so it does not ask to quit).
     bool OnBack();
@@ -23,23 +33,21 @@ public:
     void OpenSettings();
     void Home();
     void Quit();
-    bool paused() const { return paused_; }
+    bool paused() const;
 
     // Losing the window's focus (or the phone's app going to the background) pauses a running
     // shooting game, which runs on without the player otherwise.
     void OnApplicationPause(bool paused) override;
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     // A desk game or a shooting game is being played.
-    static bool InGame();
-    // A rewarded video covers the game.
-    static bool VideoShowing();
+    bool InGame() const;
     // A confirmation panel is up or on its way.
-    static bool ConfirmationUp();
+    bool ConfirmationUp() const;
+    bool IsShown(const std::string& name) const;
+    void CloseIfShown(const std::string& name);
 
-    bool paused_ = false;
+    GameContext* context_;
 };
 
 }  // namespace splurge

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UITweens.h"
+#include "game/context/GameContext.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/UIManager.h"
 
@@ -46,12 +47,12 @@ void SelectMode::Close() {
 }
 
 void SelectMode::Select(int index) {
-    GameManager::instance->EnterGameMode(index);
+    if (gameManager) gameManager->EnterGameMode(index);
     Close();
 }
 
 void SelectMode::ShowPanel(const std::string& name) {
-    if (UIManager::instance) UIManager::instance->ShowUIPanel(name, nullptr, {});
+    if (UIManager* ui = context_->uiManager.get()) ui->ShowUIPanel(name, nullptr, {});
 }
 
 void SelectMode::StopTweens() {
@@ -59,12 +60,6 @@ void SelectMode::StopTweens() {
     tweens.Kill(*leftMode);
     tweens.Kill(*rightMode);
     tweens.Kill(*canvasGroup);
-}
-
-void SelectMode::OnCloned(const engine::CloneMap& map) {
-    map.Remap(leftMode);
-    map.Remap(rightMode);
-    map.Remap(canvasGroup);
 }
 
 }  // namespace splurge

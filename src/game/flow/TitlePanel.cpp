@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
+#include "game/context/GameContext.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MinGanCiManager.h"
 #include "game/flow/SelectMode.h"
@@ -24,16 +25,16 @@ constexpr float kLeftOut = -500, kLeftIn = 500;
 constexpr float kRightOut = 2000, kRightIn = -50;
 constexpr float kSlideSeconds = 0.3f;
 
-// A built-in offer in the player's language: its message and unit are keys of the language table.
-PayData InPlayerLanguage(const PayData& offer) {
-    return {MutilangManager::GetMuti(offer.message), offer.price, MutilangManager::GetMuti(offer.unit)};
-}
-
 }  // namespace
 
-std::string TitlePanel::OfferText(const PayData& offer) {
-    return MutilangManager::GetMuti("但代价是") + ":\n" +
-           JoinWords({offer.message, engine::ToString(offer.price), offer.unit});
+PayData TitlePanel::InPlayerLanguage(const PayData& offer) const {
+    MutilangManager& lang = *context().lang;
+    return {lang.GetMuti(offer.message), offer.price, lang.GetMuti(offer.unit)};
+}
+
+std::string TitlePanel::OfferText(const PayData& offer) const {
+    return context().lang->GetMuti("但代价是") + ":\n" +
+           JoinWords(context().LanguageId(), {offer.message, engine::ToString(offer.price), offer.unit});
 }
 
 float TitlePanel::ReadPrice(const std::string& text) {
@@ -62,32 +63,32 @@ void TitlePanel::Close() {
 }
 
 void TitlePanel::Back() {
-    if (GameManager::instance && GameManager::instance->selectModePanel)
-        GameManager::instance->selectModePanel->Show();
+    if (gameManager && gameManager->selectModePanel) gameManager->selectModePanel->Show();
     Close();
 }
 
 void TitlePanel::GetRandomPay() {
-    GameManager& gm = *GameManager::instance;
-    if (gm.systemPayDatas.empty()) return;
-    offerSource = Expand::GetRandom(gm.systemPayDatas, false);
+    if (!gameManager || gameManager->systemPayDatas.empty()) return;
+    PayData& currentPay = context().desk.currentPay;
+    offerSource = Expand::GetRandom(gameManager->systemPayDatas, false);
     offerKind = OfferKind::Drawn;
-    gm.currentPay = InPlayerLanguage(offerSource);
-    if (payText) payText->SetText(OfferText(gm.currentPay));
+    currentPay = InPlayerLanguage(offerSource);
+    if (payText) payText->SetText(OfferText(currentPay));
 }
 
 void TitlePanel::GetFreePay() {
-    GameManager& gm = *GameManager::instance;
-    offerSource = gm.baipiaoData;
+    if (!gameManager) return;
+    PayData& currentPay = context().desk.currentPay;
+    offerSource = gameManager->baipiaoData;
     offerKind = OfferKind::Free;
-    gm.currentPay = InPlayerLanguage(gm.baipiaoData);
-    if (payText) payText->SetText(gm.currentPay.message);
+    currentPay = InPlayerLanguage(offerSource);
+    if (payText) payText->SetText(currentPay.message);
 }
 
 void TitlePanel::RefreshLanguage() {
-    GameManager& gm = *GameManager::instance;
-    if (offerKind != OfferKind::Custom) gm.currentPay = InPlayerLanguage(offerSource);
-    const std::string text = offerKind == OfferKind::Free ? gm.currentPay.message : OfferText(gm.currentPay);
+    PayData& currentPay = context().desk.currentPay;
+    if (offerKind != OfferKind::Custom) currentPay = InPlayerLanguage(offerSource);
+    const std::string text = offerKind == OfferKind::Free ? currentPay.message : OfferText(currentPay);
     if (!titleText.empty()) titleText = text;
     if (payText) payText->SetText(text);
 }
@@ -120,14 +121,14 @@ void TitlePanel::ComfirmCustom() {
     const std::string messageText = message ? message->text() : "";
     const std::string priceText = price ? price->text() : "";
     const std::string unitText = unit ? unit->text() : "";
-    const MinGanCiManager* words = GameManager::instance->minGanCiManager.get();
+    const MinGanCiManager* words = context().minGanCiManager.get();
     if (messageText.empty()) return ShowTip("请输入代价");
     if (priceText.empty()) return ShowTip("请输入数量");
     if (unitText.empty()) return ShowTip("请输入单位");
     if (words && words->InMinGanCi(messageText)) return ShowTip("代价包含敏感词汇");
     if (words && words->InMinGanCi(unitText)) return ShowTip("单位包含敏感词汇");
     RefreshCustomPreview();
-    GameManager::instance->currentPay = customPayData;
+    context().desk.currentPay = customPayData;
     offerKind = OfferKind::Custom;
     titleText = OfferText(customPayData);
     if (payText) payText->SetText(titleText);
@@ -147,7 +148,7 @@ void TitlePanel::CloseCustom() {
 }
 
 void TitlePanel::StartGame() {
-    GameManager::instance->StartGame();
+    if (gameManager) gameManager->StartGame();
     Close();
 }
 
@@ -178,21 +179,8 @@ void TitlePanel::SetInteractable(bool on) {
 }
 
 void TitlePanel::ShowTip(const char* key) {
-    if (UIManager::instance)
-        UIManager::instance->ShowUIPanel("TextTipPanel", nullptr, {MutilangManager::GetMuti(key)});
-}
-
-void TitlePanel::OnCloned(const engine::CloneMap& map) {
-    UIPanelBase::OnCloned(map);
-    map.Remap(left);
-    map.Remap(right);
-    map.Remap(mutiApp);
-    map.Remap(payText);
-    map.Remap(custom);
-    map.Remap(message);
-    map.Remap(price);
-    map.Remap(unit);
-    map.Remap(customText);
+    if (UIManager* ui = context().uiManager.get())
+        ui->ShowUIPanel("TextTipPanel", nullptr, {context().lang->GetMuti(key)});
 }
 
 }  // namespace splurge

@@ -2,21 +2,28 @@
 
 #include <any>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/flow/GameState.h"
+#include "game/context/DeskCounter.h"
 #include "game/ui/UIPanelBase.h"
 
 namespace splurge {
+
+class GameManager;
 
 // The title panel of the money-scatter mode: the cost offer in force, which the player may redraw,
 // swap for the free offer or type in; its start button begins the desk toy.
 class TitlePanel final : public engine::ComponentT<TitlePanel, UIPanelBase> {
 public:
+    using ComponentT::ComponentT;
+
+    engine::Handle<GameManager> gameManager;       // its offers; it starts the game
     engine::Handle<engine::RectTransform> left;    // slides in from the left
     engine::Handle<engine::RectTransform> right;   // slides in from the right
     engine::Handle<engine::GameObject> mutiApp;    // the app recommendation placed on the title
@@ -28,7 +35,7 @@ public:
     engine::Handle<engine::Text> customText;  // the editor's preview
 
     // "但代价是" in the player's language, ":\n", then message, price (general number text) and unit.
-    static std::string OfferText(const PayData& offer);
+    std::string OfferText(const PayData& offer) const;
     // A typed price as a 32-bit float: 0 for a text that is not a number or not finite, so that the
     // counter never shows NaN.
     static float ReadPrice(const std::string& text);
@@ -47,8 +54,6 @@ public:
     // The offer in force and the title's text in the language now chosen.
     void RefreshLanguage();
 
-    void OnCloned(const engine::CloneMap& map) override;
-
 private:
     // Puts the two blocks off screen and slides them to their rest places.
     void SlideIn();
@@ -57,6 +62,8 @@ private:
     // it was shown again.
     void StopSlides();
     void ShowTip(const char* key);
+    // A built-in offer in the player's language: its message and unit are keys of the language table.
+    PayData InPlayerLanguage(const PayData& offer) const;
     // A closing title takes no further clicks: starting and going back at once would leave the
     // counter and the mode selection both up. Through the panel's canvas group, when it has one.
     void SetInteractable(bool on);
@@ -67,6 +74,22 @@ private:
     PayData offerSource;  // the drawn or free offer as the designer data gives it (table keys)
     OfferKind offerKind = OfferKind::Drawn;
     std::string titleText;  // what the title showed before the editor's preview took it over
+
+public:
+    using Definition = TitlePanel;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"gameManager", &TitlePanel::gameManager},
+                          engine::Member{"left", &TitlePanel::left},
+                          engine::Member{"right", &TitlePanel::right},
+                          engine::Member{"mutiApp", &TitlePanel::mutiApp},
+                          engine::Member{"payText", &TitlePanel::payText},
+                          engine::Member{"custom", &TitlePanel::custom},
+                          engine::Member{"message", &TitlePanel::message},
+                          engine::Member{"price", &TitlePanel::price},
+                          engine::Member{"unit", &TitlePanel::unit},
+                          engine::Member{"customText", &TitlePanel::customText}};
+    }
 };
 
 }  // namespace splurge

@@ -4,6 +4,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "game/audio/AudioObject.h"
 #include "game/flow/IconPanel.h"
 
@@ -16,6 +17,14 @@ struct UsefulAssets {
     engine::Handle<IconPanel> iconPanel;
     std::shared_ptr<engine::TextAsset> minganci;
     AudioObject buttonClickCommon;
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"langAsset", &UsefulAssets::langAsset},
+                          engine::Member{"iconPanel", &UsefulAssets::iconPanel},
+                          engine::Member{"minganci", &UsefulAssets::minganci},
+                          engine::Member{"buttonClickCommon", &UsefulAssets::buttonClickCommon}};
+    }
 };
 
 }  // namespace splurge

@@ -6,16 +6,16 @@
 namespace splurge {
 
 void MultilangGameObject::OnEnable() {
-    MutilangManager::OnLanguageChange.Add([this] { Refresh(); }, this);
+    lang_->OnLanguageChange.Add([this] { Refresh(); }, this);
     Refresh();
 }
 
 void MultilangGameObject::OnDisable() {
-    MutilangManager::OnLanguageChange.RemoveOwner(this);
+    lang_->OnLanguageChange.RemoveOwner(this);
 }
 
 void MultilangGameObject::Refresh() {
-    const std::string language = MutilangManager::LanguageId();
+    const std::string language = lang_->LanguageId();
     bool matched = false;
     for (const MultilangGameObjectItem& item : mutilangGameObjectItems) {
         const bool current = item.language == language;
@@ -23,11 +23,6 @@ void MultilangGameObject::Refresh() {
         if (item.obj) item.obj->SetActive(current);
     }
     if (other) other->SetActive(!matched);
-}
-
-void MultilangGameObject::OnCloned(const engine::CloneMap& map) {
-    for (MultilangGameObjectItem& item : mutilangGameObjectItems) map.Remap(item.obj);
-    map.Remap(other);
 }
 
 }  // namespace splurge

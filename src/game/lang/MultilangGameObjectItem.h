@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 
 namespace splurge {
 
@@ -11,6 +12,12 @@ namespace splurge {
 struct MultilangGameObjectItem {
     std::string language;
     engine::Handle<engine::GameObject> obj;
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"language", &MultilangGameObjectItem::language},
+                          engine::Member{"obj", &MultilangGameObjectItem::obj}};
+    }
 };
 
 }  // namespace splurge

@@ -5,28 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonReader.h"
 #include "engine/text/Format.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/util/Expand.h"
 
 namespace splurge {
-
-std::unordered_map<std::string, std::string> MutilangManager::LangConfigDic;
-VoidNullFunction MutilangManager::OnLanguageChange;
-int MutilangManager::languageVersion = 0;
-
 namespace {
-
-// The asset the column was read from. A different asset (a new game in the same process) is a new
-// run, so its column is read afresh.
-std::weak_ptr<engine::TextAsset> loadedAsset;
-
-std::shared_ptr<engine::TextAsset> TableAsset() {
-    return GameManager::instance ? GameManager::instance->usefulAssets.langAsset : nullptr;
-}
-
-bool SameAsset(const std::weak_ptr<engine::TextAsset>& a, const std::shared_ptr<engine::TextAsset>& b) {
-    return !a.owner_before(b) && !b.owner_before(a);
-}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return;
@@ -132,18 +115,18 @@ struct MutilangManager::Resolution {
 };
 
 void MutilangManager::Init() {
-    std::shared_ptr<engine::TextAsset> asset = TableAsset();
-    LangConfigDic = ReadColumn(asset.get(), LanguageId());
-    loadedAsset = asset;
+    LangConfigDic = ReadColumn(table_.get(), LanguageId());
 }
 
-std::string MutilangManager::LanguageId() {
-    return GameManager::instance ? GameManager::instance->LanguageId() : "cn";
+std::string MutilangManager::LanguageId() const {
+    return context_.LanguageId();
 }
 
-void MutilangManager::ForceReload() {
-    LangConfigDic.clear();
-    loadedAsset.reset();
+void MutilangManager::SetLanguage(const std::string& id) {
+    context_.runLanguage.clear();
+    context_.settingData.language = id;
+    context_.ApplySetting(true);
+    LanguageChanged();
 }
 
 void MutilangManager::LanguageChanged() {
@@ -161,7 +144,7 @@ std::string MutilangManager::GetMuti(std::string_view key, const std::vector<std
 std::string MutilangManager::Lookup(std::string_view key, const std::vector<std::string>& args,
                                     Resolution& state) {
     if (key.empty()) return {};
-    if (LangConfigDic.empty() || !SameAsset(loadedAsset, TableAsset())) Init();
+    if (LangConfigDic.empty()) Init();
 
     auto found = LangConfigDic.find(std::string(key));
     if (found == LangConfigDic.end()) {

@@ -10,24 +10,20 @@ void MutilangText::Start() {
 }
 
 void MutilangText::OnEnable() {
-    MutilangManager::OnLanguageChange.Add([this] { Apply(); }, this);
+    lang_->OnLanguageChange.Add([this] { Apply(); }, this);
     // Put in as the text is switched on, so a panel shown mid-frame never shows its key for a frame.
-    if (!applied || appliedVersion != MutilangManager::languageVersion) Apply();
+    if (!applied || appliedVersion != lang_->languageVersion) Apply();
 }
 
 void MutilangText::OnDisable() {
-    MutilangManager::OnLanguageChange.RemoveOwner(this);
+    lang_->OnLanguageChange.RemoveOwner(this);
 }
 
 void MutilangText::Apply() {
     if (!Text) return;
-    Text->SetText(args.empty() ? MutilangManager::GetMuti(Key) : MutilangManager::GetMuti(Key, {args}));
+    Text->SetText(args.empty() ? lang_->GetMuti(Key) : lang_->GetMuti(Key, {args}));
     applied = true;
-    appliedVersion = MutilangManager::languageVersion;
-}
-
-void MutilangText::OnCloned(const engine::CloneMap& map) {
-    map.Remap(Text);
+    appliedVersion = lang_->languageVersion;
 }
 
 }  // namespace splurge

@@ -1,7 +1,5 @@
 #include "game/lang/WordJoin.h"
 
-#include "game/lang/MutilangManager.h"
-
 namespace splurge {
 namespace {
 
@@ -15,8 +13,8 @@ bool TakesNoSpaceBefore(char c) {
 
 }  // namespace
 
-std::string JoinWords(std::initializer_list<std::string_view> parts) {
-    const bool spaced = MutilangManager::LanguageId() != "cn";
+std::string JoinWords(std::string_view languageId, std::initializer_list<std::string_view> parts) {
+    const bool spaced = languageId != "cn";
     std::string text;
     for (std::string_view part : parts) {
         if (part.empty()) continue;

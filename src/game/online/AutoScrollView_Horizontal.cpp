@@ -52,8 +52,4 @@ void AutoScrollView_Horizontal::OnSlideEnd() {
     scrollRect->SetHorizontalNormalizedPosition(0);
 }
 
-void AutoScrollView_Horizontal::OnCloned(const engine::CloneMap& map) {
-    map.Remap(scrollRect);
-}
-
 }  // namespace splurge::OnlineConfigMng::Utilities

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -22,7 +24,6 @@ public:
     // An advance cut short by switching the carousel off is dropped with its wait.
     void OnDisable() override;
     void Update() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     void OnSlideEnd();
@@ -31,6 +32,14 @@ private:
     float slideTimer = 0;
     bool sliding = false;
     engine::Tween slide;
+
+public:
+    using Definition = AutoScrollView_Horizontal;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"slideNextTime", &AutoScrollView_Horizontal::slideNextTime},
+                          engine::Member{"scrollRect", &AutoScrollView_Horizontal::scrollRect}};
+    }
 };
 
 }  // namespace splurge::OnlineConfigMng::Utilities

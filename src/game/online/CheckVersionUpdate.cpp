@@ -71,12 +71,11 @@ engine::Status CheckVersionUpdate::ParseOnlineData() {
 }
 
 engine::Status CheckVersionUpdate::CheckVersion() {
-    OnlineConfigManager* root = OnlineConfigManager::instance;
-    if (!root) return engine::Status::Failure("the online module has not started");
+    if (!root_.uiManager) return engine::Status::Failure("the online module has not started");
     const std::string& installed = engine::Application::Current().version();
     auto localVersion = Expand::StringToNumberVersion(installed);
     if (!localVersion) return engine::Status::Failure("installed " + localVersion.error());
-    const std::string& platform = root->LocalPlatformId();
+    const std::string& platform = root_.LocalPlatformId();
     auto latest = PlatformVersion(onlineVersionInfos_.latestVersionDict, "最新版本", platform);
     if (!latest) return engine::Status::Failure(latest.error());
     auto minimum = PlatformVersion(onlineVersionInfos_.minimumVersionDict, "最小版本", platform);
@@ -86,7 +85,7 @@ engine::Status CheckVersionUpdate::CheckVersion() {
     auto texts = GetUpdateTexts(*localVersion);
     if (!texts) return engine::Status::Failure(texts.error());
     const bool mustUpdate = *localVersion < *minimum;
-    root->uiManager->ShowUIPanel("CheckVersionUpdatePanel",
+    root_.uiManager->ShowUIPanel("CheckVersionUpdatePanel",
                                  [mustUpdate, texts = *texts](OnlineConfigPanelBase& p) {
                                      if (auto* panel = dynamic_cast<CheckVersionUpdatePanel*>(&p))
                                          panel->SetParams(mustUpdate, texts);
@@ -95,7 +94,7 @@ engine::Status CheckVersionUpdate::CheckVersion() {
 }
 
 engine::Result<std::string> CheckVersionUpdate::GetUpdateTexts(int localVersion) const {
-    const std::string& language = OnlineConfigManager::instance->LocalLanguageId();
+    const std::string& language = root_.LocalLanguageId();
     const OrderedDict<std::string>* notes = onlineVersionInfos_.updateDict.Find(language);
     if (!notes)
         return engine::Result<std::string>::Failure("no entry \"更新内容." + language +

@@ -8,12 +8,16 @@
 
 namespace splurge::OnlineConfigMng {
 
+class OnlineConfigManager;
+
 // The version check: reads the version section of the online document and, when the installed
 // app is older than the latest version for this platform, opens the update panel listing the
 // changes of every newer version in this installation's language. Below the minimum version the
 // update is compulsory.
 class CheckVersionUpdate {
 public:
+    explicit CheckVersionUpdate(OnlineConfigManager& root) : root_(root) {}
+
     class OnlineVersionInfo {
     public:
         OrderedDict<std::string> latestVersionDict;        // "最新版本": platform → version
@@ -44,6 +48,7 @@ private:
 
     std::string onlineVersionData_;
     OnlineVersionInfo onlineVersionInfos_;
+    OnlineConfigManager& root_;
 };
 
 }  // namespace splurge::OnlineConfigMng

@@ -20,7 +20,6 @@ void CheckVersionUpdatePanel::SetParams(bool mustUpdate, const std::string& allU
 
 void CheckVersionUpdatePanel::OnClickUpdate() {
     if (!mustUpdate) Close();
-    OnlineConfigManager* root = OnlineConfigManager::instance;
     if (!root || !root->checkVer) return;
     const std::string* address =
         root->checkVer->OnlineVersionInfos().updatePathDict.Find(root->LocalPlatformId());
@@ -31,12 +30,6 @@ void CheckVersionUpdatePanel::OnClickUpdate() {
     }
     // The opener refuses (and logs) anything but an http or https address.
     engine::Application::Current().OpenURL(*address);
-}
-
-void CheckVersionUpdatePanel::OnCloned(const engine::CloneMap& map) {
-    map.Remap(btn_Update);
-    map.Remap(btn_DontUpdate);
-    map.Remap(txt_UpdateText);
 }
 
 }  // namespace splurge::OnlineConfigMng

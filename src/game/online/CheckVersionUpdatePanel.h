@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/online/OnlineConfigPanelBase.h"
@@ -29,10 +31,17 @@ public:
     void OnClickUpdate();
     void OnClickDontUpdate() { Close(); }
 
-    void OnCloned(const engine::CloneMap& map) override;
-
 private:
     bool mustUpdate = false;
+
+public:
+    using Definition = CheckVersionUpdatePanel;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"btn_Update", &CheckVersionUpdatePanel::btn_Update},
+                          engine::Member{"btn_DontUpdate", &CheckVersionUpdatePanel::btn_DontUpdate},
+                          engine::Member{"txt_UpdateText", &CheckVersionUpdatePanel::txt_UpdateText}};
+    }
 };
 
 }  // namespace splurge::OnlineConfigMng

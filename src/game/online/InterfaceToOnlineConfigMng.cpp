@@ -64,10 +64,6 @@ void InterfaceToOnlineConfigMng::OpenAppRecommend_ListPanel() {
     if (onlineConfigManager_) onlineConfigManager_->recommendApp->OpenAppRecommend_ListPanel();
 }
 
-void InterfaceToOnlineConfigMng::OnCloned(const engine::CloneMap& map) {
-    map.Remap(recommendButton);
-}
-
 void InterfaceToOnlineConfigMng::OnDestroy() {
     onlineConfigManager_.reset();
 }

@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/Continuations.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "game/online/OnlineConfigManager.h"
 
 namespace splurge {
@@ -17,6 +19,13 @@ struct InterfaceToOnlineConfigMngSettings {
     std::string onlineConfigURL;
     // The title's button that opens the promotion; shown once the catalogue lists another app.
     engine::Handle<engine::GameObject> recommendButton;
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{
+            engine::Member{"onlineConfigURL", &InterfaceToOnlineConfigMngSettings::onlineConfigURL},
+            engine::Member{"recommendButton", &InterfaceToOnlineConfigMngSettings::recommendButton}};
+    }
 };
 
 // The game's entry to the online-configuration module: downloads the online document from
@@ -24,6 +33,7 @@ struct InterfaceToOnlineConfigMngSettings {
 class InterfaceToOnlineConfigMng final : public engine::ComponentT<InterfaceToOnlineConfigMng>,
                                          public InterfaceToOnlineConfigMngSettings {
 public:
+    using Definition = InterfaceToOnlineConfigMngSettings;
     // Raised once a download has ended, with the document text, or nothing after an error.
     using VoidStringFunction = engine::Event<const std::optional<std::string>&>;
 
@@ -43,7 +53,6 @@ public:
 
     OnlineConfigMng::OnlineConfigManager* onlineConfigManager() const { return onlineConfigManager_.get(); }
 
-    void OnCloned(const engine::CloneMap& map) override;
     void OnDestroy() override;
 
 private:

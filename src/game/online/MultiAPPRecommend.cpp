@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/TextureScaler.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadWholeFile.h"
 #include "engine/json/JsonReader.h"
@@ -14,7 +15,6 @@
 #include "game/online/OnlineConfigManager.h"
 #include "game/online/OnlineConfigUIManager.h"
 #include "game/online/OnlineDocument.h"
-#include "game/util/Expand.h"
 
 namespace splurge::OnlineConfigMng {
 namespace {
@@ -30,8 +30,12 @@ std::shared_ptr<engine::Texture2D> IconSized(std::shared_ptr<engine::Texture2D> 
     const auto side = [longer](int length) {
         return std::max(1, static_cast<int>(static_cast<long long>(length) * kIconPixels / longer));
     };
-    auto small = splurge::Expand::ReSetTextureSize(*icon, side(icon->width()), side(icon->height()));
-    return small ? small : icon;
+    auto small = engine::TextureScaler::Current().Rescale(*icon, side(icon->width()), side(icon->height()));
+    if (!small) {
+        engine::Log::Error("ReSetTextureSize: " + small.error());
+        return icon;
+    }
+    return *small;
 }
 
 // The icon saved for `appName`, or null when there is none that decodes.
@@ -100,13 +104,11 @@ engine::Status MultiAPPRecommend::ParseMultiAppData() {
 
 std::vector<RecommendedApp> MultiAPPRecommend::OtherApps() const {
     std::vector<RecommendedApp> apps;
-    OnlineConfigManager* root = OnlineConfigManager::instance;
-    if (!root) return apps;
     for (const auto& [appName, info] : multiAppInfos_.appInfoDict) {
         if (appName == multiAppInfos_.gameSelf) continue;
-        const std::string* address = info.downloadURLDict.Find(root->LocalPlatformId());
+        const std::string* address = info.downloadURLDict.Find(root_.LocalPlatformId());
         if (!address) continue;
-        const OrderedDict<std::string>* texts = info.languageIntroDict.Find(root->LocalLanguageId());
+        const OrderedDict<std::string>* texts = info.languageIntroDict.Find(root_.LocalLanguageId());
         if (!texts && !info.languageIntroDict.empty()) texts = &info.languageIntroDict.begin()->second;
         auto text = [&](const char* key) {
             const std::string* t = texts ? texts->Find(key) : nullptr;
@@ -118,14 +120,13 @@ std::vector<RecommendedApp> MultiAPPRecommend::OtherApps() const {
     return apps;
 }
 
-void MultiAPPRecommend::ShowIcon(const RecommendedApp& app, engine::Handle<engine::Image> image) {
+void MultiAPPRecommend::ShowIcon(const RecommendedApp& app, engine::Handle<engine::Image> image) const {
     if (auto saved = SavedIcon(app.appName)) {
         if (image) image->SetPicture(saved);
         return;
     }
-    OnlineConfigManager* root = OnlineConfigManager::instance;
-    if (!root || !root->downloadHandler) return;
-    root->downloadHandler->MultiAppRecommend_DownloadIconFromServer(
+    if (!root_.downloadHandler) return;
+    root_.downloadHandler->MultiAppRecommend_DownloadIconFromServer(
         app.iconURL, app.appName, [image, appName = app.appName](bool written) {
             if (!written || !image) return;
             if (auto icon = SavedIcon(appName)) image->SetPicture(icon);
@@ -133,10 +134,8 @@ void MultiAPPRecommend::ShowIcon(const RecommendedApp& app, engine::Handle<engin
 }
 
 void MultiAPPRecommend::OpenAppRecommend_FloatingPanel() {
-    OnlineConfigManager* root = OnlineConfigManager::instance;
-    if (!root) return;
     const std::vector<RecommendedApp> apps = OtherApps();
-    root->uiManager->ShowUIPanel("MultiAppRecommend_FloatingPanel", [&apps](OnlineConfigPanelBase& p) {
+    root_.uiManager->ShowUIPanel("MultiAppRecommend_FloatingPanel", [this, &apps](OnlineConfigPanelBase& p) {
         auto* card = dynamic_cast<MultiAppRecommend_FloatingPanel*>(&p);
         if (!card || apps.empty()) return;
         card->SetParams(nullptr, apps.front().name, apps.front().intro);
@@ -146,10 +145,8 @@ void MultiAPPRecommend::OpenAppRecommend_FloatingPanel() {
 }
 
 void MultiAPPRecommend::OpenAppRecommend_ListPanel() {
-    OnlineConfigManager* root = OnlineConfigManager::instance;
-    if (!root) return;
     const std::vector<RecommendedApp> apps = OtherApps();
-    root->uiManager->ShowUIPanel("MultiAppRecommend_ListPanel", [&apps](OnlineConfigPanelBase& p) {
+    root_.uiManager->ShowUIPanel("MultiAppRecommend_ListPanel", [&apps](OnlineConfigPanelBase& p) {
         if (auto* list = dynamic_cast<MultiAppRecommend_ListPanel*>(&p)) list->SetApps(apps);
     });
 }

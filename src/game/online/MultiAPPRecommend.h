@@ -13,6 +13,8 @@
 
 namespace splurge::OnlineConfigMng {
 
+class OnlineConfigManager;
+
 // An app to promote, with its texts in this installation's language and its address for this
 // platform.
 struct RecommendedApp {
@@ -27,6 +29,8 @@ struct RecommendedApp {
 // floating card (the first other app) and the list (every other app, in a carousel), filled from it.
 class MultiAPPRecommend {
 public:
+    explicit MultiAPPRecommend(OnlineConfigManager& root) : root_(root) {}
+
     std::shared_ptr<engine::TextAsset> OnlineAppDatas;
     const MultiAppInfo& MultiAppInfos() const { return multiAppInfos_; }
 
@@ -41,13 +45,14 @@ public:
     // platform is left out, since nothing could open it.
     std::vector<RecommendedApp> OtherApps() const;
     // Puts the app's icon into `image`: the downloaded file when there is one, else after the download.
-    static void ShowIcon(const RecommendedApp& app, engine::Handle<engine::Image> image);
+    void ShowIcon(const RecommendedApp& app, engine::Handle<engine::Image> image) const;
     // Parses OnlineAppDatas into the catalogue; a failure leaves the catalogue empty.
     engine::Status ParseMultiAppData();
 
 private:
     MultiAppInfo multiAppInfos_;
     std::string onlineAppDataPath = "OnlineData/PropertiesYourself_MultiAppRecommendData";
+    OnlineConfigManager& root_;
 };
 
 }  // namespace splurge::OnlineConfigMng

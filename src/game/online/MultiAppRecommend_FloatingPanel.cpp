@@ -25,16 +25,7 @@ void MultiAppRecommend_FloatingPanel::OnClickApp() {
 }
 
 void MultiAppRecommend_FloatingPanel::OnClickMoreApps() {
-    if (OnlineConfigManager* root = OnlineConfigManager::instance; root && root->recommendApp)
-        root->recommendApp->OpenAppRecommend_ListPanel();
-}
-
-void MultiAppRecommend_FloatingPanel::OnCloned(const engine::CloneMap& map) {
-    map.Remap(img_AppIcon);
-    map.Remap(txt_AppName);
-    map.Remap(txt_AppIntro);
-    map.Remap(btn_Close);
-    map.Remap(btn_MoreApps);
+    if (root && root->recommendApp) root->recommendApp->OpenAppRecommend_ListPanel();
 }
 
 }  // namespace splurge::OnlineConfigMng

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,10 +31,19 @@ public:
     void OnClickApp();
     void OnClickMoreApps();
 
-    void OnCloned(const engine::CloneMap& map) override;
-
 private:
     std::string appURL;
+
+public:
+    using Definition = MultiAppRecommend_FloatingPanel;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"img_AppIcon", &MultiAppRecommend_FloatingPanel::img_AppIcon},
+                          engine::Member{"txt_AppName", &MultiAppRecommend_FloatingPanel::txt_AppName},
+                          engine::Member{"txt_AppIntro", &MultiAppRecommend_FloatingPanel::txt_AppIntro},
+                          engine::Member{"btn_Close", &MultiAppRecommend_FloatingPanel::btn_Close},
+                          engine::Member{"btn_MoreApps", &MultiAppRecommend_FloatingPanel::btn_MoreApps}};
+    }
 };
 
 }  // namespace splurge::OnlineConfigMng

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "game/online/MultiAPPRecommend.h"
+#include "game/online/OnlineConfigManager.h"
 
 namespace splurge::OnlineConfigMng {
 
@@ -19,19 +20,13 @@ void MultiAppRecommend_ListPanel::SetApps(const std::vector<RecommendedApp>& app
         if (item.txt_AppName) item.txt_AppName->SetText(apps[i].name);
         if (item.txt_AppIntro) item.txt_AppIntro->SetText(apps[i].intro);
         item.appURL = apps[i].downloadURL;
-        MultiAPPRecommend::ShowIcon(apps[i], item.img_AppIcon);
+        if (root && root->recommendApp) root->recommendApp->ShowIcon(apps[i], item.img_AppIcon);
     }
     model.SetActive(!apps.empty());
     if (content)
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
             engine::RectTransform::Ensure(content->gameObject()));
     if (carousel) carousel->totalItemNum = static_cast<int32_t>(apps.size());
-}
-
-void MultiAppRecommend_ListPanel::OnCloned(const engine::CloneMap& map) {
-    map.Remap(carousel);
-    map.Remap(itemModel);
-    map.Remap(btn_Close);
 }
 
 }  // namespace splurge::OnlineConfigMng

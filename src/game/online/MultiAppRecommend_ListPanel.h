@@ -1,8 +1,10 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Button.h"
 #include "game/online/AutoScrollView_Horizontal.h"
 #include "game/online/OnlineConfigPanelBase.h"
@@ -23,7 +25,14 @@ public:
     // One item per app, named "AppItem0", "AppItem1", ... in order.
     void SetApps(const std::vector<RecommendedApp>& apps);
 
-    void OnCloned(const engine::CloneMap& map) override;
+public:
+    using Definition = MultiAppRecommend_ListPanel;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"carousel", &MultiAppRecommend_ListPanel::carousel},
+                          engine::Member{"itemModel", &MultiAppRecommend_ListPanel::itemModel},
+                          engine::Member{"btn_Close", &MultiAppRecommend_ListPanel::btn_Close}};
+    }
 };
 
 }  // namespace splurge::OnlineConfigMng

@@ -11,27 +11,21 @@
 
 namespace splurge::OnlineConfigMng {
 
-OnlineConfigManager* OnlineConfigManager::instance = nullptr;
-
 OnlineConfigManager::OnlineConfigManager() = default;
-
-OnlineConfigManager::~OnlineConfigManager() {
-    if (instance == this) instance = nullptr;
-}
+OnlineConfigManager::~OnlineConfigManager() = default;
 
 void OnlineConfigManager::Init(const std::string& platformId, const std::string& languageId,
                                const std::optional<std::string>& onlineConfigText) {
-    instance = this;
     localLanguageId_ = languageId;
     localPlatformId_ = platformId;
-    uiManager = std::make_unique<OnlineConfigUIManager>();
-    checkVer = std::make_unique<CheckVersionUpdate>();
-    recommendApp = std::make_unique<MultiAPPRecommend>();
+    uiManager = std::make_unique<OnlineConfigUIManager>(*this);
+    checkVer = std::make_unique<CheckVersionUpdate>(*this);
+    recommendApp = std::make_unique<MultiAPPRecommend>(*this);
     engine::AssetLoader& loader = engine::AssetLoader::Current();
     // The module's resources: the catalogue file and the templates, built in this root's language.
     if (auto mapped = loader.paths().MapPrefix("OnlineData/", "online/"); !mapped)
         engine::Log::Error(mapped.error());
-    RegisterOnlinePanelTemplates(loader);
+    RegisterOnlinePanelTemplates(loader, languageId);
     recommendApp->Init(onlineConfigText);
 
     auto canvas = loader.LoadNow<engine::Prefab>(canvasPath);

@@ -15,16 +15,13 @@ class MultiAPPRecommend;
 class DownloadHandler;
 
 // The root of the online-configuration module: its panel manager, the version check, the app
-// promotion and the module's canvas. The rest of the module reaches the root of the run through
-// `instance`.
+// promotion and the module's canvas. The parts of the module are handed the root that made them.
 class OnlineConfigManager {
 public:
     OnlineConfigManager();
     ~OnlineConfigManager();
     OnlineConfigManager(const OnlineConfigManager&) = delete;
     OnlineConfigManager& operator=(const OnlineConfigManager&) = delete;
-
-    static OnlineConfigManager* instance;
 
     std::unique_ptr<OnlineConfigUIManager> uiManager;
     std::unique_ptr<CheckVersionUpdate> checkVer;
@@ -34,7 +31,7 @@ public:
     engine::Handle<engine::Canvas> onlineConfigCanvas;
     engine::Handle<DownloadHandler> downloadHandler;
 
-    // Becomes the root of the run, makes the managers, reads the app catalogue and instantiates the
+    // Makes the managers, reads the app catalogue and instantiates the
     // canvas. The document text is not read here: the version check reads it (CheckVersionUpdate::Init).
     void Init(const std::string& platformId, const std::string& languageId,
               const std::optional<std::string>& onlineConfigText);

@@ -8,8 +8,7 @@
 namespace splurge::OnlineConfigMng {
 
 void OnlineConfigPanelBase::Close() {
-    if (OnlineConfigManager* root = OnlineConfigManager::instance; root && root->uiManager)
-        root->uiManager->Remove(*this);
+    if (root && root->uiManager) root->uiManager->Remove(*this);
     gameObject().scene().Destroy(gameObject());
 }
 

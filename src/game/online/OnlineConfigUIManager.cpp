@@ -21,8 +21,7 @@ void OnlineConfigUIManager::ShowUIPanel(const std::string& panelName, VoidPanelB
         }
         found = panelDict.insert_or_assign(panelName, *prefab).first;
     }
-    OnlineConfigManager* root = OnlineConfigManager::instance;
-    engine::Canvas* canvas = root ? root->onlineConfigCanvas.get() : nullptr;
+    engine::Canvas* canvas = root_.onlineConfigCanvas.get();
     if (!canvas) {
         engine::Log::Error("online config: no canvas to open panel " + panelName + " on");
         return;
@@ -39,6 +38,7 @@ void OnlineConfigUIManager::ShowUIPanel(const std::string& panelName, VoidPanelB
         return;
     }
     panelStack.emplace_back(panel);
+    panel->root = &root_;
     panel->Show();
     if (OnPanelLoaded) OnPanelLoaded(*panel);
 }

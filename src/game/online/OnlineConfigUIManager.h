@@ -12,6 +12,8 @@
 
 namespace splurge::OnlineConfigMng {
 
+class OnlineConfigManager;
+
 // Receives a panel that has just been opened.
 using VoidPanelBaseFunc = std::function<void(OnlineConfigPanelBase&)>;
 
@@ -19,6 +21,8 @@ using VoidPanelBaseFunc = std::function<void(OnlineConfigPanelBase&)>;
 // "Prefab/Panel/<name>", placed under the module's canvas.
 class OnlineConfigUIManager {
 public:
+    explicit OnlineConfigUIManager(OnlineConfigManager& root) : root_(root) {}
+
     // Panels in the order they were opened, the last on top; a destroyed panel reads as empty.
     std::vector<engine::Handle<OnlineConfigPanelBase>> panelStack;
 
@@ -29,6 +33,7 @@ public:
     void Remove(const OnlineConfigPanelBase& panel);
 
 private:
+    OnlineConfigManager& root_;
     std::string panelPath = "Prefab/Panel/{0}";
     std::map<std::string, std::shared_ptr<engine::Prefab>> panelDict;  // templates loaded so far
 };

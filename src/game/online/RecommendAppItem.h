@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -18,7 +20,16 @@ public:
     std::string appURL;
 
     void OnClickApp();
-    void OnCloned(const engine::CloneMap& map) override;
+
+public:
+    using Definition = RecommendAppItem;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"img_AppIcon", &RecommendAppItem::img_AppIcon},
+                          engine::Member{"txt_AppName", &RecommendAppItem::txt_AppName},
+                          engine::Member{"txt_AppIntro", &RecommendAppItem::txt_AppIntro},
+                          engine::Member{"appURL", &RecommendAppItem::appURL}};
+    }
 };
 
 }  // namespace splurge::OnlineConfigMng

@@ -16,22 +16,24 @@ template <class T>
 using OnAssetsLoaded = std::function<void(std::shared_ptr<T>)>;
 
 // Loads assets by address through the engine's asynchronous loader, optionally keeping them in a
-// cache by type and address until UnloadCache.
+// cache by type and address until UnloadCache. One per run: its cache holds the run's assets.
 class AssetsManager {
 public:
-    AssetsManager() = delete;
+    AssetsManager() = default;
+    AssetsManager(const AssetsManager&) = delete;
+    AssetsManager& operator=(const AssetsManager&) = delete;
 
     using PathCache = std::unordered_map<std::string, std::shared_ptr<engine::Asset>>;
-    static inline std::unordered_map<std::type_index, PathCache> assetsCache;
+    std::unordered_map<std::type_index, PathCache> assetsCache;
 
     // With `cache` and an entry for (T, path), calls back at once, before returning. Otherwise the
     // loader calls back in a later frame; with `cache` the result (null for a failed load) is then
     // kept unless an overlapping load of the same path stored one first.
     template <class T>
-    static void LoadAssets(const std::string& path, OnAssetsLoaded<T> callback, bool cache);
+    void LoadAssets(const std::string& path, OnAssetsLoaded<T> callback, bool cache);
 
     // Forgets every cached asset.
-    static void UnloadCache() { assetsCache.clear(); }
+    void UnloadCache() { assetsCache.clear(); }
 };
 
 template <class T>
@@ -47,7 +49,7 @@ void AssetsManager::LoadAssets(const std::string& path, OnAssetsLoaded<T> callba
         }
     }
     engine::AssetLoader::Current().Load<T>(
-        path, [path, callback = std::move(callback), cache](std::shared_ptr<T> asset) {
+        path, [this, path, callback = std::move(callback), cache](std::shared_ptr<T> asset) {
             if (callback) callback(asset);
             if (cache) assetsCache[typeid(T)].try_emplace(path, std::move(asset));
         });

@@ -1,8 +1,7 @@
 #include "game/pool/PoolManager.h"
 
 #include "engine/math/Quaternion.h"
-#include "engine/runtime/Engine.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/pool/PoolManagerForClassList.h"
 
 namespace splurge {
@@ -14,8 +13,8 @@ const std::string& NameOf(const engine::GameObject* go) {
 }
 
 // The shared game-time wait of `seconds`; a plain one before the class-list pools exist.
-engine::WaitForSeconds GameWait(GameManager& gm, float seconds) {
-    if (gm.poolManagerForClassList) return gm.poolManagerForClassList->GetWaitForSeconds(seconds);
+engine::WaitForSeconds GameWait(const GameContext& context, float seconds) {
+    if (context.poolManagerForClassList) return context.poolManagerForClassList->GetWaitForSeconds(seconds);
     return {seconds, false};
 }
 
@@ -24,9 +23,8 @@ engine::WaitForSeconds GameWait(GameManager& gm, float seconds) {
 void PoolManager::Init() {
     poolDic.clear();
     poolDicForComponent.clear();
-    GameManager* gm = GameManager::instance;
-    engine::Scene& scene = gm ? gm->gameObject().scene() : engine::Engine::Current().scene();
-    engine::GameObject& container = scene.CreateGameObject("PoolContainer", gm ? &gm->transform() : nullptr);
+    engine::GameObject& host = *context_.host;
+    engine::GameObject& container = host.scene().CreateGameObject("PoolContainer", &host.transform());
     container.SetActive(false);
     poolContainer = container.transform();
 }
@@ -71,11 +69,7 @@ bool PoolManager::RejectRecycle(const engine::GameObject* prefab, bool haveObjec
 void PoolManager::Recycle(engine::Handle<engine::GameObject> prefab, engine::Handle<engine::GameObject> go,
                           float delay) {
     if (RejectRecycle(prefab.get(), go.IsAlive())) return;
-    const bool later = Later(delay, [prefab, go] {
-        if (GameManager::instance && GameManager::instance->poolManager)
-            GameManager::instance->poolManager->Recycle(prefab, go);
-    });
-    if (!later) Recycle(prefab, go);
+    Later(delay, {nullptr, prefab, go, {}, {}});
 }
 
 void PoolManager::Recycle(engine::Handle<engine::GameObject> prefab, engine::Handle<engine::GameObject> go) {
@@ -107,17 +101,27 @@ void PoolManager::RecycleComponent(std::type_index type, engine::Handle<engine::
     Store(c->gameObject());
 }
 
-bool PoolManager::Later(float delay, std::function<void()> then) {
-    GameManager* gm = GameManager::instance;
-    if (!gm) return false;
-    gm->Invoke(GameWait(*gm, delay), std::move(then));
-    return true;
+void PoolManager::Later(float delay, Delayed recycle) {
+    uint32_t slot;
+    if (freeDelayed_.empty()) {
+        slot = static_cast<uint32_t>(delayed_.size());
+        delayed_.push_back(std::move(recycle));
+    } else {
+        slot = freeDelayed_.back();
+        freeDelayed_.pop_back();
+        delayed_[slot] = std::move(recycle);
+    }
+    context_.Invoke(GameWait(context_, delay), [this, slot] { RecycleDue(slot); });
 }
 
-void PoolManager::RecycleDue(std::type_index type, engine::Handle<engine::Component> prefab,
-                             engine::Handle<engine::Component> component) {
-    if (GameManager::instance && GameManager::instance->poolManager)
-        GameManager::instance->poolManager->RecycleComponent(type, prefab, component);
+void PoolManager::RecycleDue(uint32_t slot) {
+    const Delayed due = std::move(delayed_[slot]);
+    delayed_[slot] = {};
+    freeDelayed_.push_back(slot);
+    if (due.type)
+        RecycleComponent(*due.type, due.prefabComponent, due.component);
+    else
+        Recycle(due.prefab, due.object);
 }
 
 engine::Component* PoolManager::PopComponent(std::type_index type, const engine::Component& prefab) {

@@ -17,6 +17,8 @@
 
 namespace splurge {
 
+class GameContext;
+
 // Pools of recycled scene objects, so that short-lived objects (bullets, enemies, tips) are reused
 // instead of created and destroyed. Copies are pooled per template object, or per component type
 // for component requests (every template of one type shares that stack). Pooled objects sit under
@@ -26,6 +28,10 @@ class PoolManager {
 public:
     using Stack = std::vector<engine::Handle<engine::GameObject>>;
     using ComponentStack = std::vector<engine::Handle<engine::Component>>;
+
+    explicit PoolManager(GameContext& context) : context_(context) {}
+    PoolManager(const PoolManager&) = delete;
+    PoolManager& operator=(const PoolManager&) = delete;
 
     std::unordered_map<engine::ObjectId, Stack, engine::ObjectIdHash> poolDic;
     std::unordered_map<std::type_index, ComponentStack> poolDicForComponent;
@@ -58,21 +64,32 @@ public:
     void ClearSomePrefabCatch(engine::Handle<engine::GameObject> prefab);
 
 private:
+    // A recycle waiting for its delay: of an object (no type) or of a component of `type`.
+    struct Delayed {
+        const std::type_info* type = nullptr;
+        engine::Handle<engine::GameObject> prefab, object;
+        engine::Handle<engine::Component> prefabComponent, component;
+    };
+
     bool IsPooled(const engine::GameObject& go) const;
     void Store(engine::GameObject& go);
     void RecycleComponent(std::type_index type, engine::Handle<engine::Component> prefab,
                           engine::Handle<engine::Component> component);
-    // Runs `then` after `delay` seconds of game time on the game manager; false without one.
-    static bool Later(float delay, std::function<void()> then);
-    // The game manager's pools take the component (the delayed form of RecycleComponent).
-    static void RecycleDue(std::type_index type, engine::Handle<engine::Component> prefab,
-                           engine::Handle<engine::Component> component);
+    // Recycles after `delay` seconds of game time, on the game manager's object. The waiting
+    // recycles are kept in slots that are used again, so that a delayed recycle allocates nothing
+    // once the pools are warm: the continuation captures the pool and a slot number only.
+    void Later(float delay, Delayed recycle);
+    void RecycleDue(uint32_t slot);
     engine::Component* PopComponent(std::type_index type, const engine::Component& prefab);
     // Logs why a recycle cannot go on (missing object or template); false when it can.
     static bool RejectRecycle(const engine::GameObject* prefab, bool haveObject);
     static const engine::GameObject* ObjectOf(const engine::Component* c) {
         return c ? &c->gameObject() : nullptr;
     }
+
+    GameContext& context_;
+    std::vector<Delayed> delayed_;
+    std::vector<uint32_t> freeDelayed_;
 };
 
 template <class T>
@@ -96,9 +113,7 @@ void PoolManager::RecycleCompont(engine::Handle<T> prefab, std::type_identity_t<
                                  float delay) {
     const engine::Handle<engine::Component> tpl(prefab), c(component);
     if (RejectRecycle(ObjectOf(tpl.get()), c.IsAlive())) return;
-    // The type is in the code rather than in the capture: two handles, which std::function holds
-    // without allocating.
-    if (!Later(delay, [tpl, c] { RecycleDue(typeid(T), tpl, c); })) RecycleComponent(typeid(T), tpl, c);
+    Later(delay, {&typeid(T), {}, {}, tpl, c});
 }
 
 template <class T>

@@ -18,20 +18,6 @@
 
 namespace splurge {
 
-SavingMethod SaveManager::savingMethod = SavingMethod::PlayerPrefs;
-std::function<std::unique_ptr<ISave>(SavingMethod)> SaveManager::saveMethodFactory;
-VoidNullFunction SaveManager::usingOldFile;
-VoidNullFunction SaveManager::dataCrash;
-std::recursive_mutex SaveManager::obj_Lock;
-int64_t SaveManager::saveCount = 0;
-const std::string SaveManager::allFileNameStr = "AllFileName";
-const std::string SaveManager::saveCountKey = "saveCount";
-std::vector<std::string> SaveManager::allFileName;
-engine::JsonObject SaveManager::allFileMessage;
-std::map<std::string, SaveFileNumSuffix> SaveManager::saveFileNumSuffixes;
-bool SaveManager::allFileNameRebuilt = false;
-std::unique_ptr<ISave> SaveManager::saveMethod;
-
 namespace {
 
 using Lock = std::scoped_lock<std::recursive_mutex>;
@@ -176,7 +162,7 @@ void SaveManager::Init() {
 
 void SaveManager::Save(const std::string& file, const std::string& key, engine::JsonValue value) {
     Lock lock(obj_Lock);
-    SaveValue_Class request(file, key, std::move(value));
+    SaveValue_Class request(*this, file, key, std::move(value));
 }
 
 void SaveManager::Flush() {

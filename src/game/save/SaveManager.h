@@ -25,40 +25,45 @@ namespace splurge {
 // stored as four rotating copies (name + "_First" ... "_Forth"), each stamped with one save counter,
 // so that start-up reads the newest readable copy and notices damaged ones.
 //
-// Static members only. Init comes before every other operation. Every operation holds obj_Lock,
-// which is recursive because operations call each other (an import runs Init and Save).
+// One per run (the context's) or per maintenance command. Init comes before every other operation.
+// Every operation holds obj_Lock, which is recursive because operations call each other (an import
+// runs Init and Save).
 class SaveManager {
 public:
+    SaveManager() = default;
+    SaveManager(const SaveManager&) = delete;
+    SaveManager& operator=(const SaveManager&) = delete;
+
     // The back-end that Init creates.
-    static SavingMethod savingMethod;
+    SavingMethod savingMethod = SavingMethod::PlayerPrefs;
     // When set, every new back-end comes from it instead (tests store in memory through it).
-    static std::function<std::unique_ptr<ISave>(SavingMethod)> saveMethodFactory;
+    std::function<std::unique_ptr<ISave>(SavingMethod)> saveMethodFactory;
     // Some stored copies of a name were damaged, an older readable one was used.
-    static VoidNullFunction usingOldFile;
+    VoidNullFunction usingOldFile;
     // Every stored copy of a name was damaged.
-    static VoidNullFunction dataCrash;
-    static std::recursive_mutex obj_Lock;
+    VoidNullFunction dataCrash;
+    std::recursive_mutex obj_Lock;
     // Raised before every write and to the highest counter read; never lowered.
-    static int64_t saveCount;
+    int64_t saveCount = 0;
 
     // Builds the tables from storage with a new back-end. The previous back-end is destroyed first,
     // which waits for its queued writes, so the tables hold everything saved before.
-    static void Init();
+    void Init();
 
     // Sets one member of a file (appending it, or replacing it in place) and writes the file.
-    static void Save(const std::string& file, const std::string& key, engine::JsonValue value);
+    void Save(const std::string& file, const std::string& key, engine::JsonValue value);
     // The member's value when the file is loaded and holds `key`.
-    static std::optional<engine::JsonValue> Load(const std::string& file, const std::string& key);
+    std::optional<engine::JsonValue> Load(const std::string& file, const std::string& key);
 
     // Saves the JSON tree of the record's fields.
     template <engine::FieldRecord T>
-    static void SaveObject(const std::string& file, const std::string& key, const T& object_Save) {
+    void SaveObject(const std::string& file, const std::string& key, const T& object_Save) {
         SaveTree(file, key, engine::ToJsonValue(object_Save));
     }
     // A new T filled from the member; nothing when the file is not loaded, the member is missing or
     // null, or it cannot be mapped onto T (the caller then starts from a fresh record).
     template <engine::FieldRecord T>
-    static std::optional<T> LoadObject(const std::string& file, const std::string& key) {
+    std::optional<T> LoadObject(const std::string& file, const std::string& key) {
         std::optional<engine::JsonValue> tree = LoadTree(file, key);
         if (!tree) return std::nullopt;
         T record;
@@ -71,69 +76,69 @@ public:
 
     // Waits until every save made so far is in storage: the file back-end writes on a thread of its
     // own, and an application that is paused may be killed without another word.
-    static void Flush();
+    void Flush();
 
     // The listed file names (without "saveCount") and the content of each loaded one.
-    static std::pair<std::vector<std::string>, engine::JsonObject> ExportAll();
+    std::pair<std::vector<std::string>, engine::JsonObject> ExportAll();
     // Forgets a file and deletes its four copies.
-    static engine::Status DeleteFile(const std::string& path);
+    engine::Status DeleteFile(const std::string& path);
     // Wipes every stored copy (with the preference store, the whole store); saveCount keeps its value.
-    static engine::Status DeleteLocalData();
+    engine::Status DeleteLocalData();
     // The wipe run outside a game (maintenance tools): the preference store first, then a new file
     // back-end, which stays in use until the next Init.
-    static engine::Status DeleteLocalDataOutsideGame();
+    engine::Status DeleteLocalDataOutsideGame();
 
     // Re-initialises, then gives one object holding every loaded file under its name.
-    static engine::JsonValue ExportData();
+    engine::JsonValue ExportData();
     // Writes the export file into the directory `path`, never over an existing file: a name taken by
     // an export in the same second gets "-2", "-3" ... before its extension. Gives the file's path.
-    static engine::Result<std::string> ExportData(const std::string& path);
+    engine::Result<std::string> ExportData(const std::string& path);
     // Reads an export file and imports it. A file that is not a valid export deletes nothing.
-    static engine::Status ImportData(const std::string& path);
-    static engine::Status ImportData(const char* path) { return ImportData(std::string(path)); }
+    engine::Status ImportData(const std::string& path);
+    engine::Status ImportData(const char* path) { return ImportData(std::string(path)); }
     // Replaces all data by `data`: one object per file. Anything else is refused before any deletion.
     // The tables and counters end as if every member had been saved one by one; storage is changed
     // in one batch, so a crash leaves the old data or the new, whole.
-    static engine::Status ImportData(const engine::JsonValue& data);
+    engine::Status ImportData(const engine::JsonValue& data);
 
     // The index's member names as stored ("saveCount" included) from its newest readable copy. When
     // some index copy was damaged or none was readable, followed by the names of the other files that
     // have copies in storage.
-    static std::vector<std::string> LoadAllFileName();
+    std::vector<std::string> LoadAllFileName();
     // The newest readable copy of a file.
-    static std::optional<engine::JsonValue> LoadFile(const std::string& fileName);
-    static void SaveAllFileName();
-    static void SaveFile(const std::string& fileName);
+    std::optional<engine::JsonValue> LoadFile(const std::string& fileName);
+    void SaveAllFileName();
+    void SaveFile(const std::string& fileName);
     static SaveFileNumSuffix SetSaveEnumSuffixNext(SaveFileNumSuffix suffix);
 
 private:
     friend class SaveValue_Class;
 
-    static void SaveTree(const std::string& file, const std::string& key, const engine::JsonValue& tree);
+    void SaveTree(const std::string& file, const std::string& key, const engine::JsonValue& tree);
     // The member as JSON read back from its text, as a record is mapped from it.
-    static std::optional<engine::JsonValue> LoadTree(const std::string& file, const std::string& key);
-    static void ReportUnmappable(const std::string& file, const std::string& key, const std::string& error);
-    static std::unique_ptr<ISave> CreateSaveMethod(SavingMethod method);
+    std::optional<engine::JsonValue> LoadTree(const std::string& file, const std::string& key);
+    void ReportUnmappable(const std::string& file, const std::string& key, const std::string& error);
+    std::unique_ptr<ISave> CreateSaveMethod(SavingMethod method);
     // Stores every member of every file as a Save of each would, after a wipe.
-    static void ImportFiles(const engine::JsonObject& files);
+    void ImportFiles(const engine::JsonObject& files);
     // Adds to `names` the files that have copies in storage.
-    static void RebuildAllFileName(std::vector<std::string>& names);
-    static void RaiseSaveCountOverUnlistedCopies();
+    void RebuildAllFileName(std::vector<std::string>& names);
+    void RaiseSaveCountOverUnlistedCopies();
     // The back-end in use; Init must have created it.
-    static ISave& Store();
+    ISave& Store();
 
     static constexpr int saveFileNumSuffixLength = kSaveFileNumSuffixCount;
-    static const std::string allFileNameStr;
-    static const std::string saveCountKey;
-    static std::unique_ptr<ISave> saveMethod;
+    static inline const std::string allFileNameStr = "AllFileName";
+    static inline const std::string saveCountKey = "saveCount";
+    std::unique_ptr<ISave> saveMethod;
     // Names listed by the index in index order; after a load it also holds "saveCount" itself.
-    static std::vector<std::string> allFileName;
+    std::vector<std::string> allFileName;
     // File name → content, in the order files were loaded or first saved.
-    static engine::JsonObject allFileMessage;
+    engine::JsonObject allFileMessage;
     // Slot that the next write of each name (the index under "AllFileName") goes to.
-    static std::map<std::string, SaveFileNumSuffix> saveFileNumSuffixes;
+    std::map<std::string, SaveFileNumSuffix> saveFileNumSuffixes;
     // The index was rebuilt from storage and is written again with the next save.
-    static bool allFileNameRebuilt;
+    bool allFileNameRebuilt = false;
 };
 
 }  // namespace splurge

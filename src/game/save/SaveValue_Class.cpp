@@ -8,8 +8,9 @@
 
 namespace splurge {
 
-SaveValue_Class::SaveValue_Class(std::string file, std::string key, engine::JsonValue value)
-    : file(std::move(file)), key(std::move(key)), value(std::move(value)) {
+SaveValue_Class::SaveValue_Class(SaveManager& manager, std::string file, std::string key,
+                                 engine::JsonValue value)
+    : file(std::move(file)), key(std::move(key)), value(std::move(value)), manager_(manager) {
     SaveValue();
 }
 
@@ -18,24 +19,24 @@ SaveValue_Class::~SaveValue_Class() {
 }
 
 void SaveValue_Class::SaveValue() {
-    std::scoped_lock lock(SaveManager::obj_Lock);
-    if (engine::JsonValue* content = SaveManager::allFileMessage.Find(file)) {
+    std::scoped_lock lock(manager_.obj_Lock);
+    if (engine::JsonValue* content = manager_.allFileMessage.Find(file)) {
         assert(content->isObject() && "only objects enter the file table");
         content->objectPtr()->Set(key, value);
     } else {
         engine::JsonObject created;
         created.Set(key, value);
-        SaveManager::allFileMessage.Set(file, std::move(created));
+        manager_.allFileMessage.Set(file, std::move(created));
         // A file listed by the index but never stored is created afresh, without a second entry.
-        if (std::find(SaveManager::allFileName.begin(), SaveManager::allFileName.end(), file) ==
-            SaveManager::allFileName.end())
-            SaveManager::allFileName.push_back(file);
-        SaveManager::SaveAllFileName();
-        SaveManager::saveFileNumSuffixes[file] = SaveFileNumSuffix::_First;
+        if (std::find(manager_.allFileName.begin(), manager_.allFileName.end(), file) ==
+            manager_.allFileName.end())
+            manager_.allFileName.push_back(file);
+        manager_.SaveAllFileName();
+        manager_.saveFileNumSuffixes[file] = SaveFileNumSuffix::_First;
     }
     // A rebuilt index is stored again, so that the next start reads it.
-    if (SaveManager::allFileNameRebuilt) SaveManager::SaveAllFileName();
-    SaveManager::SaveFile(file);
+    if (manager_.allFileNameRebuilt) manager_.SaveAllFileName();
+    manager_.SaveFile(file);
 }
 
 void SaveValue_Class::SaveValue_Sync() {
@@ -43,7 +44,7 @@ void SaveValue_Class::SaveValue_Sync() {
 }
 
 void SaveValue_Class::SaveValue_Async() {
-    std::scoped_lock lock(SaveManager::obj_Lock);
+    std::scoped_lock lock(manager_.obj_Lock);
     SaveValue();
 }
 

@@ -12,8 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/PauseMenu.h"
+#include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 #include "game/pool/PoolManager.h"
 #include "game/scatter/Hand.h"
@@ -48,7 +47,7 @@ float Now() {
 void Behavior::Update() {
     // The pause menu covers the desk: nothing on it reacts until the game goes on, but a finger
     // that lets go still lets go of its note.
-    if (PauseMenu::instance && PauseMenu::instance->paused()) {
+    if (context_->pauseMenuOpen) {
         for (const engine::Touch& touch : engine::Input::Current().sceneTouches())
             if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
                 HandleTouch(touch);
@@ -81,7 +80,7 @@ void Behavior::HandleTouch(const engine::Touch& touch) {
         engine::RaycastHit hit;
         if (engine::Physics::Raycast(ray, hit, kHandRayLength, handCheckLayer)) {
             engine::Vector3 at = hit.point;
-            if (GameManager::instance && GameManager::instance->gameMode != 1) at += engine::Vector3::up();
+            if (context_->gameMode != GameMode::Scatter) at += engine::Vector3::up();
             held->second->transform().SetPosition(at);
         }
         return;
@@ -101,10 +100,10 @@ bool Behavior::TouchBegan(const engine::Touch& touch, const engine::Ray& ray) {
     engine::GameObject& object = hit.collider->gameObject();
     if (object.CompareTag("Money")) {
         if (Money* m = object.GetComponent<Money>()) Grab(*m, touch.fingerId);
-    } else if (object.name() == "button") {
+    } else if (button == &object) {
         ClickButton();
         touchButtonFigerIndex = touch.fingerId;
-    } else if (object.name() == "桌子") {
+    } else if (desk == &object) {
         TouchDesk(touch.fingerId, hit.point);
     }
     return true;
@@ -137,7 +136,7 @@ void Behavior::TouchDesk(int fingerId, engine::Vector3 point) {
 }
 
 void Behavior::Grab(Money& m, int fingerId) {
-    PoolManager* pool = GameManager::instance ? GameManager::instance->poolManager.get() : nullptr;
+    PoolManager* pool = context_->poolManager.get();
     if (!pool) return;
     // A finger holds one hand; one left over from a touch that never ended is let go first.
     ReleaseHand(fingerId);
@@ -162,37 +161,35 @@ void Behavior::ReleaseHand(int fingerId) {
 
 void Behavior::Recycle(Hand& hand) {
     hand.touchIndex = 0;
-    if (GameManager::instance && GameManager::instance->poolManager)
-        GameManager::instance->poolManager->RecycleCompont(handPrefab, engine::Handle<Hand>(hand));
+    if (PoolManager* pool = context_->poolManager.get())
+        pool->RecycleCompont(handPrefab, engine::Handle<Hand>(hand));
 }
 
 void Behavior::ClickButton() {
     if (anim) anim->Play("click");
-    GameManager* gm = GameManager::instance;
     if (clickAudio) {
         // The scene's own source is no sound record, so the sound volume setting is applied here.
-        if (gm) clickAudio->SetVolume(static_cast<float>(gm->settingData.soundVolume));
+        clickAudio->SetVolume(static_cast<float>(context_->settingData.soundVolume));
         clickAudio->SetPitch(engine::Random::Range(0.8f, 1.2f));
         clickAudio->Play();
     }
     buttonDown = true;
-    if (!gm || gm->currentGameState != GameState::Gaming) return;
-    gm->OnClickButton();
-    ThrowMoney(gm->clickCount);
+    if (context_->currentGameState != GameState::Gaming) return;
+    context_->desk.Tap();
+    ThrowMoney(context_->desk.clickCount);
 }
 
 void Behavior::ThrowMoney(int taps) {
-    const GameManager& gm = *GameManager::instance;
     engine::Scene& scene = gameObject().scene();
-    const bool bundle = gm.gameMode == 1 && (taps == 10000 || taps == 100);
+    const bool scatter = context_->gameMode == GameMode::Scatter;
+    const bool bundle = scatter && (taps == 10000 || taps == 100);
     Money* thrown = nullptr;
     if (bundle) {
         const engine::Handle<Money>& tpl = taps == 10000 ? money10000 : money100;
         if (tpl && creatMoneyPoint)
             thrown = &scene.Instantiate(*tpl, creatMoneyPoint->position(), engine::Quaternion::identity());
     } else {
-        const engine::Handle<engine::Transform>& point =
-            gm.gameMode == 1 ? creatMoneyPoint : creatMoneyPointForShoot;
+        const engine::Handle<engine::Transform>& point = scatter ? creatMoneyPoint : creatMoneyPointForShoot;
         if (money && point) thrown = &scene.Instantiate(*money, point->position(), RandomRotation());
     }
     if (!thrown) return;
@@ -206,14 +203,13 @@ void Behavior::ButtonUp() {
 }
 
 void Behavior::ClearButton() {
-    const GameManager* gm = GameManager::instance;
-    if (!gm || gm->gameMode != 1) return;
+    if (context_->gameMode != GameMode::Scatter) return;
     const float now = Now();
     if (now - lastClearTime < kBlastCoolDown) return;
     engine::Log::Info("ClearButton");
     Blast(300, 5);
     // Restarted from its first frame: a shake right after another must show.
-    if (cameraAnim && gm->settingData.cameraShake) cameraAnim->Play("cameraShake", 0, 0);
+    if (cameraAnim && context_->settingData.cameraShake) cameraAnim->Play("cameraShake", 0, 0);
     lastClearTime = now;
 }
 
@@ -245,8 +241,8 @@ void Behavior::RemoveMoney(const Money& m) {
 
 void Behavior::OnClickKuangBaoMod() {
     if (kuangBaoMod) return ShowBerserkTip();
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->adManager) return;
+    ADManagerBase* ads = context_->adManager.get();
+    if (!ads) return;
     engine::Handle<Behavior> self(this);
     VideoAdCallBack done;
     done.Add([self](bool success) {
@@ -254,26 +250,12 @@ void Behavior::OnClickKuangBaoMod() {
         self->kuangBaoMod = true;
         self->ShowBerserkTip();
     });
-    gm->adManager->PlayVideoAd(done, "");
+    ads->PlayVideoAd(done, "");
 }
 
 void Behavior::ShowBerserkTip() {
-    const GameManager* gm = GameManager::instance;
-    if (gm && gm->textTipPanel) gm->textTipPanel->Show(false, {MutilangManager::GetMuti(kBerserkTip)});
-}
-
-void Behavior::OnCloned(const engine::CloneMap& map) {
-    map.Remap(anim);
-    map.Remap(money);
-    map.Remap(money100);
-    map.Remap(money10000);
-    map.Remap(creatMoneyPoint);
-    map.Remap(creatMoneyPointForShoot);
-    map.Remap(handPrefab);
-    map.Remap(handChecker);
-    map.Remap(clickAudio);
-    throwAudio.OnCloned(map);
-    map.Remap(cameraAnim);
+    if (TextTipPanel* tips = context_->textTipPanel.get())
+        tips->Show(false, {context_->lang->GetMuti(kBerserkTip)});
 }
 
 }  // namespace splurge

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Ray.h"
@@ -15,6 +17,7 @@
 
 namespace splurge {
 
+class GameContext;
 class Hand;
 class Money;
 
@@ -35,6 +38,30 @@ struct BehaviorSceneData {
     float shakeStrong = 2;                        // acceleration per axis, in g, that counts as a shake
     engine::Handle<engine::Animator> cameraAnim;  // state "cameraShake"
     uint32_t moneyLayer = 0;                      // the banknotes' layers, for the desk query
+    engine::Handle<engine::GameObject> button;    // the money button
+    engine::Handle<engine::GameObject> desk;      // the desk a tap on which grabs and counts
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{
+            engine::Member{"anim", &BehaviorSceneData::anim},
+            engine::Member{"money", &BehaviorSceneData::money},
+            engine::Member{"money100", &BehaviorSceneData::money100},
+            engine::Member{"money10000", &BehaviorSceneData::money10000},
+            engine::Member{"creatMoneyPoint", &BehaviorSceneData::creatMoneyPoint},
+            engine::Member{"creatMoneyPointForShoot", &BehaviorSceneData::creatMoneyPointForShoot},
+            engine::Member{"handPrefab", &BehaviorSceneData::handPrefab},
+            engine::Member{"defaultLayer", &BehaviorSceneData::defaultLayer},
+            engine::Member{"handCheckLayer", &BehaviorSceneData::handCheckLayer},
+            engine::Member{"handChecker", &BehaviorSceneData::handChecker},
+            engine::Member{"clickAudio", &BehaviorSceneData::clickAudio},
+            engine::Member{"throwAudio", &BehaviorSceneData::throwAudio},
+            engine::Member{"shakeStrong", &BehaviorSceneData::shakeStrong},
+            engine::Member{"cameraAnim", &BehaviorSceneData::cameraAnim},
+            engine::Member{"moneyLayer", &BehaviorSceneData::moneyLayer},
+            engine::Member{"button", &BehaviorSceneData::button},
+            engine::Member{"desk", &BehaviorSceneData::desk}};
+    }
 };
 
 // The desk toy's controller, running every frame in both modes: touches on the button throw
@@ -42,10 +69,11 @@ struct BehaviorSceneData {
 // or a shake blast them off the desk, and the berserk mode keeps a held button throwing.
 class Behavior final : public engine::ComponentT<Behavior>, public BehaviorSceneData {
 public:
+    using Definition = BehaviorSceneData;
     static constexpr float kBerserkInterval = 0.05f;  // seconds between throws of a held button
 
-    Behavior() = default;
-    Behavior(const Behavior& o) : ComponentT(o), BehaviorSceneData(o) {}
+    explicit Behavior(GameContext& context) : context_(&context) {}
+    Behavior(const Behavior& o) : ComponentT(o), BehaviorSceneData(o), context_(o.context_) {}
 
     std::vector<engine::Handle<Money>> moneys;  // thrown and not yet destroyed, in throwing order
     int clickDeskCount = 0;
@@ -69,8 +97,6 @@ public:
     bool isButtonDown() const { return buttonDown; }
     const std::map<int, engine::Handle<Hand>>& heldHands() const { return hands; }
 
-    void OnCloned(const engine::CloneMap& map) override;
-
 private:
     void HandleTouch(const engine::Touch& touch);
     // Handles a touch that began on a collider; false when the ray hit nothing.
@@ -83,6 +109,7 @@ private:
     void ShowBerserkTip();
     void Blast(float force, float radius);
 
+    GameContext* context_;
     float firstClickDeskTime = 0;
     bool kuangBaoMod = false;
     bool buttonDown = false;

@@ -11,8 +11,4 @@ void Hand::AddMoney(Money& m) {
     if (spriteJoint) spriteJoint->SetConnectedBody(m.rig.get());
 }
 
-void Hand::OnCloned(const engine::CloneMap& map) {
-    map.Remap(spriteJoint);
-}
-
 }  // namespace splurge

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/physics/SpringJoint.h"
 
 namespace splurge {
@@ -11,11 +14,17 @@ class Money;
 // The hand's spring, set in its template.
 struct HandSceneData {
     engine::Handle<engine::SpringJoint> spriteJoint;  // from the hand to the held banknote
+
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"spriteJoint", &HandSceneData::spriteJoint}};
+    }
 };
 
 // The invisible grabbing hand that follows one finger and pulls its banknote on a spring.
 class Hand final : public engine::ComponentT<Hand>, public HandSceneData {
 public:
+    using Definition = HandSceneData;
     Hand() = default;
     Hand(const Hand& o) : ComponentT(o), HandSceneData(o) {}
 
@@ -24,8 +33,6 @@ public:
 
     // Takes hold of `m`: the spring now pulls it towards the hand.
     void AddMoney(Money& m);
-
-    void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace splurge

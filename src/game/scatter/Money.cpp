@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/flow/GameManager.h"
 #include "game/scatter/Behavior.h"
 #include "game/scatter/Hand.h"
 
@@ -33,15 +32,10 @@ void Money::DestroyMoney() {
 }
 
 void Money::OnDestroy() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->behavior) return;
-    gm->behavior->RemoveHandByMoney(*this);
-    gm->behavior->RemoveMoney(*this);
-}
-
-void Money::OnCloned(const engine::CloneMap& map) {
-    map.Remap(rig);
-    map.Remap(collider);
+    Behavior* owner = behavior.get();
+    if (!owner) return;
+    owner->RemoveHandByMoney(*this);
+    owner->RemoveMoney(*this);
 }
 
 }  // namespace splurge

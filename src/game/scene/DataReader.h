@@ -9,6 +9,9 @@
 
 namespace splurge {
 
+// Metres: no position or size of the scene reaches this; the readers' bound for them.
+inline constexpr float kFar = 10000;
+
 // Reads members of one object of a designer data file into values that keep their defaults when a
 // member is absent or bad; each bad member is logged with the file and its path.
 class DataReader {

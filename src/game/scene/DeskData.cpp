@@ -8,8 +8,6 @@
 namespace splurge {
 namespace {
 
-constexpr float kFar = 10000;  // metres: no position or size of the scene reaches this
-
 void ReadNote(const DataReader& r, NoteData& note) {
     r.Size("size", note.size, 10);
     r.Number("mass", note.mass, 0.001f, 1000);

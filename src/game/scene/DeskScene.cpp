@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "game/context/GameContext.h"
 #include "game/scatter/Behavior.h"
 #include "game/scatter/Destroy.h"
 #include "game/scatter/Hand.h"
@@ -95,8 +96,13 @@ engine::Animator& BuildCamera(engine::Scene& scene, const DeskData& d) {
     return cameraObject.AddComponent<engine::Animator>(controller);
 }
 
-// Returns the surface the hands glide on.
-GameObject& BuildDesk(engine::Engine& engine, const DeskData& d) {
+// The desk, and the surface the hands glide on.
+struct Desk {
+    GameObject& desk;
+    GameObject& handPlane;
+};
+
+Desk BuildDesk(engine::Engine& engine, const DeskData& d) {
     engine::Scene& scene = engine.scene();
     auto wood = Picture(engine.assets(), "DeskWood", d.deskTexture, {0.56f, 0.36f, 0.21f});
     GameObject& desk = Solid(scene, "桌子", nullptr, {0, -d.deskSize.y / 2, 0},
@@ -134,11 +140,12 @@ GameObject& BuildDesk(engine::Engine& engine, const DeskData& d) {
     plane.SetLayer(d.handPlaneLayer);
     plane.transform().SetPosition({0, d.handPlaneHeight, 0});
     plane.AddComponent<engine::BoxCollider>().SetSize({d.handPlaneSize, 0.02f, d.handPlaneSize});
-    return plane;
+    return {desk, plane};
 }
 
 // The big red button: a base on the desk and the cap "button" that the animations push down.
 struct Button {
+    GameObject* cap;
     engine::Animator* anim;
     engine::AudioSource* click;
 };
@@ -177,10 +184,10 @@ Button BuildButton(engine::Engine& engine, const DeskData& d) {
         click.SetClip(*clip);
     else
         engine::Log::Error(clip.error());
-    return {&anim, &click};
+    return {&cap, &anim, &click};
 }
 
-Money& BuildNote(engine::Scene& scene, const char* name, const NoteData& note, int layer,
+Money& BuildNote(engine::Scene& scene, Behavior& behavior, const char* name, const NoteData& note, int layer,
                  const std::vector<std::shared_ptr<engine::Material>>& mats) {
     GameObject& object = scene.CreateTemplate(name);
     object.SetTag("Money");
@@ -210,6 +217,7 @@ Money& BuildNote(engine::Scene& scene, const char* name, const NoteData& note, i
     auto& money = object.AddComponent<Money>();
     money.rig = body;
     money.collider = collider;
+    money.behavior = behavior;
     return money;
 }
 
@@ -247,14 +255,14 @@ DeskScene Materials(engine::Engine& engine, const DeskData& d) {
 
 }  // namespace
 
-DeskScene BuildDeskScene(engine::Engine& engine, const DeskData& d) {
+DeskScene BuildDeskScene(engine::Engine& engine, GameContext& context, const DeskData& d) {
     engine::Scene& scene = engine.scene();
     engine::PhysicsWorld& physics = engine.physics();
     for (int layer = 0; layer < 32; ++layer) physics.SetLayerCollision(d.handPlaneLayer, layer, false);
 
     DeskScene out = Materials(engine, d);
     engine::Animator& cameraAnim = BuildCamera(scene, d);
-    GameObject& handPlane = BuildDesk(engine, d);
+    Desk desk = BuildDesk(engine, d);
     Button button = BuildButton(engine, d);
 
     GameObject& spawn = scene.CreateGameObject("CreatMoneyPoint");
@@ -264,7 +272,9 @@ DeskScene BuildDeskScene(engine::Engine& engine, const DeskData& d) {
 
     GameObject& controller = scene.CreateGameObject("Behavior");
     controller.transform().SetPosition(d.controller);
-    auto& behavior = controller.AddComponent<Behavior>();
+    auto& behavior = controller.AddComponent<Behavior>(context);
+    behavior.button = *button.cap;
+    behavior.desk = desk.desk;
     behavior.anim = button.anim;
     behavior.clickAudio = button.click;
     if (auto clip = engine.assets().LoadNow<engine::AudioClip>("Assets/Audio/note_throw.wav"))
@@ -272,14 +282,15 @@ DeskScene BuildDeskScene(engine::Engine& engine, const DeskData& d) {
     else
         engine::Log::Error(clip.error());
     behavior.throwAudio.volume = 0.7f;
+    behavior.throwAudio.audioManager = context.audioManager.get();
     behavior.cameraAnim = cameraAnim;
-    behavior.money = BuildNote(scene, "Money", d.money, d.moneyLayer, out.moneyMats);
-    behavior.money100 = BuildNote(scene, "Money100", d.money100, d.moneyLayer, out.moneyMats);
-    behavior.money10000 = BuildNote(scene, "Money10000", d.money10000, d.moneyLayer, out.moneyMats);
+    behavior.money = BuildNote(scene, behavior, "Money", d.money, d.moneyLayer, out.moneyMats);
+    behavior.money100 = BuildNote(scene, behavior, "Money100", d.money100, d.moneyLayer, out.moneyMats);
+    behavior.money10000 = BuildNote(scene, behavior, "Money10000", d.money10000, d.moneyLayer, out.moneyMats);
     behavior.creatMoneyPoint = spawn.transform();
     behavior.creatMoneyPointForShoot = shootSpawn.transform();
     behavior.handPrefab = BuildHand(scene, d);
-    behavior.handChecker = handPlane.transform();
+    behavior.handChecker = desk.handPlane.transform();
     behavior.defaultLayer = d.defaultLayer;
     behavior.handCheckLayer = d.handCheckLayer;
     behavior.moneyLayer = d.moneyLayerMask;

@@ -15,6 +15,7 @@ class Texture2D;
 namespace splurge {
 
 class Behavior;
+class GameContext;
 
 // The 3D part of the main scene: camera, light, the desk with its button, the kill zone, the
 // surface the hands glide on, the spawn points, and the banknote and hand templates.
@@ -24,6 +25,6 @@ struct DeskScene {
     std::vector<std::shared_ptr<engine::Texture2D>> moneyTextures;  // one per material
 };
 
-DeskScene BuildDeskScene(engine::Engine& engine, const DeskData& data);
+DeskScene BuildDeskScene(engine::Engine& engine, GameContext& context, const DeskData& data);
 
 }  // namespace splurge

@@ -5,6 +5,7 @@
 namespace splurge {
 
 class Behavior;
+class GameContext;
 class IconPanel;
 class MainUI;
 class SelectMode;
@@ -14,10 +15,10 @@ class TitlePanel;
 // that scripts use: the mode selection (ModeScatter, ModeShoot, ModeSettings, ModeStatistics), the title with
 // its custom offer editor (TitleStart, TitleBack, TitleRandom, TitleFree, TitleCustom; CustomMessage,
 // CustomPrice, CustomUnit, CustomConfirm, CustomClose) and the money counter (CounterBack, Berserk).
-SelectMode& BuildSelectMode(engine::GameObject& parent);
+SelectMode& BuildSelectMode(GameContext& context, engine::GameObject& parent);
 // The splash: the game's name on a backdrop of its own, which grows into place when it plays.
-IconPanel& BuildSplash(engine::GameObject& parent);
-TitlePanel& BuildTitlePanel(engine::GameObject& parent);
-MainUI& BuildMainUI(engine::GameObject& parent, Behavior& behavior);
+IconPanel& BuildSplash(GameContext& context, engine::GameObject& parent);
+TitlePanel& BuildTitlePanel(GameContext& context, engine::GameObject& parent);
+MainUI& BuildMainUI(GameContext& context, engine::GameObject& parent, Behavior& behavior);
 
 }  // namespace splurge

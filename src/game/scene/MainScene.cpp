@@ -8,6 +8,7 @@
 #include "engine/core/ReadWholeFile.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/audio/AudioManager.h"
 #include "game/audio/MenuMusic.h"
 #include "game/flow/IconPanel.h"
 #include "game/flow/MainUI.h"
@@ -17,6 +18,7 @@
 #include "game/lang/MutilangManager.h"
 #include "game/online/InterfaceToOnlineConfigMng.h"
 #include "game/online/panels/OnlinePanelTemplates.h"
+#include "game/pool/AssetsManager.h"
 #include "game/scatter/Behavior.h"
 #include "game/scene/DeskData.h"
 #include "game/scene/DeskScene.h"
@@ -24,6 +26,10 @@
 #include "game/scene/SceneData.h"
 #include "game/scene/ShootPanels.h"
 #include "game/scene/ShootScene.h"
+#include "game/services/DeviceShake.h"
+#include "game/services/StatisticalSdkManager.h"
+#include "game/services/TCKButtonController.h"
+#include "game/services/ThreadManager.h"
 #include "game/shoot/ShootMode.h"
 #include "game/ui/CanvasFixer.h"
 #include "game/ui/QuitConfirm.h"
@@ -32,7 +38,6 @@
 #include "game/ui/panels/PanelTemplates.h"
 #include "game/ui/panels/UiParts.h"
 #include "game/util/FPSDisplay.h"
-#include "game/util/ThreadManager.h"
 
 namespace splurge {
 namespace {
@@ -53,63 +58,81 @@ void AddMasks(engine::GameObject& canvas, CanvasFixer& fixer, const engine::Scre
         1080.0f * static_cast<float>(screen.width()) / static_cast<float>(screen.height());
     const float band = std::max(0.0f, (1080.0f - canvasWidth * 9 / 16) / 2);
     for (bool top : {true, false}) {
-        engine::GameObject& mask = uiparts::Child(canvas, top ? "MaskTop" : "MaskBottom");
+        engine::GameObject& mask = engine::uibuild::Child(canvas, top ? "MaskTop" : "MaskBottom");
         auto& rect = engine::RectTransform::Ensure(mask);
         const float edge = top ? 1.0f : 0.0f;
         rect.SetAnchors({0, edge}, {1, edge});
         rect.SetPivot({0.5f, edge});
         rect.SetAnchoredPosition({0, 0});
         rect.SetSizeDelta({0, band});
-        fixer.masks.emplace_back(uiparts::Fill(mask, engine::Color::black(), true));
+        fixer.masks.emplace_back(engine::uibuild::Fill(mask, engine::Color::black(), true));
         mask.SetActive(false);
     }
 }
 
 }  // namespace
 
-engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const ChannelConfig& channel,
-                                           const std::string& assetsDir, const std::string& language) {
+engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, GameContext& context,
+                                           const std::string& assetsDir) {
     engine::Scene& scene = engine.scene();
+    auto& loader = engine.assets();
+    auto text = [&](const char* path, std::size_t maxBytes) -> std::shared_ptr<engine::TextAsset> {
+        auto asset = loader.LoadNow<engine::TextAsset>(path, maxBytes);
+        if (!asset) {
+            engine::Log::Error(asset.error());
+            return nullptr;
+        }
+        return *asset;
+    };
 
     // The dispatcher comes first, so that it is there before anything can post to it.
-    scene.CreateGameObject("ThreadManager").AddComponent<ThreadManager>();
+    scene.CreateGameObject("ThreadManager").AddComponent<ThreadManager>(context);
 
     // The root stays inactive while the scene is put together; its activation starts the game.
     engine::GameObject& root = scene.CreateGameObject("GameManager");
     root.SetActive(false);
+    context.host = root;
 
     engine::GameObject& ui = scene.CreateGameObject("UIManager", &root.transform());
-    auto& uiManager = ui.AddComponent<UIManager>();
-    auto& loader = engine.assets();
+    auto& uiManager = ui.AddComponent<UIManager>(context);
     // The game's addresses and the folders of the assets directory that hold them.
     for (auto [address, folder] : {std::pair{"Assets/Art/", "textures/"},
                                    std::pair{"Assets/Audio/", "audio/"}, std::pair{"Assets/Lang/", "lang/"},
                                    std::pair{"Assets/Words/", "words/"}, std::pair{"Assets/Data/", "data/"}})
         if (auto mapped = loader.paths().MapPrefix(address, folder); !mapped)
             engine::Log::Error(mapped.error());
-    RegisterPanelTemplates(loader);
+    // Texts and sounds of the scene's components reach these two from the start.
+    auto langAsset = text("Assets/Lang/lang.json", MutilangManager::kMaxTableBytes);
+    context.lang = MakeOwned<MutilangManager>(context, langAsset);
+    context.assets = MakeOwned<AssetsManager>();
+    context.analytics = MakeOwned<StatisticalSdkManager>();
+    context.deviceShake = MakeOwned<DeviceShake>();
+    context.touchButtons = MakeOwned<TCKButtonController>(*context.deviceShake);
+    context.audioManager = MakeOwned<AudioManager>(context);
+    RegisterPanelTemplates(loader, context);
     uiManager.selectImagePrefab = BuildSelectFrame(scene);
 
     // Every scene panel sits under one stretched interface root, which the fixer keeps 16:9; panels
     // loaded by name go straight under the canvas, above the masks.
     engine::GameObject& canvas = scene.CreateGameObject("MainCanvas");
     canvas.AddComponent<engine::Canvas>();
-    engine::GameObject& interfaceRoot = uiparts::Child(canvas, "InterfaceRoot");
-    auto& fixer = canvas.AddComponent<CanvasFixer>();
-    fixer.canvasRoot = uiparts::Stretch(interfaceRoot);
+    engine::GameObject& interfaceRoot = engine::uibuild::Child(canvas, "InterfaceRoot");
+    auto& fixer = canvas.AddComponent<CanvasFixer>(context);
+    fixer.canvasRoot = engine::uibuild::Stretch(interfaceRoot);
     AddMasks(canvas, fixer, engine.screen());
     uiManager.CanvasFixer = fixer;
+    uiManager.canvas = canvas;
 
     const DeskData deskData = LoadDeskData(assetsDir);
-    DeskScene desk = BuildDeskScene(engine, deskData);
-    auto& selectMode = BuildSelectMode(interfaceRoot);
-    auto& titlePanel = BuildTitlePanel(interfaceRoot);
-    auto& mainUI = BuildMainUI(interfaceRoot, *desk.behavior);
-    auto& iconPanel = BuildSplash(interfaceRoot);
+    DeskScene desk = BuildDeskScene(engine, context, deskData);
+    auto& selectMode = BuildSelectMode(context, interfaceRoot);
+    auto& titlePanel = BuildTitlePanel(context, interfaceRoot);
+    auto& mainUI = BuildMainUI(context, interfaceRoot, *desk.behavior);
+    auto& iconPanel = BuildSplash(context, interfaceRoot);
 
-    ShootMode& shootMode = BuildShootScene(engine, LoadShootData(assetsDir), desk.behavior->cameraAnim.get(),
-                                           deskData.moneyLayer);
-    BuildShootUI(interfaceRoot, shootMode);
+    ShootMode& shootMode = BuildShootScene(engine, context, LoadShootData(assetsDir), *desk.behavior,
+                                           desk.behavior->cameraAnim.get(), deskData.moneyLayer);
+    BuildShootUI(context, interfaceRoot, shootMode);
 
     // The money-scatter mode's own tip panel, a copy of the loaded one that is part of the scene; it
     // switches itself on with its first tip.
@@ -122,11 +145,15 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
         sceneTips = copy.GetComponent<TextTipPanel>();
     }
 
-    scene.CreateGameObject("QuitConfirm", &root.transform()).AddComponent<QuitConfirm>();
-    scene.CreateGameObject("PauseMenu", &root.transform()).AddComponent<PauseMenu>();
+    auto& quitConfirm =
+        scene.CreateGameObject("QuitConfirm", &root.transform()).AddComponent<QuitConfirm>(context);
+    auto& pauseMenu = scene.CreateGameObject("PauseMenu", &root.transform()).AddComponent<PauseMenu>(context);
+    pauseMenu.quitConfirm = quitConfirm;
+    quitConfirm.onBack = [menu = engine::Handle<PauseMenu>(pauseMenu)] { return menu && menu->OnBack(); };
     auto& menuMusic = scene.CreateGameObject("MenuMusic", &root.transform()).AddComponent<MenuMusic>();
-    menuMusic.selectMode = selectMode;
-    menuMusic.shootMode = shootMode;
+    menuMusic.selectMode = selectMode.gameObject();
+    menuMusic.shootMode = shootMode.gameObject();
+    menuMusic.music.audioManager = context.audioManager.get();
     if (auto clip = loader.LoadNow<engine::AudioClip>("Assets/Audio/menu_music.wav"))
         menuMusic.music.audioClip = *clip;
     else
@@ -141,10 +168,10 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
 
     // The online module, when the channel record or the command line gives its address.
     InterfaceToOnlineConfigMng* onlineConfig = nullptr;
-    if (!channel.onlineConfigURL.empty()) {
+    if (!context.channel.onlineConfigURL.empty()) {
         onlineConfig = &scene.CreateGameObject("OnlineConfig", &root.transform())
                             .AddComponent<InterfaceToOnlineConfigMng>();
-        onlineConfig->onlineConfigURL = channel.onlineConfigURL;
+        onlineConfig->onlineConfigURL = context.channel.onlineConfigURL;
         titlePanel.mutiApp = BuildRecommendButton(titlePanel.gameObject(), *onlineConfig);
     }
 
@@ -152,29 +179,19 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     if (!offers) engine::Log::Error(offers.error());
     OfferData data = offers ? *offers : DefaultOffers();
 
-    auto text = [&](const char* path, std::size_t maxBytes) -> std::shared_ptr<engine::TextAsset> {
-        auto asset = loader.LoadNow<engine::TextAsset>(path, maxBytes);
-        if (!asset) {
-            engine::Log::Error(asset.error());
-            return nullptr;
-        }
-        return *asset;
-    };
-
-    auto& gm = root.AddComponent<GameManager>();
-    gm.channel = channel;
-    gm.runLanguage = language;
-    gm.fpsDisplay = fps;
+    auto& gm = root.AddComponent<GameManager>(context);
+    context.fpsDisplay = fps;
+    context.textTipPanel = sceneTips;
     gm.uiManager = uiManager;
-    gm.mainCanvas = canvas;
     gm.usefulAssets.iconPanel = iconPanel;
-    gm.usefulAssets.langAsset = text("Assets/Lang/lang.json", MutilangManager::kMaxTableBytes);
+    gm.usefulAssets.langAsset = langAsset;
     gm.usefulAssets.minganci = text("Assets/Words/minganci.txt", engine::kMaxFileBytes);
+    gm.usefulAssets.buttonClickCommon.audioManager = context.audioManager.get();
     if (auto click = loader.LoadNow<engine::AudioClip>("Assets/Audio/click.wav"))
         gm.usefulAssets.buttonClickCommon.audioClip = *click;
     else
         engine::Log::Error(click.error());
-    gm.textTipPanel = sceneTips;
+    context.buttonClickCommon = &gm.usefulAssets.buttonClickCommon;
     gm.selectModePanel = selectMode;
     gm.titlePanel = titlePanel;
     gm.mainUI = mainUI;
@@ -185,6 +202,12 @@ engine::Handle<GameManager> BuildMainScene(engine::Engine& engine, const Channel
     gm.shootMode = shootMode;
     gm.systemPayDatas = data.systemPayDatas;
     gm.baipiaoData = data.baipiaoData;
+    engine::Handle<GameManager> game(gm);
+    selectMode.gameManager = game;
+    titlePanel.gameManager = game;
+    mainUI.gameManager = game;
+    pauseMenu.gameManager = game;
+    gm.pauseMenu = pauseMenu;
 
     root.SetActive(true);
     return engine::Handle<GameManager>(gm);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Result.h"
-#include "game/flow/GameState.h"
+#include "game/context/DeskCounter.h"
 
 namespace splurge {
 

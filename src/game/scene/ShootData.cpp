@@ -8,7 +8,6 @@
 namespace splurge {
 namespace {
 
-constexpr float kFar = 10000;
 constexpr float kCurveLimit = 1e6f;
 
 // A curve written as rows of [time, value, inTangent, outTangent].

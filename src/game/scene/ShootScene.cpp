@@ -16,6 +16,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/AudioObjectGroup.h"
+#include "game/context/GameContext.h"
+#include "game/scatter/Behavior.h"
 #include "game/scene/Primitives.h"
 #include "game/shoot/Boom.h"
 #include "game/shoot/Bullet.h"
@@ -117,7 +121,8 @@ std::shared_ptr<engine::AnimatorController> FigureAnimations(const EnemyKindData
     return controller;
 }
 
-Enemy& BuildEnemy(engine::Scene& scene, const EnemyKindData& k, int layer) {
+Enemy& BuildEnemy(engine::Scene& scene, GameContext& context, ShootMode& shoot, const EnemyKindData& k,
+                  int layer) {
     GameObject& root = scene.CreateTemplate(k.name);
     root.SetLayer(layer);
     auto& body = root.AddComponent<engine::Rigidbody>();
@@ -135,7 +140,8 @@ Enemy& BuildEnemy(engine::Scene& scene, const EnemyKindData& k, int layer) {
     BuildFigure(scene, model, k);
     model.AddComponent<engine::Animator>(FigureAnimations(k));
 
-    auto& enemy = root.AddComponent<Enemy>();
+    auto& enemy = root.AddComponent<Enemy>(context);
+    enemy.mode = shoot;
     enemy.defaultHp = k.defaultHp;
     enemy.speed = k.speed;
     enemy.diffcult = k.diffcult;
@@ -176,7 +182,8 @@ std::shared_ptr<engine::AnimatorController> BulletAnimations() {
 // The gun on the desk's far edge: its pivot turns, its body recoils ("GunShoot") with the barrel,
 // a faint aim line runs from the muzzle down the field, and the inactive bullet template sits at the
 // muzzle.
-void BuildGun(engine::Scene& scene, GameObject& mode, const ShootData& d, ShootMode& shoot) {
+Gun& BuildGun(engine::Scene& scene, GameContext& context, GameObject& mode, const ShootData& d,
+              ShootMode& shoot) {
     GameObject& pivot = scene.CreateGameObject("GunPivot", &mode.transform());
     pivot.transform().SetLocalPosition(d.gunPivot);
     auto metal = Paint("GunMetal", {0.28f, 0.3f, 0.34f});
@@ -210,8 +217,9 @@ void BuildGun(engine::Scene& scene, GameObject& mode, const ShootData& d, ShootM
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddClip(recoil);
     controller->AddState("Idle", "").AddState("GunShoot", "GunShoot");
-    shoot.anim = pivot.AddComponent<engine::Animator>(controller);
-    shoot.gunTrans = pivot.transform();
+    auto& recoiling = pivot.AddComponent<engine::Animator>(controller);
+    auto& gun = pivot.AddComponent<Gun>();
+    gun.anim = recoiling;
 
     GameObject& bullet = scene.CreateGameObject("Bullet", &pivot.transform());
     bullet.transform().SetLocalPosition(d.muzzle);
@@ -231,14 +239,17 @@ void BuildGun(engine::Scene& scene, GameObject& mode, const ShootData& d, ShootM
     // The tracer's mesh lies behind its pivot, which sits on the head, so that it shrinks towards it.
     Solid(scene, "Tracer", &bullet, {},
           Stretched(PrimitiveType::Box, {0.07f, 0.07f, kTracerLength}, {0, 0, -kTracerLength / 2}), streak);
-    auto& component = bullet.AddComponent<Bullet>();
+    auto& component = bullet.AddComponent<Bullet>(context);
+    component.mode = shoot;
+    component.enemyLayer = d.enemyLayer;
     component.clder = trigger;
     component.anim = bullet.AddComponent<engine::Animator>(BulletAnimations());
     bullet.SetActive(false);
     shoot.bulletPrefab = component;
+    return gun;
 }
 
-GameObject& BuildBoom(engine::Scene& scene, const ShootData& d) {
+GameObject& BuildBoom(engine::Scene& scene, GameContext& context, ShootMode& shoot, const ShootData& d) {
     GameObject& boom = scene.CreateTemplate("Boom");
     boom.SetLayer(d.boomLayer);
     boom.transform().SetLocalScale(Vector3::one() * d.boomScale);
@@ -258,12 +269,16 @@ GameObject& BuildBoom(engine::Scene& scene, const ShootData& d) {
     controller->AddClip(blast);
     controller->AddState("Boom", "Boom");
     boom.AddComponent<engine::Animator>(controller);
-    boom.AddComponent<Boom>().collider = sphere;
+    auto& explosion = boom.AddComponent<Boom>(context);
+    explosion.collider = sphere;
+    explosion.mode = shoot;
+    explosion.enemyLayer = d.enemyLayer;
     return boom;
 }
 
-// The field beyond the desk: ground, spawn line, death line; the load zone and the ammunition bar.
-void BuildField(engine::Scene& scene, GameObject& mode, const ShootData& d, ShootMode& shoot) {
+// The field beyond the desk: ground, spawn line, death line; the load zone and the ammunition bar,
+// which is returned.
+engine::Transform& BuildField(engine::Scene& scene, GameObject& mode, const ShootData& d, ShootMode& shoot) {
     const float start = d.diePoint.z - 0.6f;
     Solid(scene, "Field", &mode, {0, -0.05f, start + d.fieldLength / 2},
           Stretched(PrimitiveType::Box, {d.fieldWidth, 0.1f, d.fieldLength}),
@@ -289,7 +304,7 @@ void BuildField(engine::Scene& scene, GameObject& mode, const ShootData& d, Shoo
     auto& zone = load.AddComponent<engine::BoxCollider>();
     zone.SetSize(d.loadSize);
     zone.SetIsTrigger(true);
-    load.AddComponent<GunLoadTrigger>();
+    load.AddComponent<GunLoadTrigger>().mode = shoot;
     auto pad = Paint("LoadPad", {0.3f, 0.9f, 0.45f, 0.45f});
     pad->transparent = true;
     Solid(scene, "LoadPad", &load, {0, 0.02f - d.loadCentre.y, 0},
@@ -305,7 +320,7 @@ void BuildField(engine::Scene& scene, GameObject& mode, const ShootData& d, Shoo
                             Paint("BulletBar", {1, 0.8f, 0.2f}));
     GameObject& pose = scene.CreateGameObject("LoadPose", &bar.transform());
     pose.transform().SetLocalEulerAngles({0, 90, 0});
-    shoot.bulletShowObj = bar.transform();
+    return bar.transform();
 }
 
 // The camera's way into the mode ("shootModCamera") and back ("camera"), added to the desk
@@ -327,8 +342,9 @@ void AddCameraStates(engine::Animator& camera, const ShootData& d) {
     camera.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
 }
 
-AudioObject Sound(engine::AssetLoader& loader, const char* file, float volume = 1) {
+AudioObject Sound(engine::AssetLoader& loader, AudioManager& audio, const char* file, float volume = 1) {
     AudioObject sound;
+    sound.audioManager = &audio;
     sound.volume = volume;
     if (auto clip = loader.LoadNow<engine::AudioClip>(std::string("Assets/Audio/") + file))
         sound.audioClip = *clip;
@@ -347,36 +363,49 @@ void SetLayers(engine::PhysicsWorld& physics, const ShootData& d) {
 
 }  // namespace
 
-ShootMode& BuildShootScene(engine::Engine& engine, const ShootData& d, engine::Animator* cameraAnim,
-                           int moneyLayer) {
+ShootMode& BuildShootScene(engine::Engine& engine, GameContext& context, const ShootData& d,
+                           Behavior& behavior, engine::Animator* cameraAnim, int moneyLayer) {
     engine::Scene& scene = engine.scene();
     SetLayers(engine.physics(), d);
     engine.physics().SetLayerCollision(d.enemyLayer, moneyLayer, false);
 
     GameObject& mode = scene.CreateGameObject("ShootMode");
-    auto& shoot = mode.AddComponent<ShootMode>();
-    BuildField(scene, mode, d, shoot);
-    BuildGun(scene, mode, d, shoot);
-    shoot.boomPrefab = BuildBoom(scene, d);
+    auto& shoot = mode.AddComponent<ShootMode>(context);
+    auto& spawner = mode.AddComponent<EnemySpawner>();
+    auto& levelUp = mode.AddComponent<LevelUpView>(*context.lang);
+    shoot.spawner = spawner;
+    shoot.levelUpView = levelUp;
+    shoot.behavior = behavior;
+    engine::Transform& bar = BuildField(scene, mode, d, shoot);
+    Gun& gun = BuildGun(scene, context, mode, d, shoot);
+    gun.bulletShowObj = bar;
+    shoot.gun = gun;
+    shoot.boomPrefab = BuildBoom(scene, context, shoot, d);
     for (const EnemyKindData& kind : d.enemies)
-        shoot.enemyPrefabs.emplace_back(BuildEnemy(scene, kind, d.enemyLayer));
+        spawner.enemyPrefabs.emplace_back(BuildEnemy(scene, context, shoot, kind, d.enemyLayer));
     if (cameraAnim) AddCameraStates(*cameraAnim, d);
 
-    shoot.diffcultCurves = d.diffcultCurves;
-    shoot.spawnEnemyRate = d.spawnEnemyRate;
+    spawner.diffcultCurves = d.diffcultCurves;
+    spawner.spawnEnemyRate = d.spawnEnemyRate;
     shoot.timeToDiffcult = d.timeToDiffcult;
     shoot.diffcultToEnemyHpScale = d.diffcultToEnemyHpScale;
     shoot.expConfigs = d.expConfigs;
     shoot.levelUpConfigs = d.levelUpConfigs;
 
     engine::AssetLoader& loader = engine.assets();
-    shoot.shootAudio = Sound(loader, "shot.wav", 0.6f);
-    shoot.emptyBullet = Sound(loader, "empty_click.wav");
-    shoot.hitAudio = Sound(loader, "hit.wav", 0.5f);
-    shoot.dieAudio = Sound(loader, "enemy_death.wav");
-    shoot.loadingAudio = Sound(loader, "note_load.wav");
-    shoot.levelUpAudio = Sound(loader, "level_up.wav");
-    shoot.gbm = Sound(loader, "shoot_music.wav", 0.5f);
+    AudioManager& audio = *context.audioManager;
+    shoot.shootAudio = Sound(loader, audio, "shot.wav", 0.6f);
+    shoot.emptyBullet = Sound(loader, audio, "empty_click.wav");
+    shoot.hitAudio = Sound(loader, audio, "hit.wav", 0.5f);
+    shoot.dieAudio = Sound(loader, audio, "enemy_death.wav");
+    // The enemies' voices share a group: while a hit and a death sound play together, neither
+    // restarts over them.
+    auto& voices = shoot.gameObject().AddComponent<AudioObjectGroup>();
+    shoot.hitAudio.audioObjectGroup = voices;
+    shoot.dieAudio.audioObjectGroup = voices;
+    shoot.loadingAudio = Sound(loader, audio, "note_load.wav");
+    levelUp.levelUpAudio = Sound(loader, audio, "level_up.wav");
+    shoot.gbm = Sound(loader, audio, "shoot_music.wav", 0.5f);
     shoot.gbm.loopType = AudioLoopType::Loop;
     shoot.gbm.audioType = AudioType::Music;
     return shoot;

@@ -3,18 +3,17 @@
 #include <any>
 
 #include "engine/core/Log.h"
+#include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 #include "game/save/SaveManager.h"
 #include "game/services/StatisticalSdkManager.h"
+#include "game/services/ThreadManager.h"
 #include "game/ui/UIManager.h"
-#include "game/util/ThreadManager.h"
 
 namespace splurge {
 
-std::atomic<bool> ADManagerBase::videoSuccess = false;
-
 void ADManagerBase::Init() {
-    std::optional<AdSaveData> loaded = SaveManager::LoadObject<AdSaveData>("AD", "Data");
+    std::optional<AdSaveData> loaded = context_.save.LoadObject<AdSaveData>("AD", "Data");
     adSaveData = loaded ? *loaded : AdSaveData();
 }
 
@@ -22,28 +21,30 @@ void ADManagerBase::LoadVideoAD() {
     CallSetLoadVideoAd();
 }
 
+bool ADManagerBase::isVideoShowing() const {
+    return context_.videoShowing;
+}
+
 void ADManagerBase::PlayVideoAd(VideoAdCallBack callBack, const std::string& adid) {
     if (!CanPlayVideo()) {
-        if (UIManager::instance)
-            UIManager::instance->ShowUIPanel("TextTipPanel", nullptr,
-                                             {std::any(MutilangManager::GetMuti("广告没准备好"))});
+        if (UIManager* ui = context_.uiManager.get())
+            ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(context_.lang->GetMuti("广告没准备好"))});
         return;
     }
     videoAdCallBack = std::move(callBack);
-    videoShowing = true;
+    context_.videoShowing = true;
     CallSdkVideoPlay(adid);
-    StatisticalSdkManager::OnEvent({"广告", "视频"});
+    context_.analytics->OnEvent({"广告", "视频"});
 }
 
 void ADManagerBase::OnVideoPlayFinish(bool success, bool reload) {
     engine::Log::Info(std::string("播放结束") + (success ? "True" : "False"));
-    ThreadManager* dispatcher = ThreadManager::instance();
-    if (dispatcher) {
+    if (ThreadManager* dispatcher = context_.dispatcher.load()) {
         dispatcher->Do([this, success] {
             engine::Log::Info("播放结束回到主线程");
-            videoShowing = false;
+            context_.videoShowing = false;
             adSaveData.VideoAdPlayCount += 1;
-            adSaveData.Save();
+            adSaveData.Save(context_.save);
             if (OnAdPlaySuccessEvent.HasHandlers()) OnAdPlaySuccessEvent.Raise();
             VideoAdCallBack callBack = std::move(videoAdCallBack);
             videoAdCallBack.Clear();
@@ -69,7 +70,7 @@ void ADManagerBase::ShowBanner() {
         return;
     }
     CallSdkShowBanner();
-    StatisticalSdkManager::OnEvent({"广告", "banner"});
+    context_.analytics->OnEvent({"广告", "banner"});
     isShowBanner = true;
 }
 
@@ -90,7 +91,7 @@ void ADManagerBase::ShowInterstitialAd(VideoAdCallBack showCallBack, VoidNullFun
     IntersititialAdCloseCallBackEvent = std::move(closeFunction);
     CallSdkShowInterstitialAd();
     LoadInterstitialAd();
-    StatisticalSdkManager::OnEvent({"广告", "插屏"});
+    context_.analytics->OnEvent({"广告", "插屏"});
 }
 
 void ADManagerBase::IntersititialAdShowCallBack(bool success) {

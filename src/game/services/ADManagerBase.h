@@ -8,11 +8,14 @@
 
 namespace splurge {
 
+class GameContext;
+
 // The advertising flow that does not depend on the SDK: readiness, the finish of a rewarded video
 // (counted, saved and called back on the main thread), the banner state and the analytics events.
 // Each SDK call is an operation named CallSdk... (one CallSet...) of a subclass.
 class ADManagerBase {
 public:
+    explicit ADManagerBase(GameContext& context) : context_(context) {}
     virtual ~ADManagerBase() = default;
 
     // Raised on the main thread at every finish of a rewarded video, before the caller's callback.
@@ -21,7 +24,7 @@ public:
     // The callback of the rewarded video in progress; no handlers when none.
     VideoAdCallBack videoAdCallBack;
     // The outcome of the current video as the SDK's notifications report it; written on its thread.
-    static std::atomic<bool> videoSuccess;
+    std::atomic<bool> videoSuccess = false;
     VideoAdCallBack IntersititialAdShowCallBackEvent;
     VoidNullFunction IntersititialAdCloseCallBackEvent;
 
@@ -37,7 +40,7 @@ public:
     virtual void OnVideoPlayFinish(bool success, bool reload);
     virtual bool CanPlayVideo();
     // A rewarded video shows: from its start until its end reaches the main thread.
-    bool isVideoShowing() const { return videoShowing; }
+    bool isVideoShowing() const;
     virtual bool CallSdkCanPlayVideo() = 0;
     virtual void LoadBannerAd();
     virtual void CallSdkLoadBannerAd() = 0;
@@ -55,9 +58,11 @@ public:
     virtual void IntersititialAdShowCallBack(bool success);
     virtual void IntersititialAdCloseCallBack();
 
+protected:
+    GameContext& context_;
+
 private:
     bool isShowBanner = false;
-    bool videoShowing = false;
 };
 
 }  // namespace splurge

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/services/GetLocationListener.h"
 #include "game/services/SdkConfig.h"
 #include "game/services/StatisticalSdkManager.h"
@@ -19,10 +19,10 @@ bool IsPlaceholder(std::string_view s) {
 
 }  // namespace
 
-ADManagerTopOn::ADManagerTopOn()
-    : ADManagerTopOn(sdk::AdSdk::HasCurrent() ? &sdk::AdSdk::Current() : nullptr) {}
+ADManagerTopOn::ADManagerTopOn(GameContext& context)
+    : ADManagerTopOn(context, sdk::AdSdk::HasCurrent() ? &sdk::AdSdk::Current() : nullptr) {}
 
-ADManagerTopOn::ADManagerTopOn(sdk::AdSdk* sdk) : sdk_(sdk) {
+ADManagerTopOn::ADManagerTopOn(GameContext& context, sdk::AdSdk* sdk) : ADManagerBase(context), sdk_(sdk) {
     SdkConfig config(kConfigAddress);
     const char* placement = "\"b\" and 13 lowercase hexadecimal digits";
     appKey = config.Get("appKey", SdkConfig::Hex<32>, "32 lowercase hexadecimal digits");
@@ -36,7 +36,7 @@ ADManagerTopOn::ADManagerTopOn(sdk::AdSdk* sdk) : sdk_(sdk) {
 void ADManagerTopOn::Init() {
     ADManagerBase::Init();
     if (!sdk_) return;
-    sdk_->SetChannel(GameManager::instance ? GameManager::instance->channel.channelId : std::string());
+    sdk_->SetChannel(context_.channel.channelId);
     sdk_->GetUserLocation(std::make_shared<GetLocationListener>(*sdk_));
     sdk_->InitSdk(appId, appKey);
     sdk_->SetLogDebug(false);
@@ -62,18 +62,17 @@ void ADManagerTopOn::CallSetLoadVideoAd() {
     if (!videoSubscribed_.exchange(true)) {
         // The handlers touch only videoSuccess and the log here; the finish is handed to the game's
         // ad manager, which posts it to the main thread.
-        sdk_->onRewardedVideoReward.Subscribe([](const sdk::AdCallbackInfo& info) {
+        sdk_->onRewardedVideoReward.Subscribe([this](const sdk::AdCallbackInfo& info) {
             engine::Log::Info("Developer onReward------->" + info.json);
             videoSuccess = true;
         });
-        sdk_->onRewardedVideoPlayFail.Subscribe([](const sdk::AdError& error) {
+        sdk_->onRewardedVideoPlayFail.Subscribe([this](const sdk::AdError& error) {
             engine::Log::Info("Developer onRewardedVideoAdPlayFail------->" + error.json);
             videoSuccess = false;
         });
-        sdk_->onRewardedVideoClose.Subscribe([](const sdk::AdCallbackInfo& info) {
+        sdk_->onRewardedVideoClose.Subscribe([this](const sdk::AdCallbackInfo& info) {
             engine::Log::Info("Developer onAdVideoClosedEvent------->" + info.json);
-            if (GameManager::instance && GameManager::instance->adManager)
-                GameManager::instance->adManager->OnVideoPlayFinish(videoSuccess, true);
+            OnVideoPlayFinish(videoSuccess, true);
         });
     }
     sdk_->AddAutoLoadRewardedVideoPlacements({videoId});
@@ -125,7 +124,7 @@ void ADManagerTopOn::CallSdkLoadInterstitialAd() {
 void ADManagerTopOn::CallSdkShowInterstitialAd() {
     if (sdk_ && sdk_->InterstitialReady(showImangeId)) sdk_->ShowInterstitial(showImangeId);
     LoadInterstitialAd();
-    StatisticalSdkManager::OnEvent({"广告", "插屏"});
+    context_.analytics->OnEvent({"广告", "插屏"});
 }
 
 }  // namespace splurge

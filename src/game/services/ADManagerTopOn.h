@@ -10,7 +10,8 @@ namespace splurge {
 
 // The advertising front end bound to the ad SDK (sdk::AdSdk, the current one unless given). Its keys
 // and placement ids are build configuration, read from kConfigAddress. It asks for the runtime
-// permissions once per installation. Without an SDK it logs that once and has no ads ready.
+// permissions once per installation. Without an SDK it logs that once and has no ads ready. The SDK
+// goes before its front end: the stand-ins end before the engine, the run's context after it.
 class ADManagerTopOn final : public ADManagerBase {
 public:
     static constexpr const char* kConfigAddress = "Assets/sdk/topon.json";
@@ -18,8 +19,8 @@ public:
         "android.permission.READ_EXTERNAL_STORAGE", "android.permission.WRITE_EXTERNAL_STORAGE",
         "android.permission.ACCESS_COARSE_LOCATION", "android.permission.READ_PHONE_STATE"};
 
-    ADManagerTopOn();
-    explicit ADManagerTopOn(sdk::AdSdk* sdk);
+    explicit ADManagerTopOn(GameContext& context);
+    ADManagerTopOn(GameContext& context, sdk::AdSdk* sdk);
 
     void Init() override;
     void CallSetLoadVideoAd() override;

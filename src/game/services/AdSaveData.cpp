@@ -11,8 +11,8 @@ const engine::FieldTable& AdSaveData::Fields() {
     return table;
 }
 
-void AdSaveData::Save() const {
-    SaveManager::SaveObject("AD", "Data", *this);
+void AdSaveData::Save(SaveManager& save) const {
+    save.SaveObject("AD", "Data", *this);
 }
 
 }  // namespace splurge

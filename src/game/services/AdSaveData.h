@@ -6,6 +6,8 @@
 
 namespace splurge {
 
+class SaveManager;
+
 // The stored advertising record: file "AD", key "Data".
 class AdSaveData {
 public:
@@ -13,7 +15,7 @@ public:
     int64_t freeAdCardDate = 0;    // travels with the record; nothing sets it
 
     static const engine::FieldTable& Fields();
-    void Save() const;
+    void Save(SaveManager& save) const;
 };
 
 }  // namespace splurge

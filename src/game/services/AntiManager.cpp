@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 #include "game/services/AntiManagerForNoAnti.h"
 #include "game/services/AntiManagerForNoLogin.h"
@@ -17,28 +17,26 @@
 
 namespace splurge {
 
-bool AntiManager::isInit = false;
-bool AntiManager::isStart = false;
-
 void AntiManager::Init() {
     if (engine::Prefs::Current().GetInt("NoNeedAnti", 0) == 1) {
-        isInit = true;
+        context_.antiInit = true;
         return;
     }
-    if (!isInit) {
-        isInit = true;
+    if (!context_.antiInit) {
+        context_.antiInit = true;
         engine::Log::Info("防沉迷 BaseInit");
     }
 }
 
 void AntiManager::StartGame() {
-    if (isStart) return;
-    isStart = true;
+    if (context_.antiStart) return;
+    context_.antiStart = true;
     engine::Log::Info("防沉迷 Base StartGame");
 }
 
 void AntiManager::ShowMessage(const std::string& mesage) {
-    if (UIManager::instance) UIManager::instance->ShowUIPanel("TextTipPanel", nullptr, {std::any(mesage)});
+    if (UIManager* ui = context_.uiManager.get())
+        ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(mesage)});
     engine::Log::Info(mesage);
 }
 
@@ -53,43 +51,44 @@ void AntiManagerForNoAnti::StartGame() {
 }
 
 void AntiManagerForNoLogin::StartGame() {
-    if (isStart) return;
+    if (context_.antiStart) return;
     ShowQuitDialog("登录暂不可用，无法开始游戏", nullptr);
     AntiManager::StartGame();
 }
 
 void AntiManager::ShowQuitDialog(const std::string& message, std::function<void()> beforeQuit) {
-    UIManager* ui = UIManager::instance;
+    UIManager* ui = context_.uiManager.get();
     if (!ui) return;
+    MutilangManager& lang = *context_.lang;
     ui->ShowUIPanel("CommonConfirmPanel",
-                    [beforeQuit = std::move(beforeQuit)](UIPanelBase& panel) {
+                    [beforeQuit = std::move(beforeQuit), &lang](UIPanelBase& panel) {
                         auto* confirm = dynamic_cast<CommonConfirmPanel*>(&panel);
                         if (!confirm) return;
                         confirm->OpenButton(CommonConfirmPanel::ButtonType::WrongButton,
-                                            MutilangManager::GetMuti("退出游戏"), [beforeQuit] {
+                                            lang.GetMuti("退出游戏"), [beforeQuit] {
                                                 if (beforeQuit) beforeQuit();
                                                 engine::Application::Current().Quit();
                                             });
                     },
-                    {std::any(MutilangManager::GetMuti(message))});
+                    {std::any(lang.GetMuti(message))});
 }
 
-std::shared_ptr<AntiManager> AntiManager::GetAntiManager(const std::string& channelId) {
-    std::shared_ptr<AntiManager> manager = std::make_shared<AntiManagerForNoAnti>();
-    const ChannelConfig* channel = GameManager::instance ? &GameManager::instance->channel : nullptr;
-    if (channel && channel->enableAnti && channelId == "Tap") {
+std::shared_ptr<AntiManager> AntiManager::GetAntiManager(GameContext& context, const std::string& channelId) {
+    std::shared_ptr<AntiManager> manager = std::make_shared<AntiManagerForNoAnti>(context);
+    const ChannelConfig* channel = &context.channel;
+    if (channel->enableAnti && channelId == "Tap") {
         if (channel->channelAntiId.empty() || channel->channelAntiToken.empty()) {
             engine::Log::Error(
                 "the Tap channel's login needs its client id and token (SPLURGE_TAP_ANTI_ID and "
                 "SPLURGE_TAP_ANTI_TOKEN, or the credentials file); login is not available and no game "
                 "starts");
-            manager = std::make_shared<AntiManagerForNoLogin>();
+            manager = std::make_shared<AntiManagerForNoLogin>(context);
         } else if (!sdk::AccountSdk::HasCurrent() || !sdk::ComplianceService::HasCurrent()) {
             engine::Log::Error(
                 "the Tap channel's account services are missing; login is not available and no game starts");
-            manager = std::make_shared<AntiManagerForNoLogin>();
+            manager = std::make_shared<AntiManagerForNoLogin>(context);
         } else {
-            manager = std::make_shared<AntiMangerForTapTap>(*channel, sdk::AccountSdk::Current(),
+            manager = std::make_shared<AntiMangerForTapTap>(context, sdk::AccountSdk::Current(),
                                                             sdk::ComplianceService::Current());
         }
     }

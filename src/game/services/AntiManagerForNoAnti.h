@@ -7,6 +7,8 @@ namespace splurge {
 // Lets everyone play: every StartGame raises successEvent.
 class AntiManagerForNoAnti final : public AntiManager {
 public:
+    using AntiManager::AntiManager;
+
     void StartGame() override;
 };
 

@@ -10,6 +10,8 @@ namespace splurge {
 // starts.
 class AntiManagerForNoLogin final : public AntiManager {
 public:
+    using AntiManager::AntiManager;
+
     void StartGame() override;
 };
 

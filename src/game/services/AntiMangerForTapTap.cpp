@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/core/Log.h"
+#include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 #include "game/services/SdkConfig.h"
 #include "game/ui/UIManager.h"
@@ -16,15 +17,16 @@ bool IsHttpsAddress(std::string_view s) {
 
 }  // namespace
 
-AntiMangerForTapTap::AntiMangerForTapTap(const ChannelConfig& channel, sdk::AccountSdk& account,
+AntiMangerForTapTap::AntiMangerForTapTap(GameContext& context, sdk::AccountSdk& account,
                                          sdk::ComplianceService& compliance)
-    : channelAntiId(channel.channelAntiId),
-      channelAntiToken(channel.channelAntiToken),
+    : AntiManager(context),
+      channelAntiId(context.channel.channelAntiId),
+      channelAntiToken(context.channel.channelAntiToken),
       account_(account),
       compliance_(compliance) {}
 
 void AntiMangerForTapTap::Init() {
-    if (isInit) return;
+    if (context_.antiInit) return;
     const std::string serverUrl =
         SdkConfig(kConfigAddress).Get("serverUrl", IsHttpsAddress, "an https address");
     account_.Init({channelAntiId, channelAntiToken, serverUrl, "CN"});
@@ -34,7 +36,7 @@ void AntiMangerForTapTap::Init() {
 }
 
 void AntiMangerForTapTap::StartGame() {
-    if (isStart) return;
+    if (context_.antiStart) return;
     StartLogin();
     engine::Log::Info("防沉迷startGame");
     AntiManager::StartGame();
@@ -107,8 +109,8 @@ void AntiMangerForTapTap::OnComplianceResult(int code, const std::string& messag
         });
         engine::Log::Info("taptap 防沉迷错误" + std::to_string(code) + message);
         // The service's message is a key of the language table, so the tip is in the player's language.
-        if (UIManager* ui = UIManager::instance)
-            ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(MutilangManager::GetMuti(message))});
+        if (UIManager* ui = context_.uiManager.get())
+            ui->ShowUIPanel("TextTipPanel", nullptr, {std::any(context_.lang->GetMuti(message))});
     }
     engine::Log::Info("code: " + std::to_string(code) + " error Message: " + message);
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "game/flow/ChannelConfig.h"
 #include "game/services/AntiManager.h"
 #include "sdk/account/api/AccountSdk.h"
 #include "sdk/account/api/ComplianceService.h"
@@ -19,14 +18,12 @@ class AntiMangerForTapTap final : public AntiManager,
 public:
     static constexpr const char* kConfigAddress = "Assets/sdk/taptap.json";
 
-    AntiMangerForTapTap(const ChannelConfig& channel, sdk::AccountSdk& account,
-                        sdk::ComplianceService& compliance);
+    // The credentials come from the context's channel record.
+    AntiMangerForTapTap(GameContext& context, sdk::AccountSdk& account, sdk::ComplianceService& compliance);
 
     void Init() override;
     void StartGame() override;
     void QuitGame() override;
-
-    const std::string& currentUserId() const { return userId; }
 
 private:
     // A login flow: the stored login, else the login screen, then the compliance check.

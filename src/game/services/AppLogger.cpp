@@ -19,9 +19,6 @@ int32_t Flag(bool b) {
 
 }  // namespace
 
-bool AppLogger::bInited = false;
-std::shared_ptr<sdk::JavaClass> AppLogger::tt_cls;
-
 void AppLogger::init(const std::string& appKey, const std::string& appChannel) {
     if (bInited) {
         engine::Log::Warning("AppLogger.init不可以被多次调用，请检查代码");
@@ -42,7 +39,7 @@ void AppLogger::init(const std::string& appKey, const std::string& appChannel) {
     if (LoggerLibrary::Call<int32_t(const char*)>(F::setStorageDir, dataDir.c_str()) != 0)
         engine::Log::Error("analytics: cannot append to analytics.jsonl in " + dataDir);
     engine::GameObject& object = engine::Scene::Current().CreateGameObject("AppLoggerBehaviour");
-    object.AddComponent<AppLoggerBehaviour>();
+    object.AddComponent<AppLoggerBehaviour>(*this);
 }
 
 std::string AppLogger::getOnlineConfig(const std::string& param, const std::string& def) {
@@ -64,7 +61,7 @@ void AppLogger::setOnline(bool bOnline) {
 }
 
 void AppLogger::enableCrashReport() {
-    CrashHandler::Init();
+    crashHandler.Init();
     LoggerLibrary::Call<void()>(F::enableCrashReport);
 }
 

@@ -4,22 +4,20 @@
 
 namespace splurge::Korvane {
 
-bool AppLoggerBehaviour::_pauseStatus = false;
-
 void AppLoggerBehaviour::Awake() {
-    if (!_pauseStatus) AppLogger::onStart();
+    if (!logger_->pauseStatus) logger_->onStart();
 }
 
 void AppLoggerBehaviour::OnApplicationPause(bool p) {
     if (p)
-        AppLogger::onEnd();
-    else if (_pauseStatus)
-        AppLogger::onStart();
-    _pauseStatus = p;
+        logger_->onEnd();
+    else if (logger_->pauseStatus)
+        logger_->onStart();
+    logger_->pauseStatus = p;
 }
 
 void AppLoggerBehaviour::OnApplicationQuit() {
-    AppLogger::onExit();
+    logger_->onExit();
 }
 
 }  // namespace splurge::Korvane

@@ -9,11 +9,6 @@
 
 namespace splurge::Korvane {
 
-std::vector<crash_struct> CrashHandler::crash;
-std::recursive_mutex CrashHandler::listLock;
-int32_t CrashHandler::popIndex = 0;
-int64_t CrashHandler::droppedCrashes = 0;
-
 namespace {
 
 std::terminate_handler g_previousTerminate = nullptr;
@@ -21,11 +16,14 @@ bool g_terminateInstalled = false;
 // Set by the first fatal error that is being reported; a second one (an abort after terminate,
 // or another thread's crash meanwhile) only takes its previous handling.
 std::atomic<bool> g_fatalReported{false};
+// The collector that registered last, which errors nothing caught are recorded in.
+std::atomic<CrashHandler*> g_collector{nullptr};
 
 [[noreturn]] void OnTerminate() {
-    if (!g_fatalReported.exchange(true)) {
+    CrashHandler* collector = g_collector.load();
+    if (collector && !g_fatalReported.exchange(true)) {
         try {
-            CrashHandler::OnUncaughtHandler(std::current_exception(), engine::Log::StackTrace());
+            collector->OnUncaughtHandler(std::current_exception(), engine::Log::StackTrace());
         } catch (...) {
         }
     }
@@ -54,13 +52,18 @@ void CrashHandler::RegisterHandler() {
     // The fatal-signal handler finds the library's onError looked up, so it looks up nothing.
     (void)LoggerLibrary::Get(LoggerFunction::onError);
 
+    g_collector = this;
     std::terminate_handler previous = std::set_terminate(OnTerminate);
     if (previous != OnTerminate) g_previousTerminate = previous;
     g_terminateInstalled = true;
 
     InstallFatalSignals(g_fatalReported);
 
-    engine::Log::messageReceived().Add(OnLogHandler, &crash);
+    engine::Log::messageReceived().Add(
+        [this](const std::string& condition, const std::string& stackTrace, engine::LogType type) {
+            OnLogHandler(condition, stackTrace, type);
+        },
+        this);
 }
 
 void CrashHandler::OnLogHandler(const std::string& condition, const std::string& stackTrace,
@@ -91,7 +94,7 @@ void CrashHandler::AddCrash(const std::string& type, const std::optional<std::st
         return;
     }
     crash.emplace_back(type, reason, stack);
-    AppLogger::onError(type, reason.value_or("") + "\n" + stack.value_or("") + "\nBinary Image:\n");
+    logger_.onError(type, reason.value_or("") + "\n" + stack.value_or("") + "\nBinary Image:\n");
 }
 
 crash_struct CrashHandler::popCrash() {
@@ -100,12 +103,10 @@ crash_struct CrashHandler::popCrash() {
     return {};
 }
 
-void CrashHandler::Reset() {
-    std::lock_guard lock(listLock);
-    crash.clear();
-    popIndex = 0;
-    droppedCrashes = 0;
-    engine::Log::messageReceived().RemoveOwner(&crash);
+CrashHandler::~CrashHandler() {
+    engine::Log::messageReceived().RemoveOwner(this);
+    CrashHandler* self = this;
+    if (!g_collector.compare_exchange_strong(self, nullptr)) return;  // a later run's collector is in place
     if (g_terminateInstalled && g_previousTerminate) std::set_terminate(g_previousTerminate);
     g_terminateInstalled = false;
     RemoveFatalSignals();

@@ -1,19 +1,17 @@
 #include "game/services/DeviceShake.h"
 
-#include "game/services/DeviceShakeOld.h"
-
 namespace splurge {
 
 void DeviceShake::LiteShake() {
-    if (canShake_) DeviceShakeOld::LitShock();
+    if (canShake_) shakeOld.LitShock();
 }
 
 void DeviceShake::MediumShake() {
-    if (canShake_) DeviceShakeOld::MediumShock();
+    if (canShake_) shakeOld.MediumShock();
 }
 
 void DeviceShake::HeavyShake() {
-    if (canShake_) DeviceShakeOld::HeavyShock();
+    if (canShake_) shakeOld.HeavyShock();
 }
 
 }  // namespace splurge

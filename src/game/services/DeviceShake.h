@@ -1,19 +1,24 @@
 #pragma once
 
+#include "game/services/DeviceShakeOld.h"
+
 namespace splurge {
 
-// The game's entry to vibration, behind the master switch canShake (off at start).
+// The game's entry to vibration, behind the master switch canShake (off at start, then the
+// settings' vibration switch). One per run: the context's.
 class DeviceShake {
 public:
-    static bool canShake() { return canShake_; }
-    static void SetCanShake(bool on) { canShake_ = on; }
+    bool canShake() const { return canShake_; }
+    void SetCanShake(bool on) { canShake_ = on; }
 
-    static void LiteShake();
-    static void MediumShake();
-    static void HeavyShake();
+    void LiteShake();
+    void MediumShake();
+    void HeavyShake();
+
+    DeviceShakeOld shakeOld;  // the patterns
 
 private:
-    static inline bool canShake_ = false;
+    bool canShake_ = false;
 };
 
 }  // namespace splurge

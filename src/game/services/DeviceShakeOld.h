@@ -6,22 +6,23 @@
 
 namespace splurge {
 
-// Three fixed vibration patterns behind the switch canShock, played on one shared Vibrate.
+// Three fixed vibration patterns behind the switch canShock, played on one Vibrate made at the first
+// pattern and kept for the run.
 class DeviceShakeOld {
 public:
-    static inline bool canShock = true;
+    bool canShock = true;
 
-    // The shared wrapper, made on first use and kept for the whole run.
-    static Vibrate& vibrate();
+    // The wrapper, made on first use.
+    Vibrate& vibrate();
     // True once vibrate() has made the wrapper.
-    static bool vibrateMade() { return vibrate_ != nullptr; }
+    bool vibrateMade() const { return vibrate_ != nullptr; }
 
-    static void LitShock();     // one 1 ms pulse at once
-    static void MediumShock();  // two 12 ms pulses
-    static void HeavyShock();   // three 12 ms pulses
+    void LitShock();     // one 1 ms pulse at once
+    void MediumShock();  // two 12 ms pulses
+    void HeavyShock();   // three 12 ms pulses
 
 private:
-    static inline std::unique_ptr<Vibrate> vibrate_;
+    std::unique_ptr<Vibrate> vibrate_;
 };
 
 }  // namespace splurge

@@ -1,6 +1,5 @@
 #include "game/services/StatisticalSdkManager.h"
 
-#include "game/flow/GameManager.h"
 #include "game/services/AppLogger.h"
 #include "game/services/SdkConfig.h"
 
@@ -8,20 +7,14 @@ namespace splurge {
 
 using Korvane::AppLogger;
 
-std::string StatisticalSdkManager::androidAppId;
-std::string StatisticalSdkManager::iosAppId;
-bool StatisticalSdkManager::isInit = false;
-
-void StatisticalSdkManager::Init() {
+void StatisticalSdkManager::Init(const std::string& channelId) {
     SdkConfig config(kConfigAddress);
     const char* form = "32 lowercase hexadecimal digits";
     androidAppId = config.Get("androidAppId", SdkConfig::Hex<32>, form);
     iosAppId = config.Get("iosAppId", SdkConfig::Hex<32>, form);
-    const std::string channel =
-        GameManager::instance ? GameManager::instance->channel.channelId : std::string();
-    AppLogger::init(androidAppId, channel);
-    AppLogger::enableOnlineConfig();
-    AppLogger::enableCrashReport();
+    appLogger.init(androidAppId, channelId);
+    appLogger.enableOnlineConfig();
+    appLogger.enableCrashReport();
     isInit = true;
 }
 
@@ -36,37 +29,37 @@ std::string StatisticalSdkManager::JoinEventName(const std::vector<std::string>&
 
 void StatisticalSdkManager::OnEvent(const std::vector<std::string>& msg) {
     if (!isInit) return;
-    AppLogger::onEvent(JoinEventName(msg), AppLogger::STAGE_LAST);
+    appLogger.onEvent(JoinEventName(msg), AppLogger::STAGE_LAST);
 }
 
 void StatisticalSdkManager::OnUse(const std::string& name, int count) {
     if (!isInit) return;
-    AppLogger::onUse(name, count, AppLogger::STAGE_LAST);
+    appLogger.onUse(name, count, AppLogger::STAGE_LAST);
 }
 
 void StatisticalSdkManager::StartLevel(const std::string& name) {
     if (!isInit) return;
-    AppLogger::onSubStart(name);
+    appLogger.onSubStart(name);
 }
 
 void StatisticalSdkManager::EndLevel(const std::string& name, bool success) {
     if (!isInit) return;
-    if (!success) AppLogger::onPassFail(false);
-    AppLogger::onSubEnd(name);
+    if (!success) appLogger.onPassFail(false);
+    appLogger.onSubEnd(name);
 }
 
 // A failed level: the pass-fail report says false, as EndLevel's does for a failure.
 void StatisticalSdkManager::FailLevel(const std::string&) {
     if (!isInit) return;
-    AppLogger::onPassFail(false);
+    appLogger.onPassFail(false);
 }
 
 void StatisticalSdkManager::OnBalance(const std::string& name, const std::string& item, int count) {
-    AppLogger::onBalance(name, item, count, AppLogger::STAGE_LAST);
+    appLogger.onBalance(name, item, count, AppLogger::STAGE_LAST);
 }
 
 std::string StatisticalSdkManager::GetOnLineConfig(const std::string& name) {
-    return AppLogger::getOnlineConfig(name, "");
+    return appLogger.getOnlineConfig(name, "");
 }
 
 }  // namespace splurge

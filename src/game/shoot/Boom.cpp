@@ -6,25 +6,22 @@
 #include "engine/core/Continuations.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/pool/PoolManager.h"
 #include "game/shoot/Enemy.h"
 #include "game/shoot/ShootMode.h"
 
 namespace splurge {
-namespace {
 
-void Hit(engine::Collider& c, const BulletValue& value) {
-    if (c.gameObject().layer() != Enemy::kLayer) return;
-    if (auto* enemy = c.gameObject().GetComponent<Enemy>()) enemy->OnHit(value);
-    if (ShootMode* mode = ShootMode::Current()) mode->hitAudio.Play();
+void Boom::Hit(engine::Collider& c) {
+    if (c.gameObject().layer() != enemyLayer) return;
+    if (auto* enemy = c.gameObject().GetComponent<Enemy>()) enemy->OnHit(bulletValue);
+    if (ShootMode* shoot = mode.get()) shoot->hitAudio.Play();
 }
 
-}  // namespace
-
 void Boom::OnEnable() {
-    ShootMode* mode = ShootMode::Current();
-    if (mode && mode->shootValue) bulletValue.damage = 2 * mode->shootValue->damage;
+    ShootMode* shoot = mode.get();
+    if (shoot && shoot->shootValue) bulletValue.damage = 2 * shoot->shootValue->damage;
     engine::Handle<Boom> self(this);
     engine::Continuations& later = engine::Continuations::Current();
     later.Start(gameObject(), engine::WaitForSeconds{kAttackDelay}, [self] {
@@ -36,28 +33,23 @@ void Boom::OnEnable() {
 }
 
 void Boom::OnTriggerEnter(engine::Collider& other) {
-    Hit(other, bulletValue);
+    Hit(other);
 }
 
 void Boom::AttackCheck() {
     if (!collider) return;
     const float radius = collider->radius() * transform().localScale().x;
     std::vector<engine::Collider*> found;
-    engine::Physics::OverlapSphere(transform().position(), radius, found, 1u << Enemy::kLayer);
+    engine::Physics::OverlapSphere(transform().position(), radius, found, 1u << enemyLayer);
     std::vector<engine::Handle<engine::Collider>> hits(found.begin(), found.end());
     for (const auto& c : hits)
-        if (c) Hit(*c, bulletValue);
+        if (c) Hit(*c);
 }
 
 void Boom::Die() {
-    GameManager* gm = GameManager::instance;
-    ShootMode* mode = ShootMode::Current();
-    if (gm && gm->poolManager && mode)
-        gm->poolManager->Recycle(mode->boomPrefab, engine::Handle<engine::GameObject>(gameObject()));
-}
-
-void Boom::OnCloned(const engine::CloneMap& map) {
-    map.Remap(collider);
+    PoolManager* pool = context_->poolManager.get();
+    if (ShootMode* shoot = mode.get(); pool && shoot)
+        pool->Recycle(shoot->boomPrefab, engine::Handle<engine::GameObject>(gameObject()));
 }
 
 }  // namespace splurge

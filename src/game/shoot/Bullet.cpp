@@ -3,7 +3,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/pool/PoolManager.h"
 #include "game/shoot/Enemy.h"
 #include "game/shoot/ShootMode.h"
@@ -19,8 +19,8 @@ constexpr float kDieAnimationSeconds = 2;  // a spent or expired bullet plays th
 void Bullet::Init() {
     gameObject().SetActive(true);
     distance = 0;
-    if (ShootMode* mode = ShootMode::Current(); mode && mode->shootValue) {
-        const ShootValue& v = *mode->shootValue;
+    if (ShootMode* shoot = mode.get(); shoot && shoot->shootValue) {
+        const ShootValue& v = *shoot->shootValue;
         bulletValue = {v.bulletSpeed, v.bulletDistance, v.damage, v.beatBackDiatance, v.passCount};
     }
     if (anim) anim->Play("bulletIdle", 0, 0);
@@ -37,9 +37,9 @@ void Bullet::Update() {
 }
 
 void Bullet::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().layer() != Enemy::kLayer) return;
+    if (other.gameObject().layer() != enemyLayer) return;
     if (auto* enemy = other.gameObject().GetComponent<Enemy>()) enemy->OnHit(bulletValue);
-    if (ShootMode* mode = ShootMode::Current()) mode->hitAudio.Play();
+    if (ShootMode* shoot = mode.get()) shoot->hitAudio.Play();
     if (--bulletValue.passCount < 0) Destroy(true);
 }
 
@@ -55,16 +55,9 @@ void Bullet::Destroy(bool ishit) {
         transform().Rotate({0, static_cast<float>(Expand::GetRandom(-50, 50, true)), 0});
     }
     if (clder) clder->SetEnabled(false);
-    GameManager* gm = GameManager::instance;
-    ShootMode* mode = ShootMode::Current();
-    if (gm && gm->poolManager && mode)
-        gm->poolManager->RecycleCompont(mode->bulletPrefab, engine::Handle<Bullet>(*this),
-                                        kDieAnimationSeconds);
-}
-
-void Bullet::OnCloned(const engine::CloneMap& map) {
-    map.Remap(clder);
-    map.Remap(anim);
+    PoolManager* pool = context_->poolManager.get();
+    if (ShootMode* shoot = mode.get(); pool && shoot)
+        pool->RecycleCompont(shoot->bulletPrefab, engine::Handle<Bullet>(*this), kDieAnimationSeconds);
 }
 
 }  // namespace splurge

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/pool/PoolManager.h"
 #include "game/shoot/ShootMode.h"
 #include "game/util/Expand.h"
@@ -25,13 +25,13 @@ constexpr engine::Color kFlash{1, 0, 0, 1};
 
 void Enemy::Init(const Enemy& prefab) {
     prefabObject = engine::Handle<engine::GameObject>(prefab.gameObject());
-    ShootMode* mode = ShootMode::Current();
-    const float hpScale = mode ? mode->diffcultToEnemyHpScale.Evaluate(mode->currentDiffcult) : 1;
+    ShootMode* shoot = mode.get();
+    const float hpScale = shoot ? shoot->diffcultToEnemyHpScale.Evaluate(shoot->run.currentDiffcult) : 1;
     hp = hpScale * static_cast<float>(defaultHp);
 
-    if (mode && mode->creatPointMin && mode->CreatPointMax) {
-        const engine::Vector3 min = mode->creatPointMin->position();
-        const float x = Expand::GetRandom(min.x, mode->CreatPointMax->position().x, false);
+    if (shoot && shoot->creatPointMin && shoot->CreatPointMax) {
+        const engine::Vector3 min = shoot->creatPointMin->position();
+        const float x = Expand::GetRandom(min.x, shoot->CreatPointMax->position().x, false);
         transform().SetPosition({x, min.y, min.z - spawnPostionAddtive});
     }
     transform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
@@ -58,7 +58,7 @@ void Enemy::Init(const Enemy& prefab) {
     }
     if (clder) clder->SetEnabled(true);
     isDie = false;
-    dieZ = mode && mode->diePoint ? mode->diePoint->position().z : 0;
+    dieZ = shoot && shoot->diePoint ? shoot->diePoint->position().z : 0;
     lifeTime = 0;
     walking = false;
 }
@@ -76,7 +76,7 @@ void Enemy::FixedUpdate() {
 
     const float z = transform().position().z;
     if (z < dieZ)
-        if (ShootMode* mode = ShootMode::Current()) mode->EnemyEnterDiePoint();
+        if (ShootMode* shoot = mode.get()) shoot->EnemyEnterDiePoint();
     if (z < dieZ - kOvershoot) DestroyEnemy();
 }
 
@@ -108,37 +108,31 @@ void Enemy::Die() {
     if (clder) clder->SetEnabled(false);
     isDie = true;
     if (anim) anim->Play("Z_death_A");
-    ShootMode* mode = ShootMode::Current();
-    if (mode) mode->AddExp(1);
-    if (GameManager::instance) GameManager::instance->CountKill();
+    ShootMode* shoot = mode.get();
+    if (shoot) shoot->AddExp(1);
+    context_->statistics.CountKill();
 
     engine::Handle<Enemy> self(this);
     sink = engine::TransformTweens::LocalMoveY(transform(), kSinkDepth, kSinkSeconds);
     sink.SetDelay(kSinkDelay).SetTarget(gameObject()).OnComplete([self] {
         if (self) self->DestroyEnemy();
     });
-    if (!mode || !mode->shootValue) return;
-    mode->dieAudio.speed = anim ? anim->transform().localScale().x * 0.25f : 0.25f;
-    mode->dieAudio.Play();
-    if (Expand::GetProbability(mode->shootValue->enemyDieBoom, true)) mode->CreatBoom(transform().position());
+    if (!shoot || !shoot->shootValue) return;
+    shoot->dieAudio.speed = anim ? anim->transform().localScale().x * 0.25f : 0.25f;
+    shoot->dieAudio.Play();
+    if (Expand::GetProbability(shoot->shootValue->enemyDieBoom, true))
+        shoot->CreatBoom(transform().position());
 }
 
 void Enemy::DestroyEnemy() {
     flash.Kill();
     sink.Kill();
-    GameManager* gm = GameManager::instance;
-    if (prefabObject && gm && gm->poolManager) {
-        gm->poolManager->Recycle(prefabObject, engine::Handle<engine::GameObject>(gameObject()));
+    PoolManager* pool = context_->poolManager.get();
+    if (prefabObject && pool) {
+        pool->Recycle(prefabObject, engine::Handle<engine::GameObject>(gameObject()));
         return;
     }
     gameObject().scene().Destroy(gameObject());
-}
-
-void Enemy::OnCloned(const engine::CloneMap& map) {
-    map.Remap(rigidbody);
-    map.RemapAll(meshRenderers);
-    map.Remap(anim);
-    map.Remap(clder);
 }
 
 }  // namespace splurge

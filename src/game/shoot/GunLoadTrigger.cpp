@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "game/flow/GameManager.h"
 #include "game/scatter/Money.h"
 #include "game/shoot/ShootMode.h"
 
@@ -10,10 +9,9 @@ namespace splurge {
 
 void GunLoadTrigger::OnTriggerStay(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Money")) return;
-    GameManager* gm = GameManager::instance;
-    ShootMode* mode = gm ? gm->shootMode.get() : nullptr;
-    if (!mode || !mode->shootValue || mode->bulletCount >= mode->shootValue->maxBullet) return;
-    if (auto* money = other.gameObject().GetComponent<Money>()) mode->OnDrageMoneyToGun(*money);
+    ShootMode* shoot = mode.get();
+    if (!shoot || !shoot->shootValue || shoot->run.bulletCount >= shoot->shootValue->maxBullet) return;
+    if (auto* money = other.gameObject().GetComponent<Money>()) shoot->OnDrageMoneyToGun(*money);
 }
 
 }  // namespace splurge

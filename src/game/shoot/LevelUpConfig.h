@@ -19,6 +19,14 @@ struct LevelUpConfig {
     // `valueChange` parsed once; absent until then.
     std::optional<std::vector<ValueChangeCommand>> commands;
 
+    // Orders the level-up panel: 0 available, -100 locked, -1000 exhausted, -1100 exhausted and locked.
+    int Score(int level) const {
+        int score = currentCount < maxCount ? 0 : -1000;
+        if (level < unlockLevel) score -= 100;
+        return score;
+    }
+    bool AvailableAt(int level) const { return Score(level) == 0; }
+
     // The scene-data and run fields by name (`commands` is derived and not listed).
     static const engine::FieldTable& Fields() {
         static const engine::FieldTable table = engine::FieldTable::For<LevelUpConfig>()

@@ -16,9 +16,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/PauseMenu.h"
-#include "game/flow/SelectMode.h"
+#include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 #include "game/pool/AssetsManager.h"
 #include "game/pool/PoolManager.h"
@@ -37,21 +35,14 @@ namespace {
 
 constexpr float kIntroSeconds = 0.5f;
 constexpr const char* kAimPad = "Touchpad0";
-constexpr float kAxisDegrees = 20;  // gun turn per unit of touchpad axis
-constexpr float kFanStep = 10;      // degrees between neighbouring bullets of a fan
-constexpr float kEarlyMove = 10;    // enemies of the first seconds start this much nearer
-constexpr float kEarlySeconds = 2;
+constexpr float kAxisDegrees = 20;     // gun turn per unit of touchpad axis
+constexpr float kFanStep = 10;         // degrees between neighbouring bullets of a fan
 constexpr float kPressSeconds = 0.2f;  // the automatic money-button press holds this long
 constexpr float kAutoModeLoadEvery = 0.25f;
 constexpr float kLoadTurnSeconds = 0.2f;
 constexpr float kLoadRiseSeconds = 0.2f;
 constexpr float kLoadDropSeconds = 0.1f;
 constexpr float kLoadAbove = 1.5f;  // the note hovers this far above the bar's top, in the bar's units
-constexpr float kIndicatorWidth = 8;
-constexpr float kIndicatorPerBullet = 8.0f / 20;
-constexpr float kLevelUpGrowFrom = 0.3f;
-constexpr float kLevelUpGrowSeconds = 0.5f;
-constexpr engine::Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
 
 engine::Time& Clock() {
     return engine::Time::Current();
@@ -63,41 +54,46 @@ void SetText(const engine::Handle<engine::Text>& text, std::string value) {
 
 }  // namespace
 
+ShootMode::ShootMode(GameContext& context) : context_(&context) {
+    FollowRun();
+}
+
+ShootMode::ShootMode(const ShootMode& o) : ComponentT(o), ShootModeSceneData(o), context_(o.context_) {
+    FollowRun();
+}
+
+void ShootMode::FollowRun() {
+    run.OnAmmunitionChanged.Add([this] {
+        if (gun) gun->ShowAmmunition(run);
+    });
+    run.OnLevelUp.Add([this] { ShowLevelUpPanel(); });
+    run.OnExpChanged.Add([this] {
+        if (levelUpView) levelUpView->ShowExp(run);
+    });
+}
+
 void ShootMode::StartGame() {
-    GameManager* gm = GameManager::instance;
     gameObject().SetActive(true);
-    if (gm && gm->behavior && gm->behavior->cameraAnim) gm->behavior->cameraAnim->Play("shootModCamera");
+    if (behavior && behavior->cameraAnim) behavior->cameraAnim->Play("shootModCamera");
     StartIntro();
 
     shootValue = std::make_unique<ShootValue>();
     shootValue->levelUpConfigs = &levelUpConfigs;
     shootValue->Init();
 
-    currentDiffcult = 0;
-    bulletCount = 0;
-    exp = 0;
-    level = 1;
-    RefreshNextLevelExp();
-    AddExp(0);
-    AddBulletCount(0);
-    time = 0;
+    run.Start(expConfigs, shootValue->maxBullet);
     isGameOver = false;
     if (zidongButtonTextOrg.empty() && zidongAdTimeText) zidongButtonTextOrg = zidongAdTimeText->text();
 
     ParseOffers();
-    diffcultToEnemy.clear();
-    for (const auto& prefab : enemyPrefabs)
-        if (prefab) diffcultToEnemy[prefab->diffcult].push_back(prefab);
-    reportedEmptyTiers.clear();
-    RecycleEnemies();
-    enemys.clear();
+    if (spawner) spawner->StartGame();
 
     Expand::SetRandomSeed(Expand::ToTimeStamp(engine::Clock::Current().Now()));
     Expand::SetRandomSeed2TrueRandom(Expand::ToTimeStamp(engine::Clock::Current().Now()));
 
     if (shootUIGo) shootUIGo->SetActive(true);
     if (gameOverPanel) gameOverPanel->SetActive(false);
-    if (levelUpPanel) levelUpPanel->SetActive(false);
+    if (levelUpView) levelUpView->ClosePanel();
 
     engine::Handle<ShootMode> self(this);
     shootValue->OnValueRefreshEvent.Add([self] {
@@ -122,9 +118,9 @@ void ShootMode::StartIntro() {
     intro.SetRealtime().SetTarget(gameObject()).OnComplete([self] {
         if (!self) return;
         // A game paused during the opening stays paused under its menu, which resumes it.
-        if (!(PauseMenu::instance && PauseMenu::instance->paused())) {
+        if (!self->context_->pauseMenuOpen) {
             engine::Time::Current().SetTimeScale(1);
-            if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
+            self->context_->ChangeGameState(GameState::Gaming);
         }
         self->ShowTeachPanel();
     });
@@ -148,36 +144,29 @@ void ShootMode::ParseOffers() {
 }
 
 void ShootMode::EndGame() {
-    GameManager* gm = GameManager::instance;
-    RecycleEnemies();
-    Behavior* behavior = gm ? gm->behavior.get() : nullptr;
+    if (spawner) spawner->RecycleEnemies();
     if (behavior && behavior->cameraAnim) behavior->cameraAnim->Play("camera");
     gameObject().SetActive(false);
     if (shootUIGo) shootUIGo->SetActive(false);
-    enemys.clear();
+    if (spawner) spawner->enemys.clear();
     gbm.Stop();
     if (behavior) {
         const std::vector<engine::Handle<Money>> notes = behavior->moneys;
         for (const auto& m : notes)
             if (m) m->DestroyMoney();
     }
-    if (gm && gm->selectModePanel) gm->selectModePanel->Show();
+    if (OnGameEnded.HasHandlers()) OnGameEnded.Raise();
 }
 
 void ShootMode::Update() {
     engine::Time& clock = Clock();
     const float dt = clock.deltaTime();
-    if (gunTrans) {
-        float angle = engine::TouchControls::GetAxes(kAimPad).x * kAxisDegrees + gunTrans->eulerAngles().y;
-        if (angle > 180) angle -= 360;
-        angle = std::clamp(angle, -maxAngle, maxAngle);
-        gunTrans->SetRotation(engine::Quaternion::Euler(0, angle, 0));
-    }
+    if (gun) gun->Aim(engine::TouchControls::GetAxes(kAimPad).x * kAxisDegrees);
     if (holdShooting) Shoot();
     SpawnEnemyUpdate();
 
-    time += dt;
-    SetText(timeText, Expand::GetTime(static_cast<int>(time), false));
+    run.time += dt;
+    SetText(timeText, Expand::GetTime(static_cast<int>(run.time), false));
 
     const engine::Input& input = engine::Input::Current();
     // Space that pressed a control the keys focused was for that control.
@@ -200,14 +189,14 @@ void ShootMode::Update() {
             AutoLoad();
         }
     }
-    currentDiffcult = timeToDiffcult.Evaluate(time);
+    run.currentDiffcult = timeToDiffcult.Evaluate(run.time);
 
     if (ziDongAdTime > 0) {
         ziDongAdTime -= dt;
         SetText(zidongAdTimeText, Expand::GetTime(static_cast<int>(ziDongAdTime), false));
         if (ziDongAdTime <= 0) {
             SetText(zidongAdTimeText, zidongButtonTextOrg);
-        } else if (shootValue && bulletCount <= shootValue->maxBullet - 1 &&
+        } else if (shootValue && run.bulletCount <= shootValue->maxBullet - 1 &&
                    clock.time() - lastAutoLoadTime > kAutoModeLoadEvery) {
             lastAutoLoadTime = clock.time();
             PressMoneyButton();
@@ -226,18 +215,18 @@ void ShootMode::Shoot() {
     const float now = Clock().time();
     if (!shootValue || now - lastShootTime <= shootValue->shootRate) return;
     lastShootTime = now;
-    if (bulletCount <= 0) {
+    if (run.bulletCount <= 0) {
         emptyBullet.Play();
         return;
     }
-    if (anim) anim->Play("GunShoot", 0, 0);
+    if (gun) gun->Recoil();
     AddBulletCount(-1);
 
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->poolManager && bulletPrefab) {
+    PoolManager* pool = context_->poolManager.get();
+    if (pool && bulletPrefab) {
         const engine::Transform& muzzle = bulletPrefab->transform();
         for (int k = 0; static_cast<float>(k) < shootValue->bulletCount; ++k) {
-            Bullet* bullet = gm->poolManager->GetGameObjectWithCompont(bulletPrefab, nullptr);
+            Bullet* bullet = pool->GetGameObjectWithCompont(bulletPrefab, nullptr);
             if (!bullet) break;
             if (std::none_of(bulletCopies.begin(), bulletCopies.end(),
                              [&](const engine::Handle<Bullet>& b) { return b.id() == bullet->id(); }))
@@ -260,22 +249,17 @@ int ShootMode::FlyingBullets() const {
 }
 
 void ShootMode::AddBulletCount(int count) {
-    const float capacity = shootValue ? shootValue->maxBullet : 0;
-    bulletCount = std::clamp(bulletCount + static_cast<float>(count), 0.0f, std::max(capacity, 0.0f));
-    SetText(bulletCountText, engine::ToString(bulletCount) + "/" + engine::ToString(capacity));
-    if (!bulletShowObj) return;
-    bulletShowObj->gameObject().SetActive(bulletCount != 0);
-    bulletShowObj->SetLocalScale({kIndicatorWidth, bulletCount * kIndicatorPerBullet, kIndicatorWidth});
+    run.AddBullets(static_cast<float>(count), shootValue ? shootValue->maxBullet : 0);
 }
 
 void ShootMode::OnDrageMoneyToGun(Money& money) {
-    if (!shootValue || bulletCount >= shootValue->maxBullet) return;
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->behavior) gm->behavior->RemoveHandByMoney(money);
+    if (!shootValue || run.bulletCount >= shootValue->maxBullet) return;
+    if (behavior) behavior->RemoveHandByMoney(money);
     if (money.rig) money.rig->SetIsKinematic(true);
     if (money.collider) money.collider->SetEnabled(false);
 
     engine::Transform& note = money.transform();
+    const engine::Transform* bulletShowObj = gun ? gun->bulletShowObj.get() : nullptr;
     if (bulletShowObj && bulletShowObj->childCount() > 0)
         engine::TransformTweens::Rotate(note, bulletShowObj->GetChild(0).rotation(), kLoadTurnSeconds)
             .SetTarget(money.gameObject());
@@ -301,9 +285,8 @@ void ShootMode::OnDrageMoneyToGun(Money& money) {
 }
 
 void ShootMode::AutoLoad() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->behavior) return;
-    const std::vector<engine::Handle<Money>> notes = gm->behavior->moneys;
+    if (!behavior) return;
+    const std::vector<engine::Handle<Money>> notes = behavior->moneys;
     for (const auto& m : notes) {
         if (!m || m->hand || !m->collider || !m->collider->enabled()) continue;
         OnDrageMoneyToGun(*m);
@@ -311,83 +294,25 @@ void ShootMode::AutoLoad() {
     }
 }
 
-void ShootMode::AutoClickButton() {
-    PressMoneyButton();
-}
-
 void ShootMode::PressMoneyButton() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->behavior) return;
-    gm->behavior->ClickButton();
-    engine::Handle<Behavior> behavior = gm->behavior;
-    gm->Invoke(engine::WaitForSeconds{kPressSeconds}, [behavior] {
-        if (behavior) behavior->ButtonUp();
+    if (!behavior) return;
+    behavior->ClickButton();
+    context_->Invoke(engine::WaitForSeconds{kPressSeconds}, [button = behavior] {
+        if (button) button->ButtonUp();
     });
 }
 
 void ShootMode::SpawnEnemyUpdate() {
-    spawnEnemyTimer += Clock().deltaTime();
-    if (nextSpawnEnemyTime < spawnEnemyTimer) {
-        spawnEnemyTimer = 0;
-        nextSpawnEnemyTime = spawnEnemyRate.Evaluate(currentDiffcult);
-        SpawnEnemy();
-    }
-}
-
-int ShootMode::ChooseTier() {
-    enemyWeight.clear();
-    std::vector<int> withKinds;
-    for (std::size_t i = 0; i < diffcultCurves.size(); ++i) {
-        const int tier = static_cast<int>(i);
-        float weight = diffcultCurves[i].Evaluate(currentDiffcult);
-        auto kinds = diffcultToEnemy.find(tier);
-        if (kinds == diffcultToEnemy.end() || kinds->second.empty()) {
-            if (weight > 0 && reportedEmptyTiers.insert(tier).second)
-                engine::Log::Error("enemy tier " + std::to_string(tier) +
-                                   " has a spawn weight but no enemy kind; other tiers spawn instead");
-            weight = 0;
-        } else {
-            withKinds.push_back(tier);
-        }
-        enemyWeight.push_back(weight);
-    }
-    if (withKinds.empty()) {
-        if (reportedEmptyTiers.insert(-1).second)
-            engine::Log::Error("no enemy tier has a kind: nothing spawns");
-        return -1;
-    }
-    const int tier = Expand::GetRandomByWeight(std::span<const float>(enemyWeight), false);
-    if (std::find(withKinds.begin(), withKinds.end(), tier) != withKinds.end()) return tier;
-    // Every weight was zero: the tiers that have kinds share the spawn.
-    return withKinds[static_cast<std::size_t>(
-        Expand::GetRandom(0, static_cast<int>(withKinds.size()), false))];
+    if (spawner) spawner->SpawnEnemyUpdate(run, Clock().deltaTime(), context_->poolManager.get());
 }
 
 void ShootMode::SpawnEnemy() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->poolManager) return;
-    const int tier = ChooseTier();
-    if (tier < 0) return;
-    engine::Handle<Enemy> prefab = Expand::GetRandom(diffcultToEnemy[tier], false);
-    if (!prefab) return;
-    engine::GameObject* copy = gm->poolManager->Get(engine::Handle<engine::GameObject>(prefab->gameObject()),
-                                                    nullptr, engine::Vector3::zero());
-    Enemy* enemy = copy ? copy->GetComponent<Enemy>() : nullptr;
-    if (!enemy) return;
-    enemy->Init(*prefab);
-    enemys.emplace_back(*enemy);
-    if (time < kEarlySeconds) enemy->transform().Translate({0, 0, -kEarlyMove});
+    if (spawner) spawner->SpawnEnemy(run, context_->poolManager.get());
 }
 
 void ShootMode::CreatBoom(engine::Vector3 position) {
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->poolManager) gm->poolManager->Get(boomPrefab, nullptr, position + engine::Vector3::up());
-}
-
-void ShootMode::RecycleEnemies() {
-    const std::vector<engine::Handle<Enemy>> listed = enemys;
-    for (const auto& e : listed)
-        if (e) e->DestroyEnemy();
+    if (PoolManager* pool = context_->poolManager.get())
+        pool->Get(boomPrefab, nullptr, position + engine::Vector3::up());
 }
 
 void ShootMode::EnemyEnterDiePoint() {
@@ -398,7 +323,8 @@ void ShootMode::EnemyEnterDiePoint() {
 void ShootMode::GameOver() {
     isGameOver = true;
     if (gameOverPanel) gameOverPanel->SetActive(true);
-    if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Pause);
+    context_->ChangeGameState(GameState::Pause);
+    const float time = run.time;
     engine::Prefs& prefs = engine::Prefs::Current();
     float best = prefs.GetFloat("baseScore", 0);
     if (best < time) {
@@ -406,16 +332,16 @@ void ShootMode::GameOver() {
         prefs.Save();
         best = time;
     }
-    if (GameManager::instance) GameManager::instance->CountSurvival(time);
+    context_->statistics.CountSurvival(time);
     SetText(scoreText,
-            MutilangManager::GetMuti("坚守时间") + " " + Expand::GetTime(static_cast<int>(time), false));
+            context_->lang->GetMuti("坚守时间") + " " + Expand::GetTime(static_cast<int>(time), false));
     SetText(bastScoreText,
-            MutilangManager::GetMuti("历史最佳") + Expand::GetTime(static_cast<int>(best), false));
+            context_->lang->GetMuti("历史最佳") + Expand::GetTime(static_cast<int>(best), false));
 }
 
 void ShootMode::OnClickAdRevirth() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->adManager) return;
+    ADManagerBase* ads = context_->adManager.get();
+    if (!ads) return;
     engine::Handle<ShootMode> self(this);
     VideoAdCallBack done;
     done.Add([self](bool success) {
@@ -423,27 +349,23 @@ void ShootMode::OnClickAdRevirth() {
         self->isGameOver = false;
         if (self->gameOverPanel) self->gameOverPanel->SetActive(false);
         // A level-up that came during the game over still waits for its choice, which resumes play.
-        const bool levelUpWaits = self->levelUpPanel && self->levelUpPanel->activeSelf();
-        if (GameManager::instance && !levelUpWaits) GameManager::instance->ChangeGameState(GameState::Gaming);
-        self->RecycleEnemies();
+        const LevelUpView* levelUp = self->levelUpView.get();
+        const bool levelUpWaits = levelUp && levelUp->levelUpPanel && levelUp->levelUpPanel->activeSelf();
+        if (!levelUpWaits) self->context_->ChangeGameState(GameState::Gaming);
+        if (self->spawner) self->spawner->RecycleEnemies();
     });
-    gm->adManager->PlayVideoAd(done, "");
+    ads->PlayVideoAd(done, "");
 }
 
 void ShootMode::OnClickZiDongAd() {
-    GameManager* gm = GameManager::instance;
-    if (ziDongAdTime > 0 || !gm || !gm->adManager) return;
+    ADManagerBase* ads = context_->adManager.get();
+    if (ziDongAdTime > 0 || !ads) return;
     engine::Handle<ShootMode> self(this);
     VideoAdCallBack done;
     done.Add([self](bool success) {
         if (success && self) self->ziDongAdTime += kAutoModeSeconds;
     });
-    gm->adManager->PlayVideoAd(done, "");
-}
-
-std::string ShootMode::TeachPicture(const std::string& language) {
-    // The picture's captions are Chinese; every other language has a picture of its own.
-    return language == "cn" ? "Assets/Art/教学.png" : "Assets/Art/教学_" + language + ".png";
+    ads->PlayVideoAd(done, "");
 }
 
 void ShootMode::ShowTeachPanel() {
@@ -452,105 +374,53 @@ void ShootMode::ShowTeachPanel() {
     prefs.SetInt("teach", 1);
     prefs.Save();
     if (teachPanel) teachPanel->SetActive(true);
-    if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Pause);
+    context_->ChangeGameState(GameState::Pause);
     engine::Handle<ShootMode> self(this);
-    AssetsManager::LoadAssets<engine::Texture2D>(
-        TeachPicture(MutilangManager::LanguageId()),
-        [self](std::shared_ptr<engine::Texture2D> picture) {
-            if (self && self->teachImage && self->teachPanel && self->teachPanel->activeSelf())
-                self->teachImage->SetPicture(std::move(picture));
-        },
-        false);
+    const std::pair<engine::Handle<engine::Image>, const char*> pictures[] = {
+        {teachImage, "Assets/Art/教学.png"}, {teachImageEn, "Assets/Art/教学_en.png"}};
+    for (const auto& [image, address] : pictures) {
+        if (!image || !image->gameObject().activeInHierarchy()) continue;
+        context_->assets->LoadAssets<engine::Texture2D>(
+            address,
+            [self, image = image](std::shared_ptr<engine::Texture2D> picture) {
+                if (self && image && self->teachPanel && self->teachPanel->activeSelf())
+                    image->SetPicture(std::move(picture));
+            },
+            false);
+    }
 }
 
 void ShootMode::CloseTeachPanel() {
-    if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
-    if (teachImage) teachImage->SetPicture(nullptr);
+    context_->ChangeGameState(GameState::Gaming);
+    for (const engine::Handle<engine::Image>& image : {teachImage, teachImageEn})
+        if (image) image->SetPicture(nullptr);
     if (teachPanel) teachPanel->SetActive(false);
 }
 
 void ShootMode::AddExp(int count) {
-    exp += (shootValue ? shootValue->expMulti : 1) * static_cast<float>(count);
-    if (exp >= static_cast<float>(nextLevelExp)) {
-        exp -= static_cast<float>(nextLevelExp);
-        level += 1;
-        RefreshNextLevelExp();
-        ShowLevelUpPanel();
-    }
-    SetText(levelText, "level." + std::to_string(level));
-    if (expBar) expBar->SetFillAmount(nextLevelExp > 0 ? exp / static_cast<float>(nextLevelExp) : 0);
+    run.AddExp((shootValue ? shootValue->expMulti : 1) * static_cast<float>(count), expConfigs);
 }
 
 void ShootMode::RefreshNextLevelExp() {
-    for (const ExpConfig& row : expConfigs) {
-        if (row.startLevel >= level) break;
-        nextLevelExp = row.exp;
-    }
-}
-
-ShootMode* ShootMode::Current() {
-    GameManager* gm = GameManager::instance;
-    return gm ? gm->shootMode.get() : nullptr;
-}
-
-int ShootMode::OfferScore(const LevelUpConfig& offer, int level) {
-    int score = offer.currentCount < offer.maxCount ? 0 : -1000;
-    if (level < offer.unlockLevel) score -= 100;
-    return score;
+    run.RefreshNextLevelExp(expConfigs);
 }
 
 void ShootMode::ShowLevelUpPanel() {
-    showLevelUpPanelTime = Clock().unscaledTime();
-    levelUpAudio.Play();
-    if (levelUpPanel) {
-        engine::Transform& panel = levelUpPanel->transform();
-        engine::TweenManager::Current().Kill(panel);
-        levelUpPanel->SetActive(true);
-        panel.SetLocalScale(engine::Vector3::one() * kLevelUpGrowFrom);
-        engine::TransformTweens::Scale(panel, 1.0f, kLevelUpGrowSeconds)
-            .SetEase(engine::Ease::OutBack)
-            .SetRealtime()
-            .SetTarget(panel);
-    }
-    if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Pause);
+    if (levelUpView) levelUpView->OpenPanel();
+    context_->ChangeGameState(GameState::Pause);
 
-    const int lvl = level;
-    std::stable_sort(levelUpConfigs.begin(), levelUpConfigs.end(),
-                     [lvl](const LevelUpConfig& a, const LevelUpConfig& b) {
-                         return OfferScore(a, lvl) > OfferScore(b, lvl);
-                     });
-    bool anyAvailable = false;
-    std::size_t shown = 0;
-    for (std::size_t i = 0; i < levelUpConfigs.size(); ++i) {
-        CommonUIItem* row = Expand::GetOrCreatUIItem(levelUpUIItems, static_cast<int>(i));
-        if (!row) break;
-        shown = i + 1;
-        const LevelUpConfig& offer = levelUpConfigs[i];
-        row->gameObject().SetName("LevelUpItem" + std::to_string(i));
-        row->gameObject().SetActive(true);
-        if (row->texts.size() > 0 && row->texts[0])
-            row->texts[0]->SetText(MutilangManager::GetMuti(offer.desc));
-        if (row->texts.size() > 1 && row->texts[1])
-            row->texts[1]->SetText(
-                lvl < offer.unlockLevel
-                    ? MutilangManager::GetMuti("{0}级解锁", {std::to_string(offer.unlockLevel)})
-                    : MutilangManager::GetMuti("升级({0}/{1})", {std::to_string(offer.currentCount),
-                                                                 std::to_string(offer.maxCount)}));
-        if (row->texts.size() > 2 && row->texts[2]) row->texts[2]->SetText(ChangeText(offer));
-        const bool available = OfferAvailable(offer, lvl);
-        anyAvailable = anyAvailable || available;
-        if (row->images.size() > 0 && row->images[0])
-            row->images[0]->SetColor(available ? engine::Color::white() : kLockedTint);
-        if (row->buttons.size() > 0 && row->buttons[0]) {
-            engine::UIEvent<>& click = row->buttons[0]->onClick();
-            click.RemoveAllListeners();
-            if (available)
+    const int level = run.level;
+    std::stable_sort(
+        levelUpConfigs.begin(), levelUpConfigs.end(),
+        [level](const LevelUpConfig& a, const LevelUpConfig& b) { return a.Score(level) > b.Score(level); });
+    const bool anyAvailable =
+        levelUpView &&
+        levelUpView->ShowOffers(
+            levelUpConfigs, level, [this](const LevelUpConfig& offer) { return ChangeText(offer); },
+            [this](engine::UIEvent<>& click, std::size_t i) {
                 click.AddListener(*this,
                                   [i](ShootMode& mode) { mode.ChooseLevelUp(mode.levelUpConfigs[i]); });
-        }
-    }
-    for (std::size_t i = shown; i < levelUpUIItems.size(); ++i)
-        if (levelUpUIItems[i]) levelUpUIItems[i]->gameObject().SetActive(false);
+            });
     if (!anyAvailable) CloseLevelUpPanel();
 }
 
@@ -561,11 +431,11 @@ std::string ShootMode::ChangeText(const LevelUpConfig& offer) {
         engine::Log::Error("level-up offer \"" + offer.desc + "\": " + preview.error());
         return "";
     }
-    return ValueChangeText(*preview);
+    return ValueChangeText(*context_->lang, *preview);
 }
 
 void ShootMode::ChooseLevelUp(LevelUpConfig& offer) {
-    if (Clock().unscaledTime() - showLevelUpPanelTime <= kLevelUpTapGuard) return;
+    if (levelUpView && !levelUpView->TakesChoice()) return;
     offer.currentCount += 1;
     if (shootValue)
         if (engine::Status s = shootValue->RefreshValue(); !s) engine::Log::Error(s.error());
@@ -573,37 +443,8 @@ void ShootMode::ChooseLevelUp(LevelUpConfig& offer) {
 }
 
 void ShootMode::CloseLevelUpPanel() {
-    if (levelUpPanel) levelUpPanel->SetActive(false);
-    if (GameManager::instance) GameManager::instance->ChangeGameState(GameState::Gaming);
-}
-
-void ShootMode::OnCloned(const engine::CloneMap& map) {
-    map.Remap(bulletShowObj);
-    map.Remap(bulletCountText);
-    map.Remap(gunTrans);
-    for (AudioObject* a :
-         {&shootAudio, &emptyBullet, &hitAudio, &dieAudio, &loadingAudio, &gbm, &levelUpAudio})
-        a->OnCloned(map);
-    map.Remap(shootUIGo);
-    map.Remap(bulletPrefab);
-    map.Remap(anim);
-    map.Remap(inputPanel);
-    map.Remap(creatPointMin);
-    map.Remap(CreatPointMax);
-    map.RemapAll(enemyPrefabs);
-    map.Remap(timeText);
-    map.Remap(diePoint);
-    map.Remap(boomPrefab);
-    map.Remap(levelText);
-    map.Remap(expBar);
-    map.Remap(levelUpPanel);
-    map.RemapAll(levelUpUIItems);
-    map.Remap(gameOverPanel);
-    map.Remap(scoreText);
-    map.Remap(bastScoreText);
-    map.Remap(teachImage);
-    map.Remap(teachPanel);
-    map.Remap(zidongAdTimeText);
+    if (levelUpView) levelUpView->ClosePanel();
+    context_->ChangeGameState(GameState::Gaming);
 }
 
 }  // namespace splurge

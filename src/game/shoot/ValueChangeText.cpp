@@ -26,20 +26,20 @@ std::string Shortest(double v) {
 
 }  // namespace
 
-std::string PlayerValueText(const engine::FieldValue& value, ShootValue::Unit unit) {
+std::string PlayerValueText(MutilangManager& lang, const engine::FieldValue& value, ShootValue::Unit unit) {
     using Unit = ShootValue::Unit;
     const double v = AsNumber(value);
     switch (unit) {
         case Unit::Switch:
-            return MutilangManager::GetMuti(v != 0 ? "开" : "关");
+            return lang.GetMuti(v != 0 ? "开" : "关");
         case Unit::Chance:
             return Shortest(v * 100) + "%";
         case Unit::Seconds:
-            return MutilangManager::GetMuti("{0}秒", {Shortest(v)});
+            return lang.GetMuti("{0}秒", {Shortest(v)});
         case Unit::Metres:
-            return MutilangManager::GetMuti("{0}米", {Shortest(v)});
+            return lang.GetMuti("{0}米", {Shortest(v)});
         case Unit::MetresPerSecond:
-            return MutilangManager::GetMuti("{0}米/秒", {Shortest(v)});
+            return lang.GetMuti("{0}米/秒", {Shortest(v)});
         case Unit::Degrees:
             return Shortest(v) + "°";
         case Unit::Times:
@@ -50,12 +50,13 @@ std::string PlayerValueText(const engine::FieldValue& value, ShootValue::Unit un
     return Shortest(v);
 }
 
-std::string ValueChangeText(const std::vector<ValueBase::ValueChange>& changes) {
+std::string ValueChangeText(MutilangManager& lang, const std::vector<ValueBase::ValueChange>& changes) {
     std::string text;
     for (const ValueBase::ValueChange& change : changes) {
         const ShootValue::Unit unit = ShootValue::UnitOf(change.valueName);
         if (!text.empty()) text += ", ";
-        text += PlayerValueText(change.before, unit) + " → " + PlayerValueText(change.after, unit);
+        text +=
+            PlayerValueText(lang, change.before, unit) + " → " + PlayerValueText(lang, change.after, unit);
     }
     return text;
 }

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/flow/ChannelConfig.h"
+#include "game/context/ChannelConfig.h"
 
 namespace splurge {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/ui/UIPanelBase.h"
 
 namespace splurge {
@@ -11,7 +11,7 @@ void ButtonSetting::OnClick() {
     switch (buttonAudioType) {
         case ButtonAudioType::common:
         case ButtonAudioType::close:
-            if (GameManager::instance) GameManager::instance->usefulAssets.buttonClickCommon.Play();
+            if (AudioObject* click = context_->buttonClickCommon) click->Play();
             break;
         case ButtonAudioType::custom:
             customAudio.Play();
@@ -30,13 +30,6 @@ void ButtonSetting::Awake() {
 
 void ButtonSetting::Start() {
     panelParent = gameObject().GetComponentInParent<UIPanelBase>();
-}
-
-void ButtonSetting::OnCloned(const engine::CloneMap& map) {
-    map.Remap(button);
-    map.Remap(text);
-    map.Remap(panelParent);
-    customAudio.OnCloned(map);
 }
 
 }  // namespace splurge

@@ -36,8 +36,4 @@ void CameraFitter::Fit() {
     transform().SetPosition(lookAt - view * (distance / nearestDistance));
 }
 
-void CameraFitter::OnCloned(const engine::CloneMap& map) {
-    map.Remap(camera);
-}
-
 }  // namespace splurge

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
 
@@ -25,13 +28,21 @@ public:
     // Takes the rig's placement as it stands as the nearest one, and fits it to the screen.
     void Init();
     void LateUpdate() override;
-    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     void Fit();
 
     engine::Vector3 nearest_;  // the scene's placement of the rig
     float fittedAspect_ = 0;
+
+public:
+    using Definition = CameraFitter;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"camera", &CameraFitter::camera},
+                          engine::Member{"lookAt", &CameraFitter::lookAt},
+                          engine::Member{"fitWidth", &CameraFitter::fitWidth}};
+    }
 };
 
 }  // namespace splurge

@@ -28,8 +28,4 @@ void CanvasFix::Awake() {
         if (bar) bar->SetActive(true);
 }
 
-void CanvasFix::OnCloned(const engine::CloneMap& map) {
-    map.RemapAll(black);
-}
-
 }  // namespace splurge

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 
 namespace splurge {
 
@@ -17,7 +19,11 @@ public:
     std::vector<engine::Handle<engine::GameObject>> black;
 
     void Awake() override;
-    void OnCloned(const engine::CloneMap& map) override;
+
+public:
+    using Definition = CanvasFix;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() { return std::tuple{engine::Member{"black", &CanvasFix::black}}; }
 };
 
 }  // namespace splurge

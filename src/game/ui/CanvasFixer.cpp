@@ -5,16 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/AdaptiveRect.h"
 #include "engine/ui/UITweens.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 
 namespace splurge {
-namespace {
 
-bool IsGaming() {
-    return GameManager::instance && GameManager::instance->currentGameState == GameState::Gaming;
+bool CanvasFixer::IsGaming() const {
+    return context_->currentGameState == GameState::Gaming;
 }
-
-}  // namespace
 
 void CanvasFixer::Init() {
     Refresh();
@@ -25,8 +22,8 @@ void CanvasFixer::Init() {
             if (self) self->Refresh();
         },
         this);
-    if (!isEnable || !GameManager::instance) return;
-    GameManager::instance->OnGameStateChange.Add([self = engine::Handle<CanvasFixer>(this)] {
+    if (!isEnable) return;
+    context_->OnGameStateChange.Add([self = engine::Handle<CanvasFixer>(this)] {
         if (self) self->OnStateChanged();
     });
 }
@@ -79,11 +76,6 @@ void CanvasFixer::OnStateChanged() {
 
 void CanvasFixer::OnDestroy() {
     if (engine::Screen::HasCurrent()) engine::Screen::Current().onSizeChanged.RemoveOwner(this);
-}
-
-void CanvasFixer::OnCloned(const engine::CloneMap& map) {
-    map.Remap(canvasRoot);
-    map.RemapAll(masks);
 }
 
 }  // namespace splurge

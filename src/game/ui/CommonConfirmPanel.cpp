@@ -97,15 +97,4 @@ void CommonConfirmPanel::RefreshNavigation() {
     }
 }
 
-void CommonConfirmPanel::OnCloned(const engine::CloneMap& map) {
-    UIPanelBase::OnCloned(map);
-    map.Remap(blueButton1);
-    map.Remap(blueButton2);
-    map.Remap(redButton1);
-    map.Remap(redButton2);
-    map.Remap(rightButton);
-    map.Remap(wrongButton);
-    map.Remap(text);
-}
-
 }  // namespace splurge

@@ -3,8 +3,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ButtonSetting.h"
 #include "game/ui/UIPanelBase.h"
@@ -16,6 +18,8 @@ namespace splurge {
 // caller's action; the panel is destroyed when its closing animation ends.
 class CommonConfirmPanel final : public engine::ComponentT<CommonConfirmPanel, UIPanelBase> {
 public:
+    using ComponentT::ComponentT;
+
     enum class ButtonType {
         BlueButton1 = 0,
         BlueButton2 = 1,
@@ -41,12 +45,23 @@ public:
                               std::function<void()> addListener);
     void Close() override;
 
-    void OnCloned(const engine::CloneMap& map) override;
-
 private:
     std::array<ButtonSetting*, 6> Buttons() const;
     // Chains the shown buttons left and right in their sibling order.
     void RefreshNavigation();
+
+public:
+    using Definition = CommonConfirmPanel;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"blueButton1", &CommonConfirmPanel::blueButton1},
+                          engine::Member{"blueButton2", &CommonConfirmPanel::blueButton2},
+                          engine::Member{"redButton1", &CommonConfirmPanel::redButton1},
+                          engine::Member{"redButton2", &CommonConfirmPanel::redButton2},
+                          engine::Member{"rightButton", &CommonConfirmPanel::rightButton},
+                          engine::Member{"wrongButton", &CommonConfirmPanel::wrongButton},
+                          engine::Member{"text", &CommonConfirmPanel::text}};
+    }
 };
 
 }  // namespace splurge

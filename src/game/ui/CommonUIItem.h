@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
@@ -42,7 +44,19 @@ public:
     engine::RectTransform& rectTransform() const { return engine::RectTransform::Ensure(gameObject()); }
 
     void OnPointerClick(const engine::PointerEventData& e) override;
-    void OnCloned(const engine::CloneMap& map) override;
+
+public:
+    using Definition = CommonUIItem;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"tweenPlayer", &CommonUIItem::tweenPlayer},
+                          engine::Member{"animators", &CommonUIItem::animators},
+                          engine::Member{"texts", &CommonUIItem::texts},
+                          engine::Member{"images", &CommonUIItem::images},
+                          engine::Member{"buttons", &CommonUIItem::buttons},
+                          engine::Member{"gameObjects", &CommonUIItem::gameObjects},
+                          engine::Member{"message", &CommonUIItem::message}};
+    }
 };
 
 }  // namespace splurge

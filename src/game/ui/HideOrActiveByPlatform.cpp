@@ -3,20 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/util/Expand.h"
 
 namespace splurge {
 
 void HideOrActiveByPlatform::Refresh() {
-    const ChannelConfig* config = channel ? &*channel : nullptr;
-    if (!config && GameManager::instance) config = &GameManager::instance->channel;
-    if (!config) {
-        engine::Log::Error("HideOrActiveByPlatform on \"" + gameObject().name() +
-                           "\": no channel record, left as it is");
-        return;
-    }
-    if (ShouldHide(*config)) gameObject().SetActive(false);
+    if (ShouldHide(channel ? *channel : context_->channel)) gameObject().SetActive(false);
 }
 
 bool HideOrActiveByPlatform::ShouldHide(const ChannelConfig& config) const {

@@ -5,15 +5,19 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/flow/ChannelConfig.h"
+#include "game/context/ChannelConfig.h"
 
 namespace splurge {
+
+class GameContext;
 
 // Switches its object off when any of its rules holds for the build channel or the running
 // platform; it never switches the object on. Decides when created and each time it is enabled.
 class HideOrActiveByPlatform final : public engine::ComponentT<HideOrActiveByPlatform> {
 public:
-    std::optional<ChannelConfig> channel;  // the game manager's channel when not set
+    explicit HideOrActiveByPlatform(const GameContext& context) : context_(&context) {}
+
+    std::optional<ChannelConfig> channel;  // the run's channel when not set
     std::vector<std::string> hiddenPlatformIDs;
     std::vector<std::string> showPlatformIDs;
     bool hideWhenNeedLogin = false;
@@ -28,6 +32,8 @@ public:
 
 private:
     bool ShouldHide(const ChannelConfig& config) const;
+
+    const GameContext* context_;
 };
 
 }  // namespace splurge

@@ -1,7 +1,5 @@
 #include "game/ui/PausePanel.h"
 
-#include "game/flow/PauseMenu.h"
-
 namespace splurge {
 
 void PausePanel::Show(bool isFirstOpen, const std::vector<std::any>& args) {
@@ -11,22 +9,6 @@ void PausePanel::Show(bool isFirstOpen, const std::vector<std::any>& args) {
 
 void PausePanel::Close() {
     CloseTween(ShowTweenType::CenterScale, true);
-}
-
-void PausePanel::OnClickResume() {
-    if (PauseMenu::instance) PauseMenu::instance->Resume();
-}
-
-void PausePanel::OnClickSettings() {
-    if (PauseMenu::instance) PauseMenu::instance->OpenSettings();
-}
-
-void PausePanel::OnClickHome() {
-    if (PauseMenu::instance) PauseMenu::instance->Home();
-}
-
-void PausePanel::OnClickQuit() {
-    if (PauseMenu::instance) PauseMenu::instance->Quit();
 }
 
 }  // namespace splurge

@@ -7,10 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/PauseMenu.h"
+#include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
-#include "game/services/ADManagerBase.h"
 #include "game/ui/ButtonSetting.h"
 #include "game/ui/CommonConfirmPanel.h"
 #include "game/ui/UIManager.h"
@@ -22,27 +20,20 @@ const std::string kConfirmPanel = "CommonConfirmPanel";
 
 }  // namespace
 
-QuitConfirm* QuitConfirm::instance = nullptr;
-
 void QuitConfirm::Update() {
     if (!engine::Input::Current().GetKeyDown(engine::KeyCode::Escape)) return;
     // A rewarded video covers everything: the key opens and closes nothing under it.
-    const GameManager* gm = GameManager::instance;
-    if (gm && gm->adManager && gm->adManager->isVideoShowing()) return;
+    if (context_->videoShowing) return;
     if (engine::Button* cancel = engine::UISystem::Current().TopmostCancelButton()) {
         cancel->Press();
         return;
     }
-    if (PauseMenu::instance && PauseMenu::instance->OnBack()) return;
+    if (onBack && onBack()) return;
     Request();
 }
 
-void QuitConfirm::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void QuitConfirm::Request() {
-    UIManager* ui = UIManager::instance;
+    UIManager* ui = context_->uiManager.get();
     if (quitting || !ui || ui->panelDic.contains(kConfirmPanel)) return;
     engine::Handle<QuitConfirm> self(this);
     ui->ShowUIPanel(kConfirmPanel,
@@ -58,18 +49,14 @@ void QuitConfirm::Request() {
                             if (self) self->Quit();
                         });
                     },
-                    {MutilangManager::GetMuti("确定退出游戏吗？")});
+                    {context_->lang->GetMuti("确定退出游戏吗？")});
 }
 
 void QuitConfirm::Quit() {
     quitting = true;
-    if (UIManager::instance)
-        UIManager::instance->ShowUIPanel("TextTipPanel", nullptr, {MutilangManager::GetMuti("再见！")});
-    if (GameManager::instance)
-        GameManager::instance->Invoke({kFarewellSeconds, true},
-                                      [] { engine::Application::Current().Quit(); });
-    else
-        engine::Application::Current().Quit();
+    if (UIManager* ui = context_->uiManager.get())
+        ui->ShowUIPanel("TextTipPanel", nullptr, {context_->lang->GetMuti("再见！")});
+    context_->Invoke({kFarewellSeconds, true}, [] { engine::Application::Current().Quit(); });
 }
 
 }  // namespace splurge

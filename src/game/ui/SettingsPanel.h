@@ -1,8 +1,12 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/context/SettingData.h"
 #include "game/ui/UIPanelBase.h"
 
 namespace splurge {
@@ -13,6 +17,8 @@ namespace splurge {
 // save manager (a volume when its slider is let go).
 class SettingsPanel final : public engine::ComponentT<SettingsPanel, UIPanelBase> {
 public:
+    using ComponentT::ComponentT;
+
     engine::Handle<engine::Slider> sound;
     engine::Handle<engine::Slider> music;
     engine::Handle<engine::Text> languageText;
@@ -36,13 +42,26 @@ public:
     void ToggleFps();
     void ToggleFullscreen();
 
-    void OnCloned(const engine::CloneMap& map) override;
-
 private:
     // The controls show the record.
     void Refresh();
+    std::string OnOff(bool on) const;
+    void Toggle(bool SettingData::*setting);
     // Applies the record and saves it.
     void Commit();
+
+public:
+    using Definition = SettingsPanel;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"sound", &SettingsPanel::sound},
+                          engine::Member{"music", &SettingsPanel::music},
+                          engine::Member{"languageText", &SettingsPanel::languageText},
+                          engine::Member{"vibrationText", &SettingsPanel::vibrationText},
+                          engine::Member{"cameraShakeText", &SettingsPanel::cameraShakeText},
+                          engine::Member{"fpsText", &SettingsPanel::fpsText},
+                          engine::Member{"fullscreenText", &SettingsPanel::fullscreenText}};
+    }
 };
 
 }  // namespace splurge

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/core/CloneMap.h"
-#include "game/flow/GameManager.h"
+#include "engine/text/Format.h"
+#include "game/context/GameContext.h"
 #include "game/lang/MutilangManager.h"
 #include "game/util/Expand.h"
 
@@ -29,17 +30,16 @@ void StatisticsPanel::Close() {
 
 void StatisticsPanel::RegisterEvent() {
     UIPanelBase::RegisterEvent();
-    MutilangManager::OnLanguageChange.Add([this] { Refresh(); }, this);
+    context().lang->OnLanguageChange.Add([this] { Refresh(); }, this);
 }
 
 void StatisticsPanel::RemoveEvent() {
     UIPanelBase::RemoveEvent();
-    MutilangManager::OnLanguageChange.RemoveOwner(this);
+    context().lang->OnLanguageChange.RemoveOwner(this);
 }
 
 void StatisticsPanel::Refresh() {
-    if (!GameManager::instance) return;
-    const StatisticsData& s = GameManager::instance->statistics;
+    const StatisticsData& s = context().statistics.data;
     if (notesText) notesText->SetText(std::to_string(s.notesThrown));
     // Minutes and seconds, as the game-over panel shows the best time.
     const double best =
@@ -47,14 +47,6 @@ void StatisticsPanel::Refresh() {
     if (survivalText) survivalText->SetText(Expand::GetTime(static_cast<int>(best), false));
     if (gamesText) gamesText->SetText(std::to_string(s.gamesPlayed));
     if (killsText) killsText->SetText(std::to_string(s.kills));
-}
-
-void StatisticsPanel::OnCloned(const engine::CloneMap& map) {
-    UIPanelBase::OnCloned(map);
-    map.Remap(notesText);
-    map.Remap(survivalText);
-    map.Remap(gamesText);
-    map.Remap(killsText);
 }
 
 }  // namespace splurge

@@ -5,7 +5,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/Utf8.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/pool/PoolManager.h"
 #include "game/ui/PanelArgs.h"
 
@@ -13,14 +13,14 @@ namespace splurge {
 
 void TextTipPanel::Show(bool, const std::vector<std::any>& args) {
     UIPanelBase::Show(false, args);
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->poolManager) return;
-    engine::GameObject* go = gm->poolManager->Get(textItemPrefab, &transform(), {0, 0, 0});
+    PoolManager* pool = context().poolManager.get();
+    if (!pool) return;
+    engine::GameObject* go = pool->Get(textItemPrefab, &transform(), {0, 0, 0});
     if (!go) return;
     CommonUIItem* item = go->GetComponent<CommonUIItem>();
     if (!item) {
         engine::Log::Error("tip item without a CommonUIItem: " + go->name());
-        gm->poolManager->Recycle(textItemPrefab, *go);
+        pool->Recycle(textItemPrefab, *go);
         return;
     }
     go->SetActive(true);
@@ -43,7 +43,7 @@ void TextTipPanel::Show(bool, const std::vector<std::any>& args) {
             engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
                 engine::RectTransform::Ensure(holder->gameObject()));
     }
-    gm->poolManager->Recycle(textItemPrefab, *go, kTipSeconds);
+    pool->Recycle(textItemPrefab, *go, kTipSeconds);
 }
 
 std::string TextTipPanel::BreakLines(std::string_view message, float fontSize, float maxWidth) {
@@ -106,11 +106,6 @@ std::vector<std::string> TextTipPanel::VisibleTips() const {
         tips.push_back(item->message);
     }
     return tips;
-}
-
-void TextTipPanel::OnCloned(const engine::CloneMap& map) {
-    UIPanelBase::OnCloned(map);
-    map.RemapAll(items);
 }
 
 }  // namespace splurge

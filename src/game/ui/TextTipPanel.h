@@ -2,10 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "game/ui/CommonUIItem.h"
 #include "game/ui/UIPanelBase.h"
 
@@ -16,6 +18,8 @@ namespace splurge {
 // paused.
 class TextTipPanel final : public engine::ComponentT<TextTipPanel, UIPanelBase> {
 public:
+    using ComponentT::ComponentT;
+
     static constexpr float kTipSeconds = 2;
     // The widest a tip's message is laid out, in canvas units: the narrowest canvas (1080) less the
     // item's padding and a margin.
@@ -37,7 +41,13 @@ public:
     // Messages of the tips on screen, oldest first.
     std::vector<std::string> VisibleTips() const;
 
-    void OnCloned(const engine::CloneMap& map) override;
+public:
+    using Definition = TextTipPanel;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"textItemPrefab", &TextTipPanel::textItemPrefab},
+                          engine::Member{"items", &TextTipPanel::items}};
+    }
 };
 
 }  // namespace splurge

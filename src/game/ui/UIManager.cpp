@@ -8,12 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/text/Format.h"
-#include "game/flow/GameManager.h"
+#include "game/context/GameContext.h"
 #include "game/pool/AssetsManager.h"
 
 namespace splurge {
-
-UIManager* UIManager::instance = nullptr;
 
 std::string UIManager::PanelPath(std::string_view panelName) {
     auto path = engine::Format(uiPath, panelName);
@@ -21,8 +19,7 @@ std::string UIManager::PanelPath(std::string_view panelName) {
 }
 
 void UIManager::Init() {
-    instance = this;
-    if (GameManager::instance) canvas = GameManager::instance->mainCanvas;
+    context_->uiManager = *this;
     if (CanvasFixer) {
         CanvasFixer->Init();
         CanvasFixer->Refresh();
@@ -48,7 +45,7 @@ void UIManager::ShowUIPanel(const std::string& panelName, ShowUICallBack callbac
 }
 
 void UIManager::LoadUIPanelAsy(const std::string& name) {
-    AssetsManager::LoadAssets<engine::Prefab>(
+    context_->assets->LoadAssets<engine::Prefab>(
         PanelPath(name),
         [self = engine::Handle<UIManager>(this), name](std::shared_ptr<engine::Prefab> prefab) {
             if (!self) return;
@@ -100,7 +97,7 @@ void UIManager::DestroyUI(const std::string& panelName) {
 }
 
 void UIManager::PreLoadUIPanel(const std::string& panelname) {
-    AssetsManager::LoadAssets<engine::Prefab>(PanelPath(panelname), nullptr, true);
+    context_->assets->LoadAssets<engine::Prefab>(PanelPath(panelname), nullptr, true);
 }
 
 engine::GameObject* UIManager::SelectImageGo() {
@@ -117,16 +114,6 @@ void UIManager::ForgetFailedLoad(const std::string& name, const std::string& rea
     panelDic.erase(name);
     argsDic.erase(name);
     callbackDic.erase(name);
-}
-
-void UIManager::OnCloned(const engine::CloneMap& map) {
-    map.Remap(canvas);
-    map.Remap(CanvasFixer);
-    map.Remap(selectImageGo);
-}
-
-void UIManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 }  // namespace splurge

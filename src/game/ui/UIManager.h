@@ -4,16 +4,20 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "game/ui/CanvasFixer.h"
 #include "game/ui/UIPanelBase.h"
 
 namespace splurge {
+
+class GameContext;
 
 // Loads panels by name: the first request loads the panel's template asynchronously and places a
 // copy under the main canvas; later requests show that copy again. Each request's arguments go to
@@ -25,7 +29,7 @@ public:
     // Address format of panel templates; {0} is the panel name.
     static inline const std::string uiPath = "Assets/ABOriginal/UI/Panel/{0}.prefab";
 
-    static UIManager* instance;
+    explicit UIManager(GameContext& context) : context_(&context) {}
 
     engine::Handle<engine::GameObject> canvas;  // parent of loaded panels
     engine::Handle<splurge::CanvasFixer> CanvasFixer;
@@ -40,7 +44,7 @@ public:
     // uiPath filled with `panelName`.
     static std::string PanelPath(std::string_view panelName);
 
-    // Registers this manager, takes the game manager's canvas and fits the screen.
+    // Registers this manager in the context and fits the screen.
     void Init();
     // Shows the named panel, loading it on its first request; `callback` gets the shown panel.
     // Requests made while the panel is loading are dropped.
@@ -60,12 +64,21 @@ public:
     // The one selection frame, made from selectImagePrefab on first use; switched off on every read.
     engine::GameObject* SelectImageGo();
 
-    void OnCloned(const engine::CloneMap& map) override;
-    void OnDestroy() override;
-
 private:
     // Forgets a panel whose template could not be loaded, so that a later request tries again.
     void ForgetFailedLoad(const std::string& name, const std::string& reason);
+
+    GameContext* context_;
+
+public:
+    using Definition = UIManager;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"canvas", &UIManager::canvas},
+                          engine::Member{"CanvasFixer", &UIManager::CanvasFixer},
+                          engine::Member{"selectImagePrefab", &UIManager::selectImagePrefab},
+                          engine::Member{"selectImageGo", &UIManager::selectImageGo}};
+    }
 };
 
 template <class T>

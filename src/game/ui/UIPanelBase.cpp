@@ -5,6 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITweens.h"
+#include "game/context/GameContext.h"
 #include "game/ui/UIManager.h"
 
 namespace splurge {
@@ -21,8 +22,9 @@ engine::Color BlackWithAlpha(float a) {
 void UIPanelBase::Show(bool, const std::vector<std::any>&) {
     gameObject().SetActive(true);
     RegisterEvent();
-    if (!haveSelected || !UIManager::instance) return;
-    auto& stack = UIManager::instance->selectablePanelStack;
+    UIManager* manager = context_->uiManager.get();
+    if (!haveSelected || !manager) return;
+    auto& stack = manager->selectablePanelStack;
     engine::UISystem& ui = engine::UISystem::Current();
     if (!stack.empty()) {
         engine::GameObject* selected = ui.currentSelectedGameObject();
@@ -35,13 +37,14 @@ void UIPanelBase::Show(bool, const std::vector<std::any>&) {
 
 void UIPanelBase::RealClose(bool) {
     gameObject().SetActive(false);
-    if (UIManager::instance) UIManager::instance->DestroyUI(gameObject().name());
+    if (UIManager* manager = context_->uiManager.get()) manager->DestroyUI(gameObject().name());
     RemoveEvent();
 }
 
 void UIPanelBase::SetSelectFrame(engine::GameObject* selectableParent) {
-    if (!selectableParent || !UIManager::instance) return;
-    engine::GameObject* frame = UIManager::instance->SelectImageGo();
+    UIManager* manager = context_->uiManager.get();
+    if (!selectableParent || !manager) return;
+    engine::GameObject* frame = manager->SelectImageGo();
     if (!frame) return;
     frame->transform().SetParent(&selectableParent->transform(), false);
     const engine::RectTransform& parentRect = engine::RectTransform::Ensure(*selectableParent);
@@ -125,12 +128,11 @@ void UIPanelBase::KillTweens() {
 }
 
 void UIPanelBase::OnCloned(const engine::CloneMap& map) {
-    map.Remap(defaultSelected);
-    map.Remap(lastSelectable);
-    map.Remap(lastSelectableGo);
-    map.Remap(backGroundForTween);
-    map.Remap(canvasGroupForTween);
-    map.Remap(contentForTween);
+    engine::RemapMembers(map, *this);
+}
+
+const char* UIPanelBase::MemberIntoOriginal(const engine::CloneMap& map) const {
+    return engine::MemberIntoOriginal(map, *this);
 }
 
 }  // namespace splurge

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,12 +14,18 @@
 
 namespace splurge {
 
+class GameContext;
+
 // Common behaviour of every panel: showing, closing and destroying, the navigation stack with a
 // default selected control, the selection frame, and the two ready-made open and close animations.
 // Panels derive through engine::ComponentT<Panel, UIPanelBase>.
 class UIPanelBase : public engine::Component {
 public:
     enum class ShowTweenType { UpDownMove = 0, CenterScale = 1 };
+
+    explicit UIPanelBase(GameContext& context) : context_(&context) {}
+
+    GameContext& context() const { return *context_; }
 
     bool IsRegisterEvent = false;
     bool haveSelected = false;  // takes part in the navigation stack
@@ -57,6 +64,7 @@ public:
     void CloseTween(ShowTweenType type, bool destroy);
 
     void OnCloned(const engine::CloneMap& map) override;
+    const char* MemberIntoOriginal(const engine::CloneMap& map) const override;
 
 private:
     // contentForTween, or the panel's own rectangle when none is set.
@@ -64,6 +72,23 @@ private:
     // A new animation replaces a running one, so that a panel shown again while it is closing
     // is not destroyed when the old close animation ends.
     void KillTweens();
+
+    GameContext* context_;
+
+public:
+    using Definition = UIPanelBase;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"IsRegisterEvent", &UIPanelBase::IsRegisterEvent},
+                          engine::Member{"haveSelected", &UIPanelBase::haveSelected},
+                          engine::Member{"defaultSelected", &UIPanelBase::defaultSelected},
+                          engine::Member{"canClose", &UIPanelBase::canClose},
+                          engine::Member{"lastSelectable", &UIPanelBase::lastSelectable},
+                          engine::Member{"lastSelectableGo", &UIPanelBase::lastSelectableGo},
+                          engine::Member{"backGroundForTween", &UIPanelBase::backGroundForTween},
+                          engine::Member{"canvasGroupForTween", &UIPanelBase::canvasGroupForTween},
+                          engine::Member{"contentForTween", &UIPanelBase::contentForTween}};
+    }
 };
 
 }  // namespace splurge

@@ -12,8 +12,4 @@ void InputCanvasDPadAnim::Update() {
                                  : engine::UITweenPlayer::Direction::Backward);
 }
 
-void InputCanvasDPadAnim::OnCloned(const engine::CloneMap& map) {
-    map.Remap(tp);
-}
-
 }  // namespace splurge

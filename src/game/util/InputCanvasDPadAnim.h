@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Members.h"
 #include "engine/ui/UITweenPlayer.h"
 
 namespace splurge {
@@ -16,7 +18,14 @@ public:
     std::string key;  // the touch control's object name
 
     void Update() override;
-    void OnCloned(const engine::CloneMap& map) override;
+
+public:
+    using Definition = InputCanvasDPadAnim;
+    // The members of the definition, in order (engine/core/Members.h).
+    static constexpr auto Members() {
+        return std::tuple{engine::Member{"tp", &InputCanvasDPadAnim::tp},
+                          engine::Member{"key", &InputCanvasDPadAnim::key}};
+    }
 };
 
 }  // namespace splurge

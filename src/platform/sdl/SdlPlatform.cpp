@@ -65,7 +65,7 @@ engine::Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Open(const PlatformOpt
     } else {
         p->audioStatus_ = "no sound (" + audio.error() + ")";
     }
-    p->vibrator_ = SdlVibrator::Open();
+    if (!options.vibrator) p->vibrator_ = SdlVibrator::Open();
     return R(std::move(p));
 }
 
@@ -91,6 +91,10 @@ int SdlPlatform::height() const {
     return window_->height();
 }
 
+engine::VibratorDevice* SdlPlatform::motor() const {
+    return options_.vibrator ? options_.vibrator : vibrator_.get();
+}
+
 std::size_t SdlPlatform::sceneDrawCalls() const {
     return scene_->drawCalls();
 }
@@ -105,7 +109,7 @@ std::string SdlPlatform::description() const {
                     (window_->samples() > 1 ? std::to_string(window_->samples()) + "x multisampling"
                                             : std::string("no multisampling")) +
                     ", " + audioStatus_ + ", " +
-                    (vibrator_ ? "vibration by " + vibrator_->name() : "no vibrator");
+                    (motor() ? "vibration by " + motor()->name() : "no vibrator");
     if (!ui_->fontStatus()) d += ", no text: " + ui_->fontStatus().error();
     return d;
 }
@@ -121,9 +125,9 @@ void SdlPlatform::Attach(engine::Engine& engine) {
     });
     if (!ui_->fontStatus()) engine::Log::Error("texts cannot be drawn: " + ui_->fontStatus().error());
     if (audio_) audio_->Start();
-    engine.vibrator().SetDevice(vibrator_.get());
+    engine.vibrator().SetDevice(motor());
     engine.textureScaler().SetDrawer(scaler_.get());
-    StartFrameClock();
+    StartFrames();
 }
 
 void SdlPlatform::Detach() {
@@ -135,8 +139,15 @@ void SdlPlatform::Detach() {
     engine_ = nullptr;
 }
 
-void SdlPlatform::StartFrameClock() {
-    frameStart_ = nextFrame_ = Clock::now();
+void SdlPlatform::StartFrames() {
+    frameStart_ = nextFrame_ = lastFrameTime_ = Clock::now();
+}
+
+double SdlPlatform::NextFrameTime() {
+    const auto now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - lastFrameTime_).count();
+    lastFrameTime_ = now;
+    return seconds;
 }
 
 void SdlPlatform::PollEvents() {
@@ -156,18 +167,11 @@ void SdlPlatform::PollEvents() {
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    if (!options_.scripted && !paused_) {
-                        paused_ = true;
-                        input_->ReleaseAll(input);
-                        engine_->NotifyApplicationPause(true);
-                    }
+                    SetPaused(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
-                    if (!options_.scripted && paused_) {
-                        paused_ = false;
-                        engine_->NotifyApplicationPause(false);
-                    }
+                    SetPaused(false);
                     break;
                 default:
                     break;
@@ -180,6 +184,13 @@ void SdlPlatform::PollEvents() {
             engine_->screen().SetFullScreen(window_->fullscreen());
         }
     }
+}
+
+void SdlPlatform::SetPaused(bool paused) {
+    if (!engine_ || options_.scripted || paused == paused_) return;
+    paused_ = paused;
+    if (paused) input_->ReleaseAll(engine_->input());
+    engine_->NotifyApplicationPause(paused);
 }
 
 void SdlPlatform::FollowTextInput() {
@@ -233,23 +244,6 @@ void SdlPlatform::Render() {
 
 engine::Status SdlPlatform::SaveScreenshot(const std::string& path) const {
     return window_->SaveScreenshot(path);
-}
-
-bool AskYesNo(const std::string& title, const std::string& message, const std::string& yes,
-              const std::string& no) {
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes.c_str()},
-    };
-    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,
-                                  SDL_GL_GetCurrentWindow(),
-                                  title.c_str(),
-                                  message.c_str(),
-                                  2,
-                                  buttons,
-                                  nullptr};
-    int pressed = 0;
-    return SDL_ShowMessageBox(&data, &pressed) == 0 && pressed == 1;
 }
 
 }  // namespace platform::sdl

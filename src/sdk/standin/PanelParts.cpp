@@ -1,54 +1,6 @@
 #include "sdk/standin/PanelParts.h"
 
-#include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-
 namespace sdk::parts {
-
-engine::GameObject& OverlayCanvas(const std::string& name) {
-    engine::GameObject& root = engine::Scene::Current().CreateGameObject(name);
-    root.AddComponent<engine::Canvas>().SetSortOrder(1000);
-    engine::RectTransform::Ensure(root);
-    return root;
-}
-
-engine::GameObject& Child(engine::GameObject& parent, std::string name) {
-    return parent.scene().CreateGameObject(std::move(name), &parent.transform());
-}
-
-engine::RectTransform& Stretch(engine::GameObject& object) {
-    engine::RectTransform& rect = engine::RectTransform::Ensure(object);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetAnchoredPosition({0, 0});
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
-
-engine::RectTransform& Centered(engine::GameObject& object, engine::Vector2 position, engine::Vector2 size) {
-    engine::RectTransform& rect = engine::RectTransform::Ensure(object);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-engine::RectTransform& Cornered(engine::GameObject& object, engine::Vector2 corner, engine::Vector2 position,
-                                engine::Vector2 size) {
-    engine::RectTransform& rect = engine::RectTransform::Ensure(object);
-    rect.SetAnchors(corner, corner);
-    rect.SetPivot(corner);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-void Fill(engine::GameObject& object, engine::Color color, float cornerRadius) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetColor(color);
-    image.SetCornerRadius(cornerRadius);
-}
 
 engine::GameObject& Dialog(engine::GameObject& root, engine::Vector2 size) {
     Stretch(root);
@@ -63,12 +15,7 @@ engine::Text& Label(engine::GameObject& parent, std::string name, std::string te
                     engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject& object = Child(parent, std::move(name));
     Centered(object, position, size);
-    auto& label = object.AddComponent<engine::Text>(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetColor(engine::Color::white());
-    label.SetRaycastTarget(false);
-    return label;
+    return engine::uibuild::Label(object, std::move(text), fontSize, engine::TextAnchor::MiddleCenter);
 }
 
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string label,

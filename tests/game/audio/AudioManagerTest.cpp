@@ -141,8 +141,8 @@ TEST_F(AudioTest, AStopFadeNeverCutsALaterPlay) {
 }
 
 TEST_F(AudioTest, VolumeRefreshAppliesTheSettingsWithTheMusicFactor) {
-    gm().settingData.soundVolume = 0.5;
-    gm().settingData.musicVolume = 0.8;
+    ctx().settingData.soundVolume = 0.5;
+    ctx().settingData.musicVolume = 0.8;
     AudioObject music;
     Configure(music, 5, AudioLoopType::Loop);
     music.audioType = AudioType::Music;
@@ -155,9 +155,9 @@ TEST_F(AudioTest, VolumeRefreshAppliesTheSettingsWithTheMusicFactor) {
     EXPECT_FLOAT_EQ(music.audioSource->volume(), 0.4f);  // no music factor when it starts
     EXPECT_FLOAT_EQ(sound.audioSource->volume(), 0.25f);
 
-    gm().settingData.musicVolume = 0.6;
-    gm().settingData.soundVolume = 1;
-    gm().settingData.ApplySetting(false);
+    ctx().settingData.musicVolume = 0.6;
+    ctx().settingData.soundVolume = 1;
+    ctx().ApplySetting(false);
     EXPECT_FLOAT_EQ(music.audioSource->volume(), 0.7f * 0.5f * 0.6f);
     EXPECT_FLOAT_EQ(sound.audioSource->volume(), 0.5f);
 }
@@ -195,17 +195,15 @@ TEST_F(AudioTest, DestroyingARecordGivesItsSourceBackAndDropsItsPendingPlay) {
     EXPECT_EQ(SourceCount(), 1u);
 }
 
-// At shutdown the game manager goes (its instance with it) before the objects below it: a record
-// destroyed then still leaves the list of the manager it plays in, which is destroyed after it.
-TEST_F(AudioTest, ARecordDestroyedAfterTheGameManagerLeftLeavesItsManagersList) {
+// A record that no longer names a manager (its settings replaced while it plays) still leaves the
+// list of the manager it plays in when it is destroyed.
+TEST_F(AudioTest, ARecordThatLostItsManagerLeavesItsManagersList) {
     auto record = std::make_unique<AudioObject>();
     Configure(*record, 1, AudioLoopType::Loop);
     record->Play();
     ASSERT_FALSE(Released(*record));
-    GameManager* manager = GameManager::instance;
-    GameManager::instance = nullptr;
+    record->audioManager = nullptr;
     record.reset();
-    GameManager::instance = manager;
     EXPECT_TRUE(audio().playingAudios.empty());
 }
 

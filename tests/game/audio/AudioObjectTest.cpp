@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "audio/AudioTestSupport.h"
 #include "engine/core/Scene.h"
@@ -15,6 +16,7 @@ using audiotest::AudioTest;
 
 TEST_F(AudioTest, RecordWithoutAClipPlaysNothing) {
     AudioObject a;
+    a.audioManager = &audio();
     a.Play();
     EXPECT_FALSE(a.IsPlaying());
     EXPECT_EQ(SourceCount(), 0u);
@@ -22,6 +24,7 @@ TEST_F(AudioTest, RecordWithoutAClipPlaysNothing) {
 
 TEST_F(AudioTest, RandomClipIsDrawnFromTheSecondStreamAndReportedAsTheClip) {
     AudioObject a;
+    a.audioManager = &audio();
     a.audioClips = {Clip(1, "a"), Clip(1, "b"), Clip(1, "c")};
     Expand::SetRandomSeed(1);
     Expand::SetRandomSeed2TrueRandom(1);
@@ -99,7 +102,7 @@ TEST_F(AudioTest, DelaysRunInGameTimeOnlyForSoundsThatFollowThePause) {
 
 TEST_F(AudioTest, PauseFollowingSoundsPauseOnPauseAndResumeOnGamingOnly) {
     gm().ChangeGameState(GameState::Gaming);
-    const std::size_t handlers = gm().OnGameStateChange.Count();
+    const std::size_t handlers = ctx().OnGameStateChange.Count();
     AudioObject follower;
     Configure(follower, 3, AudioLoopType::Loop);
     follower.pauseOnGamePause = true;
@@ -107,7 +110,7 @@ TEST_F(AudioTest, PauseFollowingSoundsPauseOnPauseAndResumeOnGamingOnly) {
     Configure(plain, 3, AudioLoopType::Loop);
     follower.Play();
     plain.Play();
-    EXPECT_EQ(gm().OnGameStateChange.Count(), handlers + 1);
+    EXPECT_EQ(ctx().OnGameStateChange.Count(), handlers + 1);
     Seconds(0.5);
 
     gm().ChangeGameState(GameState::Pause);
@@ -128,7 +131,7 @@ TEST_F(AudioTest, PauseFollowingSoundsPauseOnPauseAndResumeOnGamingOnly) {
     follower.Play();  // a sound started while paused starts paused
     EXPECT_TRUE(follower.audioSource->isPaused());
     follower.Stop();
-    EXPECT_EQ(gm().OnGameStateChange.Count(), handlers);
+    EXPECT_EQ(ctx().OnGameStateChange.Count(), handlers);
 }
 
 TEST_F(AudioTest, CopiesKeepTheSettingsAndStartIdle) {
@@ -152,8 +155,9 @@ TEST_F(AudioTest, CopiesKeepTheSettingsAndStartIdle) {
 }
 
 struct SoundHolder final : engine::ComponentT<SoundHolder> {
+    using Definition = SoundHolder;
     AudioObject sound;
-    void OnCloned(const engine::CloneMap& map) override { sound.OnCloned(map); }
+    static constexpr auto Members() { return std::tuple{engine::Member{"sound", &SoundHolder::sound}}; }
 };
 
 TEST_F(AudioTest, ACopiedObjectsSoundsUseTheCopiedGroup) {

@@ -19,13 +19,15 @@ protected:
         GameFixture::SetUp();
         Frames(2);
     }
-    AudioManager& audio() { return *gm().audioManager; }
+    AudioManager& audio() { return *ctx().audioManager; }
 
     static std::shared_ptr<engine::AudioClip> Clip(float seconds, std::string name = "tone") {
         return std::make_shared<engine::AudioClip>(
             std::move(name), 1, 1000, std::vector<float>(static_cast<std::size_t>(seconds * 1000), 0.1f));
     }
-    static void Configure(AudioObject& a, float clipSeconds, AudioLoopType loop = AudioLoopType::NonLoop) {
+    // A record played by the game's audio manager, with a silent clip of `clipSeconds`.
+    void Configure(AudioObject& a, float clipSeconds, AudioLoopType loop = AudioLoopType::NonLoop) {
+        a.audioManager = &audio();
         a.audioClip = Clip(clipSeconds);
         a.loopType = loop;
     }

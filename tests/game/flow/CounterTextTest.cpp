@@ -25,16 +25,16 @@ TEST(MainUI, MoneyTextSwitchesToYiAfterTenThousandTaps) {
         {123456, "$12.3456亿"},
         {16777217, "$1677.7217亿"},  // the count is exact in 64-bit floating point
     };
-    for (const auto& c : cases) EXPECT_EQ(MainUI::MoneyText(c.taps), c.text) << c.taps;
+    for (const auto& c : cases) EXPECT_EQ(MainUI::MoneyText(c.taps, "cn"), c.text) << c.taps;
 }
 
 TEST(MainUI, CostTextIsMessagePriceTimesTapsAndUnit) {
     const PayData hugs{"拥抱", 0.5f, "个"};
-    EXPECT_EQ(MainUI::CostText(hugs, 0), "拥抱0个");
-    EXPECT_EQ(MainUI::CostText(hugs, 3), "拥抱1.5个");
-    EXPECT_EQ(MainUI::CostText({"头发", 1, "根"}, 10001), "头发10001根");
-    EXPECT_EQ(MainUI::CostText({"白嫖！没有任何代价", 0, ""}, 42), "白嫖！没有任何代价0");
-    EXPECT_EQ(MainUI::CostText({"", 1, ""}, 16777217), "16777216") << "a 32-bit product";
+    EXPECT_EQ(MainUI::CostText(hugs, 0, "cn"), "拥抱0个");
+    EXPECT_EQ(MainUI::CostText(hugs, 3, "cn"), "拥抱1.5个");
+    EXPECT_EQ(MainUI::CostText({"头发", 1, "根"}, 10001, "cn"), "头发10001根");
+    EXPECT_EQ(MainUI::CostText({"白嫖！没有任何代价", 0, ""}, 42, "cn"), "白嫖！没有任何代价0");
+    EXPECT_EQ(MainUI::CostText({"", 1, ""}, 16777217, "cn"), "16777216") << "a 32-bit product";
 }
 
 TEST(TitlePanel, ReadsTypedPricesAsFiniteFloats) {
@@ -70,17 +70,17 @@ using BuiltInOfferTest = testing::GameFixture;
 TEST_F(BuiltInOfferTest, EveryBuiltInOfferShowsACostFromTheFirstTap) {
     ASSERT_FALSE(gm().systemPayDatas.empty());
     for (const PayData& offer : gm().systemPayDatas)
-        EXPECT_NE(MainUI::CostText(offer, 1), offer.message + "0" + offer.unit)
+        EXPECT_NE(MainUI::CostText(offer, 1, ctx().LanguageId()), offer.message + "0" + offer.unit)
             << offer.message << " at " << offer.price << " a tap";
 }
 
 using OfferTextTest = testing::GameFixture;
 
 TEST_F(OfferTextTest, OfferTextIsPrefixColonLineBreakMessagePriceUnit) {
-    EXPECT_EQ(TitlePanel::OfferText({"头发", 1, "根"}), "但代价是:\n头发1根");
-    EXPECT_EQ(TitlePanel::OfferText({"拥抱", 0.5f, "个"}), "但代价是:\n拥抱0.5个");
-    EXPECT_EQ(TitlePanel::OfferText({"a", 1e-7f, "b"}), "但代价是:\na1E-07b");
-    EXPECT_EQ(TitlePanel::OfferText({"a", 65536.3046875f, "b"}), "但代价是:\na65536.305b");
+    EXPECT_EQ(gm().titlePanel->OfferText({"头发", 1, "根"}), "但代价是:\n头发1根");
+    EXPECT_EQ(gm().titlePanel->OfferText({"拥抱", 0.5f, "个"}), "但代价是:\n拥抱0.5个");
+    EXPECT_EQ(gm().titlePanel->OfferText({"a", 1e-7f, "b"}), "但代价是:\na1E-07b");
+    EXPECT_EQ(gm().titlePanel->OfferText({"a", 65536.3046875f, "b"}), "但代价是:\na65536.305b");
 }
 
 }  // namespace

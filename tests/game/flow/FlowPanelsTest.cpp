@@ -73,7 +73,7 @@ TEST_F(FlowPanelsTest, ClosingTheEditorShowsTheOfferInForce) {
     EXPECT_EQ(title().payText->text(), "但代价是:\n拥抱0");
     title().CloseCustom();
     EXPECT_EQ(title().payText->text(), "白嫖！没有任何代价");
-    EXPECT_EQ(gm().currentPay.message, "白嫖！没有任何代价");
+    EXPECT_EQ(ctx().desk.currentPay.message, "白嫖！没有任何代价");
 
     title().ClickCustom();
     title().message->ReplaceAsTyped("拥抱");
@@ -81,7 +81,7 @@ TEST_F(FlowPanelsTest, ClosingTheEditorShowsTheOfferInForce) {
     title().unit->ReplaceAsTyped("个");
     title().ComfirmCustom();
     EXPECT_EQ(title().payText->text(), "但代价是:\n拥抱2个");
-    EXPECT_EQ(gm().currentPay.price, 2.0f);
+    EXPECT_EQ(ctx().desk.currentPay.price, 2.0f);
 }
 
 // A closing panel takes no second choice: a quick second click would enter both modes, or start a
@@ -95,7 +95,7 @@ TEST_F(FlowPanelsTest, ClosingPanelsTakeNoFurtherClicks) {
     ASSERT_TRUE(CanUse("TitleBack"));
     title().StartGame();
     EXPECT_FALSE(CanUse("TitleBack"));
-    EXPECT_EQ(gm().currentGameState, GameState::Gaming);
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming);
 
     gm().ResetGame();
     Seconds(0.6);

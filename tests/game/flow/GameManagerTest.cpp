@@ -21,7 +21,7 @@ protected:
     int stateEvents = 0;
     void SetUp() override {
         GameFixture::SetUp();
-        gm().OnGameStateChange.Add([this] { ++stateEvents; });
+        ctx().OnGameStateChange.Add([this] { ++stateEvents; });
     }
     void PressPointer4() {
         engine->input().QueuePointerButton(4, true);
@@ -42,7 +42,7 @@ TEST_F(GameManagerTest, ChangeGameStateSetsTimeScaleAndRaisesOncePerChange) {
                           {GameState::Null, 0, 3},  {GameState::Gaming, 1, 4}, {GameState::Null, 1, 5}};
     for (const Case& c : cases) {
         gm().ChangeGameState(c.to);
-        EXPECT_EQ(gm().currentGameState, c.to);
+        EXPECT_EQ(ctx().currentGameState, c.to);
         EXPECT_EQ(engine->time().timeScale(), c.scale) << GameStateName(c.to);
         EXPECT_EQ(stateEvents, c.events) << GameStateName(c.to);
     }
@@ -51,12 +51,12 @@ TEST_F(GameManagerTest, ChangeGameStateSetsTimeScaleAndRaisesOncePerChange) {
 TEST_F(GameManagerTest, PointerButton4TogglesBetweenGamingAndPause) {
     gm().ChangeGameState(GameState::Title);
     PressPointer4();
-    EXPECT_EQ(gm().currentGameState, GameState::Gaming);
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming);
     PressPointer4();
-    EXPECT_EQ(gm().currentGameState, GameState::Pause);
+    EXPECT_EQ(ctx().currentGameState, GameState::Pause);
     EXPECT_EQ(engine->time().timeScale(), 0.0f);
     PressPointer4();
-    EXPECT_EQ(gm().currentGameState, GameState::Gaming);
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming);
 }
 
 TEST_F(GameManagerTest, PointerButton4InAGameOpensThePauseMenuAndClosesItAgain) {
@@ -64,37 +64,37 @@ TEST_F(GameManagerTest, PointerButton4InAGameOpensThePauseMenuAndClosesItAgain) 
     gm().EnterGameMode(1);
     gm().StartGame();
     Frames(1);
-    auto menuShown = [] {
-        auto* menu = UIManager::instance->GetUIPanel<UIPanelBase>("PausePanel");
+    auto menuShown = [this] {
+        auto* menu = ctx().uiManager->GetUIPanel<UIPanelBase>("PausePanel");
         return menu && menu->IsOpen();
     };
     PressPointer4();
-    EXPECT_EQ(gm().currentGameState, GameState::Pause);
-    EXPECT_TRUE(PauseMenu::instance->paused());
+    EXPECT_EQ(ctx().currentGameState, GameState::Pause);
+    EXPECT_TRUE(gm().pauseMenu->paused());
     EXPECT_TRUE(menuShown());
     PressPointer4();
     Seconds(0.3);
-    EXPECT_EQ(gm().currentGameState, GameState::Gaming);
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming);
     EXPECT_FALSE(menuShown()) << "the menu shows exactly while the game is paused by it";
 
     // A rewarded video covers the game: the button pauses nothing under it.
-    gm().adManager->PlayVideoAd(VideoAdCallBack(), "");
-    ASSERT_TRUE(gm().adManager->isVideoShowing());
+    ctx().adManager->PlayVideoAd(VideoAdCallBack(), "");
+    ASSERT_TRUE(ctx().adManager->isVideoShowing());
     PressPointer4();
-    EXPECT_EQ(gm().currentGameState, GameState::Gaming);
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming);
     EXPECT_FALSE(menuShown());
     Seconds(1.1);
     ClickControl("AdClose");
     Seconds(0.1);
-    EXPECT_FALSE(gm().adManager->isVideoShowing());
+    EXPECT_FALSE(ctx().adManager->isVideoShowing());
 }
 
 TEST_F(GameManagerTest, EnterGameModeWithAnUnknownIndexOnlySetsTheModeAndClearsTaps) {
-    gm().clickCount = 7;
+    ctx().desk.clickCount = 7;
     gm().EnterGameMode(5);
-    EXPECT_EQ(gm().gameMode, 5);
-    EXPECT_EQ(gm().clickCount, 0);
-    EXPECT_EQ(gm().currentGameState, GameState::Null);
+    EXPECT_EQ(static_cast<int>(ctx().gameMode), 5);
+    EXPECT_EQ(ctx().desk.clickCount, 0);
+    EXPECT_EQ(ctx().currentGameState, GameState::Null);
     EXPECT_EQ(stateEvents, 0);
 }
 
@@ -125,10 +125,10 @@ TEST_F(GameManagerTest, FirstStartStoresTheDefaultSettingsRecord) {
 }
 
 TEST_F(GameManagerTest, SecondStartReadsTheStoredSettingsAndRewritesTheCopyItRead) {
-    gm().settingData.musicVolume = 0.25;
-    gm().settingData.ApplySetting(true);  // slot _Second, counter 3
+    ctx().settingData.musicVolume = 0.25;
+    ctx().ApplySetting(true);  // slot _Second, counter 3
     Restart();
-    EXPECT_EQ(gm().settingData.musicVolume, 0.25);
+    EXPECT_EQ(ctx().settingData.musicVolume, 0.25);
     engine::Prefs& prefs = engine->prefs();
     EXPECT_EQ(prefs.GetString("AllFileName_First"), R"({"GameSetting":null,"saveCount":1})");
     // Start-up saves the record it read over the copy it came from, with a higher counter.

@@ -53,7 +53,7 @@ TEST(MinGanCiManager, FlagsTextsInsideAnEntryAndTextsThatHoldAListedWord) {
 using MinGanCiGameTest = testing::GameFixture;
 
 TEST_F(MinGanCiGameTest, ReadsTheGamesWordListAtStartUp) {
-    const MinGanCiManager& words = *gm().minGanCiManager;
+    const MinGanCiManager& words = *ctx().minGanCiManager;
     ASSERT_FALSE(words.minganciHash.empty());
     for (const char* flagged : {"毒品", "买毒品", "Gambling", "online PORN"})
         EXPECT_TRUE(words.InMinGanCi(flagged)) << flagged;

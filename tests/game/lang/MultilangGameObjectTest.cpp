@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/lang/MultilangGameObject.h"
-#include "lang/StandInGame.h"
+#include "support/StandInGame.h"
 
 namespace splurge {
 namespace {
@@ -18,14 +18,14 @@ protected:
     // Enables the switcher again with `language` in force.
     void EnableWith(const char* language) {
         holder.SetActive(false);
-        game.gm.settingData.language = language;
+        game.context.settingData.language = language;
         holder.SetActive(true);
     }
 
-    langtest::StandInGame game;
+    testing::StandInGame game;
     engine::Scene& scene = game.engine.scene();
     engine::GameObject& holder = scene.CreateGameObject("Holder");
-    MultilangGameObject& switcher = holder.AddComponent<MultilangGameObject>();
+    MultilangGameObject& switcher = holder.AddComponent<MultilangGameObject>(game.lang());
     engine::GameObject& cn = scene.CreateGameObject("CN");
     engine::GameObject& en = scene.CreateGameObject("EN");
     engine::GameObject& other = scene.CreateGameObject("Other");

@@ -12,16 +12,16 @@ class MutilangGameTest : public testing::GameFixture {};
 TEST_F(MutilangGameTest, StoredLanguageSelectsItsColumnAfterTheNextStart) {
     {
         testsupport::LogCapture log;
-        EXPECT_EQ(MutilangManager::GetMuti("但代价是"), "但代价是");
+        EXPECT_EQ(ctx().lang->GetMuti("但代价是"), "但代价是");
         EXPECT_TRUE(log.lines().empty());
     }
-    gm().settingData.language = "en";
-    gm().settingData.ApplySetting(true);
-    EXPECT_EQ(MutilangManager::GetMuti("但代价是"), "但代价是");  // this run keeps its column
+    ctx().settingData.language = "en";
+    ctx().ApplySetting(true);
+    EXPECT_EQ(ctx().lang->GetMuti("但代价是"), "但代价是");  // this run keeps its column
 
     Restart();
-    EXPECT_EQ(gm().settingData.language, "en");
-    EXPECT_EQ(MutilangManager::GetMuti("但代价是"), "But the cost is");
+    EXPECT_EQ(ctx().settingData.language, "en");
+    EXPECT_EQ(ctx().lang->GetMuti("但代价是"), "But the cost is");
 }
 
 }  // namespace

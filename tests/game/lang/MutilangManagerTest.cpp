@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/lang/MutilangManager.h"
-#include "lang/StandInGame.h"
 #include "support/LogCapture.h"
+#include "support/StandInGame.h"
 
 namespace splurge {
 namespace {
@@ -37,7 +37,7 @@ protected:
 
     std::vector<std::string> Lines(LogType type) const { return log.Texts(type); }
 
-    langtest::StandInGame game;
+    testing::StandInGame game;
     testsupport::LogCapture log;
 };
 
@@ -52,24 +52,24 @@ TEST_F(MutilangManagerTest, FoundTextsWithArgumentsAndReferences) {
         {"ref", {}, "缺少单位"},       {"nested", {}, "[缺少单位]"}, {"refArg", {"3"}, "单位:3"},
         {"twice", {}, "单位和单位"},   {"closeOnly", {}, "a*/b"},
     };
-    for (const Case& c : cases) EXPECT_EQ(MutilangManager::GetMuti(c.key, c.args), c.text) << c.key;
+    for (const Case& c : cases) EXPECT_EQ(game.lang().GetMuti(c.key, c.args), c.text) << c.key;
     EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(MutilangManagerTest, MissingKeyIsAnsweredWithTheKeyAndLoggedInCyan) {
-    EXPECT_EQ(MutilangManager::GetMuti("没有{0}", {"x"}), "没有{0}");
+    EXPECT_EQ(game.lang().GetMuti("没有{0}", {"x"}), "没有{0}");
     EXPECT_EQ(log.lines(), (std::vector<testsupport::LogCapture::Line>{
                                {LogType::Log, "<color=#00FFFF>不存在的key[没有{0}]</color>"}}));
 }
 
 TEST_F(MutilangManagerTest, MissingEmbeddedKeyBecomesItsOwnText) {
-    EXPECT_EQ(MutilangManager::GetMuti("missingRef"), "找不到nowhere");
+    EXPECT_EQ(game.lang().GetMuti("missingRef"), "找不到nowhere");
     EXPECT_EQ(Lines(LogType::Log), std::vector<std::string>{"<color=#00FFFF>不存在的key[nowhere]</color>"});
 }
 
 TEST_F(MutilangManagerTest, EmptyKeyGivesEmptyTextWithoutLoadingTheTable) {
-    EXPECT_EQ(MutilangManager::GetMuti("", {"x"}), "");
-    EXPECT_TRUE(MutilangManager::LangConfigDic.empty());
+    EXPECT_EQ(game.lang().GetMuti("", {"x"}), "");
+    EXPECT_TRUE(game.lang().LangConfigDic.empty());
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(MutilangManagerTest, TextEmbeddingItselfStopsAtTheDepthGuard) {
     } cases[] = {{"self", "xxxxxxxxxself"}, {"pingA", "ababababapingB"}};
     for (const Case& c : cases) {
         log.Clear();
-        EXPECT_EQ(MutilangManager::GetMuti(c.key), c.text);
+        EXPECT_EQ(game.lang().GetMuti(c.key), c.text);
         ASSERT_EQ(Lines(LogType::Error).size(), 1u) << c.key;
         EXPECT_NE(Lines(LogType::Error)[0].find("deeper than 8"), std::string::npos);
     }
@@ -89,7 +89,7 @@ TEST_F(MutilangManagerTest, TextEmbeddingItselfStopsAtTheDepthGuard) {
     const std::string key = "selfTwice";
     std::string expected;
     for (int i = 0; i < 512; ++i) expected += key;
-    EXPECT_EQ(MutilangManager::GetMuti(key), expected);
+    EXPECT_EQ(game.lang().GetMuti(key), expected);
 }
 
 TEST(MutilangManagerBudgetTest, ReferencesThatFanOutStopAtTheLengthBound) {
@@ -106,49 +106,49 @@ TEST(MutilangManagerBudgetTest, ReferencesThatFanOutStopAtTheLengthBound) {
                      fine + "]"},
     };
     for (const Case& c : cases) {
-        langtest::StandInGame game;
+        testing::StandInGame game;
         game.UseTable(c.table);
         testsupport::LogCapture log;
-        const std::string text = MutilangManager::GetMuti("A");
+        const std::string text = game.lang().GetMuti("A");
         EXPECT_LE(text.size(), MutilangManager::kMaxResolvedBytes) << c.name;
         EXPECT_EQ(log.Count(LogType::Error,
                             "language table: resolving the references of \"A\" needs more than 65536"),
                   1)
             << c.name;
-        EXPECT_EQ(MutilangManager::GetMuti("A"), text) << c.name << ": the same every time";
-        EXPECT_EQ(MutilangManager::GetMuti("ok"), "[u]") << c.name << ": each lookup has its own bound";
+        EXPECT_EQ(game.lang().GetMuti("A"), text) << c.name << ": the same every time";
+        EXPECT_EQ(game.lang().GetMuti("ok"), "[u]") << c.name << ": each lookup has its own bound";
     }
 }
 
 TEST_F(MutilangManagerTest, UnclosedReferenceIsLeftAsText) {
-    EXPECT_EQ(MutilangManager::GetMuti("unclosed"), "单位 and /*open");
+    EXPECT_EQ(game.lang().GetMuti("unclosed"), "单位 and /*open");
     ASSERT_EQ(Lines(LogType::Error).size(), 1u);
     EXPECT_NE(Lines(LogType::Error)[0].find("without a closing"), std::string::npos);
 }
 
 TEST_F(MutilangManagerTest, ArgumentsBeyondThePlaceholdersAreLoggedAndLeftOut) {
-    EXPECT_EQ(MutilangManager::GetMuti("pair", {"a"}), "{1}比{0}");
+    EXPECT_EQ(game.lang().GetMuti("pair", {"a"}), "{1}比{0}");
     EXPECT_EQ(Lines(LogType::Error).size(), 1u);
 }
 
 TEST_F(MutilangManagerTest, ColumnIsLoadedOncePerTable) {
-    EXPECT_EQ(MutilangManager::GetMuti("greet", {"Bob"}), "你好Bob");
-    game.gm.settingData.language = "en";
-    EXPECT_EQ(MutilangManager::GetMuti("greet", {"Bob"}),
+    EXPECT_EQ(game.lang().GetMuti("greet", {"Bob"}), "你好Bob");
+    game.context.settingData.language = "en";
+    EXPECT_EQ(game.lang().GetMuti("greet", {"Bob"}),
               "你好Bob");   // a language change waits for the next run
     game.UseTable(kTable);  // the next run's table
-    EXPECT_EQ(MutilangManager::GetMuti("greet", {"Bob"}), "Hello Bob");
-    MutilangManager::ForceReload();
-    game.gm.settingData.language = "cn";
-    EXPECT_EQ(MutilangManager::GetMuti("greet", {"Bob"}), "你好Bob");
+    EXPECT_EQ(game.lang().GetMuti("greet", {"Bob"}), "Hello Bob");
+    game.context.settingData.language = "cn";
+    game.UseTable(kTable);
+    EXPECT_EQ(game.lang().GetMuti("greet", {"Bob"}), "你好Bob");
 }
 
 TEST_F(MutilangManagerTest, TableWithoutTheLanguageReloadsOnEveryLookup) {
-    game.gm.settingData.language = "fr";
-    EXPECT_EQ(MutilangManager::GetMuti("greet"), "greet");
-    EXPECT_TRUE(MutilangManager::LangConfigDic.empty());
-    game.gm.settingData.language = "en";  // seen only because the empty column is read again
-    EXPECT_EQ(MutilangManager::GetMuti("greet", {"Bob"}), "Hello Bob");
+    game.context.settingData.language = "fr";
+    EXPECT_EQ(game.lang().GetMuti("greet"), "greet");
+    EXPECT_TRUE(game.lang().LangConfigDic.empty());
+    game.context.settingData.language = "en";  // seen only because the empty column is read again
+    EXPECT_EQ(game.lang().GetMuti("greet", {"Bob"}), "Hello Bob");
 }
 
 TEST(MutilangManagerTableTest, BadTableInputIsLoggedAndSkipped) {
@@ -169,10 +169,10 @@ TEST(MutilangManagerTableTest, BadTableInputIsLoggedAndSkipped) {
         {"42", "k", "k", "expected an array"},
     };
     for (const Case& c : cases) {
-        langtest::StandInGame game;
+        testing::StandInGame game;
         game.UseTable(c.table);
         testsupport::LogCapture log;
-        EXPECT_EQ(MutilangManager::GetMuti(c.key), c.text) << c.table;
+        EXPECT_EQ(game.lang().GetMuti(c.key), c.text) << c.table;
         std::vector<std::string> errors;
         for (const auto& line : log.lines())
             if (line.type == LogType::Error) errors.push_back(line.text);
@@ -185,10 +185,10 @@ TEST(MutilangManagerTableTest, BadTableInputIsLoggedAndSkipped) {
     }
 }
 
-TEST(MutilangManagerTableTest, NoGameMeansNoTable) {
-    MutilangManager::ForceReload();
+TEST(MutilangManagerTableTest, NoTableAssetMeansNoTexts) {
+    testing::StandInGame game;
     testsupport::LogCapture log;
-    EXPECT_EQ(MutilangManager::GetMuti("但代价是"), "但代价是");
+    EXPECT_EQ(game.lang().GetMuti("但代价是"), "但代价是");
     ASSERT_FALSE(log.lines().empty());
     EXPECT_EQ(log.lines()[0].type, LogType::Error);
 }

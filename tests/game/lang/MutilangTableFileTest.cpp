@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "lang/StandInGame.h"
 #include "support/LogCapture.h"
+#include "support/StandInGame.h"
 
 namespace splurge {
 namespace {
@@ -29,12 +29,12 @@ TEST(MutilangTableFileTest, EveryLookedUpKeyHasChineseAndEnglish) {
         {"单位包含敏感词汇", "The unit contains sensitive words"},
     };
     for (const char* language : {"cn", "en"}) {
-        langtest::StandInGame game;
+        testing::StandInGame game;
         game.UseTable(table.str());
-        game.gm.settingData.language = language;
+        game.context.settingData.language = language;
         testsupport::LogCapture log;
         for (const Row& row : rows)
-            EXPECT_EQ(MutilangManager::GetMuti(row.key), std::string(language) == "cn" ? row.key : row.en);
+            EXPECT_EQ(game.lang().GetMuti(row.key), std::string(language) == "cn" ? row.key : row.en);
         EXPECT_TRUE(log.lines().empty()) << language;
     }
 }

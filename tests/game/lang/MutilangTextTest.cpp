@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/lang/MutilangText.h"
-#include "lang/StandInGame.h"
+#include "support/StandInGame.h"
 
 namespace splurge {
 namespace {
@@ -13,11 +13,11 @@ TEST(MutilangTextTest, SetsTheTranslationBeforeTheFirstFrame) {
         const char* text;
     } cases[] = {{"Bob", "你好Bob"}, {"", "你好{0}"}};
     for (const Case& c : cases) {
-        langtest::StandInGame game;
+        testing::StandInGame game;
         game.UseTable(R"([{"key": "greet", "cn": "你好{0}"}])");
         engine::GameObject& label = game.engine.scene().CreateGameObject("Label");
         auto& text = label.AddComponent<engine::Text>("placeholder");
-        auto& lang = label.AddComponent<MutilangText>();
+        auto& lang = label.AddComponent<MutilangText>(game.lang());
         lang.Text = text;
         lang.Key = "greet";
         lang.args = c.args;
@@ -28,12 +28,12 @@ TEST(MutilangTextTest, SetsTheTranslationBeforeTheFirstFrame) {
 }
 
 TEST(MutilangTextTest, WithoutATextElementNothingHappens) {
-    langtest::StandInGame game;
+    testing::StandInGame game;
     game.UseTable(R"([{"key": "greet", "cn": "你好"}])");
-    auto& lang = game.engine.scene().CreateGameObject("Label").AddComponent<MutilangText>();
+    auto& lang = game.engine.scene().CreateGameObject("Label").AddComponent<MutilangText>(game.lang());
     lang.Key = "greet";
     game.Frames(1);
-    EXPECT_TRUE(MutilangManager::LangConfigDic.empty());
+    EXPECT_TRUE(game.lang().LangConfigDic.empty());
 }
 
 }  // namespace

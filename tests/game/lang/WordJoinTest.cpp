@@ -3,7 +3,6 @@
 #include "game/flow/MainUI.h"
 #include "game/flow/TitlePanel.h"
 #include "game/lang/WordJoin.h"
-#include "lang/StandInGame.h"
 
 namespace splurge {
 namespace {
@@ -24,11 +23,9 @@ TEST(WordJoinTest, ChineseRunsTogetherOtherLanguagesTakeOneSpaceBetweenWords) {
         {"拥抱", "1.5", "个", "拥抱1.5个", "拥抱 1.5 个"},
     };
     for (const char* language : {"cn", "en"}) {
-        langtest::StandInGame game;
-        game.gm.settingData.language = language;
         const bool cn = std::string(language) == "cn";
         for (const auto& c : cases)
-            EXPECT_EQ(JoinWords({c.message, c.amount, c.unit}), cn ? c.cn : c.en)
+            EXPECT_EQ(JoinWords(language, {c.message, c.amount, c.unit}), cn ? c.cn : c.en)
                 << language << ": " << c.message;
     }
 }
@@ -36,11 +33,9 @@ TEST(WordJoinTest, ChineseRunsTogetherOtherLanguagesTakeOneSpaceBetweenWords) {
 // The counter composes its cost the same way; a product beyond the float range shows the largest
 // finite value, not "Infinity".
 TEST(WordJoinTest, CostsAreComposedAndNeverInfinite) {
-    langtest::StandInGame game;
-    game.gm.settingData.language = "en";
-    EXPECT_EQ(MainUI::CostText({"hug the boss", 1, "times"}, 3), "hug the boss 3 times");
-    EXPECT_EQ(MainUI::CostText({"", 3.4e38f, ""}, 2), "340282346638528859811704183484516925440");
-    EXPECT_EQ(MainUI::CostText({"", -3.4e38f, ""}, 2), "-340282346638528859811704183484516925440");
+    EXPECT_EQ(MainUI::CostText({"hug the boss", 1, "times"}, 3, "en"), "hug the boss 3 times");
+    EXPECT_EQ(MainUI::CostText({"", 3.4e38f, ""}, 2, "en"), "340282346638528859811704183484516925440");
+    EXPECT_EQ(MainUI::CostText({"", -3.4e38f, ""}, 2, "en"), "-340282346638528859811704183484516925440");
 }
 
 }  // namespace

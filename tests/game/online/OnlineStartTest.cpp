@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/JsonReader.h"
-#include "game/flow/ChannelConfig.h"
-#include "game/flow/ProcessState.h"
+#include "game/context/ChannelConfig.h"
 #include "game/online/CheckVersionUpdatePanel.h"
+#include "game/online/InterfaceToOnlineConfigMng.h"
 #include "game/scene/MainScene.h"
 #include "online/OnlineTestSupport.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -19,16 +19,16 @@ class OnlineStartTest : public ::testing::Test {
 protected:
     void Start(const std::string& url) {
         ::setenv("no_proxy", "127.0.0.1", 1);
-        ResetProcessState();
         engine::EngineConfig config;
         config.dataDir = dir.str();
         config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
-        engine = std::make_unique<engine::Engine>(std::move(config));
-        platform::InstallHeadless(*engine);
         auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, "desktop");
         ASSERT_TRUE(channel) << channel.error();
         channel->onlineConfigURL = url;
-        BuildMainScene(*engine, *channel, SPLURGE_SOURCE_ASSETS_DIR);
+        context = std::make_unique<GameContext>(*channel, "");
+        engine = std::make_unique<engine::Engine>(std::move(config));
+        headless.Attach(*engine);
+        game = BuildMainScene(*engine, *context, SPLURGE_SOURCE_ASSETS_DIR);
     }
     void Seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine->RunFrame(1.0 / 60);
@@ -36,6 +36,14 @@ protected:
     void TearDown() override {
         if (engine) engine->Shutdown();
         engine.reset();
+        context.reset();
+    }
+
+    platform::HeadlessPlatform headless{{}};
+    std::unique_ptr<GameContext> context;
+    engine::Handle<GameManager> game;
+    OnlineConfigMng::OnlineConfigManager* root() const {
+        return game && game->onlineConfig ? game->onlineConfig->onlineConfigManager() : nullptr;
     }
 
     testsupport::LogCapture log;
@@ -49,22 +57,21 @@ TEST_F(OnlineStartTest, AConfiguredAddressStartsTheModuleAfterTheSplashWithTheCh
     Start(server.url("/config"));
     Seconds(2.6);
     EXPECT_EQ(server.hits("/config"), 0) << "nothing is fetched during the splash";
-    EXPECT_EQ(OnlineConfigMng::OnlineConfigManager::instance, nullptr);
+    EXPECT_EQ(root(), nullptr);
     Seconds(0.2);
-    auto* root = OnlineConfigMng::OnlineConfigManager::instance;
-    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root(), nullptr);
     EXPECT_EQ(server.hits("/config"), 1);
-    EXPECT_EQ(root->LocalPlatformId(), "Desktop");
-    EXPECT_EQ(root->LocalLanguageId(), "cn");
-    ASSERT_EQ(root->uiManager->panelStack.size(), 1u);
-    EXPECT_NE(dynamic_cast<OnlineConfigMng::CheckVersionUpdatePanel*>(root->uiManager->panelStack[0].get()),
+    EXPECT_EQ(root()->LocalPlatformId(), "Desktop");
+    EXPECT_EQ(root()->LocalLanguageId(), "cn");
+    ASSERT_EQ(root()->uiManager->panelStack.size(), 1u);
+    EXPECT_NE(dynamic_cast<OnlineConfigMng::CheckVersionUpdatePanel*>(root()->uiManager->panelStack[0].get()),
               nullptr);
 }
 
 TEST_F(OnlineStartTest, WithoutAnAddressNothingStarts) {
     Start("");
     Seconds(3);
-    EXPECT_EQ(OnlineConfigMng::OnlineConfigManager::instance, nullptr);
+    EXPECT_EQ(root(), nullptr);
     EXPECT_EQ(engine->scene().Find("OnlineConfig"), nullptr);
     EXPECT_EQ(engine->scene().Find("TitleMoreGames"), nullptr);
 }

@@ -95,8 +95,10 @@ protected:
         ownRoot = std::make_unique<OnlineConfigMng::OnlineConfigManager>();
         ownRoot->Init("Desktop", language, std::nullopt);
     }
+    // The root that runs: the test's own, else the host's.
     OnlineConfigMng::OnlineConfigManager* root() const {
-        return OnlineConfigMng::OnlineConfigManager::instance;
+        if (ownRoot) return ownRoot.get();
+        return host ? host->onlineConfigManager() : nullptr;
     }
     std::vector<engine::Handle<OnlineConfigMng::OnlineConfigPanelBase>>& stack() {
         return root()->uiManager->panelStack;

@@ -16,21 +16,17 @@ namespace {
 class AssetsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AssetsManager::UnloadCache();
         std::ofstream(dir.path() / "note.txt") << "hello";
         engine::EngineConfig config;
         config.dataDir = dir.str();
         config.assetsDir = dir.str();
         engine = std::make_unique<engine::Engine>(std::move(config));
     }
-    void TearDown() override {
-        AssetsManager::UnloadCache();
-        engine.reset();
-    }
+    void TearDown() override { engine.reset(); }
     // Starts a load and reports whether the callback ran before LoadAssets returned.
     bool LoadIsSynchronous(const std::string& path, bool cache) {
         result.reset();
-        AssetsManager::LoadAssets<engine::TextAsset>(
+        assets.LoadAssets<engine::TextAsset>(
             path, [this](std::shared_ptr<engine::TextAsset> asset) { result = asset; }, cache);
         const bool synchronous = result.has_value();
         if (!synchronous) engine->RunFrame(1.0 / 60);
@@ -40,6 +36,7 @@ protected:
 
     testsupport::TempDir dir;
     std::unique_ptr<engine::Engine> engine;
+    AssetsManager assets;
     std::optional<std::shared_ptr<engine::TextAsset>> result;
 };
 
@@ -53,13 +50,13 @@ TEST_F(AssetsManagerTest, CachedAssetsCallBackAtOnceAndOthersInALaterFrame) {
     EXPECT_EQ(*result, first);
     EXPECT_FALSE(LoadIsSynchronous("Assets/note.txt", false));  // uncached loads never look
 
-    AssetsManager::UnloadCache();
+    assets.UnloadCache();
     EXPECT_FALSE(LoadIsSynchronous("Assets/note.txt", true));
 }
 
 TEST_F(AssetsManagerTest, UncachedLoadsLeaveTheCacheEmpty) {
     EXPECT_FALSE(LoadIsSynchronous("Assets/note.txt", false));
-    EXPECT_TRUE(AssetsManager::assetsCache.empty());
+    EXPECT_TRUE(assets.assetsCache.empty());
     EXPECT_FALSE(LoadIsSynchronous("Assets/note.txt", true));
 }
 

@@ -24,7 +24,7 @@ protected:
         parent = &engine->scene().CreateGameObject("Parent");
         parent->transform().SetPosition({5, 0, 0});
     }
-    PoolManager& pool() { return *gm().poolManager; }
+    PoolManager& pool() { return *ctx().poolManager; }
     GameObject* Get(engine::Vector3 at = {}) { return pool().Get(tpl, &parent->transform(), at); }
     bool Pooled(const GameObject* go) { return go->transform().parent() == pool().poolContainer.get(); }
     bool Logged(const testsupport::LogCapture& log, const std::string& text) {

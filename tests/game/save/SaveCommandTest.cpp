@@ -28,17 +28,19 @@ protected:
     // Stores the settings and a best score as the game would.
     void PlayOnce() {
         engine::Engine engine(DataDirConfig(data.str()));
-        SaveManager::Init();
+        SaveManager save;
+        save.Init();
         SettingsLike settings;
         settings.language = "en";
-        SaveManager::SaveObject("GameSetting", "Data", settings);
+        save.SaveObject("GameSetting", "Data", settings);
         engine.prefs().SetInt("baseScore", 12);
         engine.prefs().Save();
     }
     std::optional<SettingsLike> StoredSettings() {
         engine::Engine engine(DataDirConfig(data.str()));
-        SaveManager::Init();
-        return SaveManager::LoadObject<SettingsLike>("GameSetting", "Data");
+        SaveManager save;
+        save.Init();
+        return save.LoadObject<SettingsLike>("GameSetting", "Data");
     }
     static fs::path OnlyExportIn(const fs::path& dir) {
         std::vector<fs::path> found;

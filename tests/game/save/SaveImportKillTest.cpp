@@ -39,7 +39,6 @@ const std::map<std::string, std::string> kOldCopies = {
 class SaveImportKill : public ::testing::TestWithParam<SavingMethod> {
 protected:
     void SetUp() override {
-        ResetProcessState();
         fs::create_directories(pristine / "File");
         engine::JsonObject prefs;
         prefs.Set("baseScore", 12);
@@ -57,8 +56,6 @@ protected:
         }
         WriteFile(exportFile, engine::ToJson(engine::JsonValue(files)));
     }
-
-    void TearDown() override { ResetProcessState(); }
 
     void Restore() const {
         fs::remove_all(data);
@@ -78,11 +75,12 @@ protected:
             return child;
         }
         ::close(ready[0]);
-        SaveManager::savingMethod = GetParam();
         engine::Engine engine(DataDirConfig(data.string()));
-        SaveManager::Init();
+        SaveManager save;
+        save.savingMethod = GetParam();
+        save.Init();
         if (::write(ready[1], "r", 1) != 1) ::_exit(3);
-        ::_exit(SaveManager::ImportData(exportFile.string()) ? 0 : 1);
+        ::_exit(save.ImportData(exportFile.string()) ? 0 : 1);
     }
     bool Leftovers() const {
         for (const auto& entry : fs::recursive_directory_iterator(data)) {

@@ -16,43 +16,43 @@ protected:
     void SetUp() override {
         SaveManagerTest::SetUp();
         Init();
-        SaveManager::Save("GameSetting", "Data", 1);
-        SaveManager::Save("AD", "Data", 2);
+        save().Save("GameSetting", "Data", 1);
+        save().Save("AD", "Data", 2);
         storage->calls.clear();
     }
 };
 
 TEST_F(SaveManagerDelete, DeleteFileRewritesTheIndexAndDeletesAllFourCopies) {
-    ASSERT_TRUE(SaveManager::DeleteFile("GameSetting"));
+    ASSERT_TRUE(save().DeleteFile("GameSetting"));
     EXPECT_EQ(Calls(),
               (CallList{"Save AllFileName_Third", "Delete GameSetting_First", "Delete GameSetting_Second",
                         "Delete GameSetting_Third", "Delete GameSetting_Forth"}));
     EXPECT_EQ(Text("AllFileName_Third"), R"({"AD":null,"saveCount":5})");
-    EXPECT_FALSE(SaveManager::Load("GameSetting", "Data"));
-    EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"AD"}));
+    EXPECT_FALSE(save().Load("GameSetting", "Data"));
+    EXPECT_EQ(save().ExportAll().first, (std::vector<std::string>{"AD"}));
 
     // Saved again, the file starts over from slot _First.
     storage->calls.clear();
-    SaveManager::Save("GameSetting", "Data", 3);
+    save().Save("GameSetting", "Data", 3);
     EXPECT_EQ(Calls(), (CallList{"Save AllFileName_Forth", "Save GameSetting_First"}));
 }
 
 TEST_F(SaveManagerDelete, DeleteFileOfAnUnknownNameChangesNothing) {
-    EXPECT_TRUE(SaveManager::DeleteFile("Nothing"));
+    EXPECT_TRUE(save().DeleteFile("Nothing"));
     EXPECT_TRUE(Calls().empty());
     EXPECT_TRUE(log.Has(LogType::Log, "存档中没有Nothing文件"));
 }
 
 TEST_F(SaveManagerDelete, DeleteLocalDataWipesStorageButKeepsTheCounter) {
-    const int64_t counter = SaveManager::saveCount;
-    ASSERT_TRUE(SaveManager::DeleteLocalData());
+    const int64_t counter = save().saveCount;
+    ASSERT_TRUE(save().DeleteLocalData());
     EXPECT_EQ(Calls(), (CallList{"DeletAll"}));
     EXPECT_TRUE(storage->texts.empty());
-    EXPECT_TRUE(SaveManager::ExportAll().first.empty());
+    EXPECT_TRUE(save().ExportAll().first.empty());
     EXPECT_TRUE(log.Has(LogType::Log, "清除数据成功!!!"));
-    EXPECT_EQ(SaveManager::saveCount, counter);
+    EXPECT_EQ(save().saveCount, counter);
 
-    SaveManager::Save("AD", "Data", 2);
+    save().Save("AD", "Data", 2);
     EXPECT_EQ(Text("AllFileName_First"), R"({"AD":null,"saveCount":)" + std::to_string(counter + 1) + "}");
 }
 

@@ -52,7 +52,7 @@ protected:
 TEST_F(SaveManagerExport, WritesWhatStorageHoldsToAFileNamedByTheTime) {
     Init();
     StoreTwoFiles();  // stored behind the manager's back: the export reads storage again
-    engine::Result<std::string> file = SaveManager::ExportData(dir.str());
+    engine::Result<std::string> file = save().ExportData(dir.str());
     ASSERT_TRUE(file) << file.error();
     EXPECT_EQ(*file, dir.str() + "/03.05.2024.14.07.09.scsavedata");
     EXPECT_EQ(ReadFile(*file),
@@ -66,12 +66,12 @@ TEST_F(SaveManagerExport, WritesWhatStorageHoldsToAFileNamedByTheTime) {
 TEST_F(SaveManagerExport, ExportsInTheSameSecondNeverReplaceEachOther) {
     Init();
     StoreTwoFiles();
-    engine::Result<std::string> first = SaveManager::ExportData(dir.str());
+    engine::Result<std::string> first = save().ExportData(dir.str());
     ASSERT_TRUE(first) << first.error();
     const std::string firstText = ReadFile(*first);
     storage->texts["AD_Third"] = R"({"Data":"y","saveCount":11})";
-    engine::Result<std::string> second = SaveManager::ExportData(dir.str());
-    engine::Result<std::string> third = SaveManager::ExportData(dir.str());
+    engine::Result<std::string> second = save().ExportData(dir.str());
+    engine::Result<std::string> third = save().ExportData(dir.str());
     ASSERT_TRUE(second && third);
     EXPECT_EQ(*second, dir.str() + "/03.05.2024.14.07.09-2.scsavedata");
     EXPECT_EQ(*third, dir.str() + "/03.05.2024.14.07.09-3.scsavedata");
@@ -81,7 +81,7 @@ TEST_F(SaveManagerExport, ExportsInTheSameSecondNeverReplaceEachOther) {
 
 TEST_F(SaveManagerExport, ExportIntoAMissingDirectoryFails) {
     Init();
-    engine::Result<std::string> file = SaveManager::ExportData(dir.str() + "/missing");
+    engine::Result<std::string> file = save().ExportData(dir.str() + "/missing");
     EXPECT_FALSE(file);
     EXPECT_FALSE(fs::exists(dir.path() / "missing"));
     EXPECT_FALSE(log.Has(LogType::Log, "导出成功！"));
@@ -94,7 +94,7 @@ TEST_F(SaveManagerExport, ImportReplacesAllDataSavingEachKeyWithTheRunningCounte
     Init();
     const std::string exported =
         R"({"GameSetting":{"Data":1,"saveCount":99},"AD":{"Data":2,"saveCount":98}})";
-    ASSERT_TRUE(SaveManager::ImportData(*engine::ParseJson(exported)));
+    ASSERT_TRUE(save().ImportData(*engine::ParseJson(exported)));
 
     EXPECT_EQ(Calls(), (CallList{"BeginBatch", "DeletAll", "Save AllFileName_First", "Save GameSetting_First",
                                  "Save GameSetting_Second", "Save AllFileName_Second", "Save AD_First",
@@ -122,20 +122,20 @@ TEST_F(SaveManagerExport, ImportWritesOnlyTheCopiesThatSavingEveryMemberWouldLea
     // What saving every member one by one after a wipe leaves.
     storage->texts = {{"Old_First", R"({"Data":0,"saveCount":21})"}};
     Init();
-    ASSERT_TRUE(SaveManager::DeleteLocalData());
+    ASSERT_TRUE(save().DeleteLocalData());
     for (const auto& [file, content] : files)
-        for (const auto& [key, value] : content.asObject()) SaveManager::Save(file, key, value);
+        for (const auto& [key, value] : content.asObject()) save().Save(file, key, value);
     const auto oneByOne = storage->texts;
-    const auto tables = SaveManager::ExportAll();
-    const int64_t counter = SaveManager::saveCount;
+    const auto tables = save().ExportAll();
+    const int64_t counter = save().saveCount;
 
-    ResetProcessState();
+    NewProcess();
     storage->texts = {{"Old_First", R"({"Data":0,"saveCount":21})"}};
     Init();
-    ASSERT_TRUE(SaveManager::ImportData(engine::JsonValue(files)));
+    ASSERT_TRUE(save().ImportData(engine::JsonValue(files)));
     EXPECT_EQ(storage->texts, oneByOne);
-    EXPECT_EQ(SaveManager::ExportAll(), tables);
-    EXPECT_EQ(SaveManager::saveCount, counter);
+    EXPECT_EQ(save().ExportAll(), tables);
+    EXPECT_EQ(save().saveCount, counter);
     std::vector<std::string> written = Calls();
     std::sort(written.begin(), written.end());
     EXPECT_EQ(std::adjacent_find(written.begin(), written.end()), written.end()) << "a copy written twice";
@@ -143,20 +143,20 @@ TEST_F(SaveManagerExport, ImportWritesOnlyTheCopiesThatSavingEveryMemberWouldLea
     EXPECT_EQ(written.size(), oneByOne.size() + 3) << "the copies, BeginBatch, DeletAll and CommitBatch";
 
     // The next save goes on from the slots the import left.
-    SaveManager::Save("File5", "Key0", 1);
+    save().Save("File5", "Key0", 1);
     EXPECT_EQ(Calls().back(), "Save File5_Third");
 }
 
 TEST_F(SaveManagerExport, ImportOfAnExportFileRestoresItsData) {
     Init();
     StoreTwoFiles();
-    engine::Result<std::string> file = SaveManager::ExportData(dir.str());
+    engine::Result<std::string> file = save().ExportData(dir.str());
     ASSERT_TRUE(file);
-    ASSERT_TRUE(SaveManager::DeleteLocalData());
-    ASSERT_TRUE(SaveManager::ImportData(*file));
+    ASSERT_TRUE(save().DeleteLocalData());
+    ASSERT_TRUE(save().ImportData(*file));
     Init();
-    EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
-    EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("x"));
+    EXPECT_EQ(save().ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
+    EXPECT_EQ(save().Load("AD", "Data"), engine::JsonValue("x"));
     EXPECT_TRUE(log.Has(LogType::Log, "路径：" + *file));
 }
 
@@ -178,10 +178,10 @@ TEST_P(SaveManagerExportBadImport, IsRefusedAndDeletesNothing) {
     const std::string path = dir.str() + "/import.scsavedata";
     if (c.content) WriteFile(path, c.content);
 
-    EXPECT_FALSE(SaveManager::ImportData(path));
+    EXPECT_FALSE(save().ImportData(path));
     EXPECT_TRUE(Calls().empty());
     EXPECT_EQ(storage->texts, before);
-    EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(1));
+    EXPECT_EQ(save().Load("GameSetting", "Data"), engine::JsonValue(1));
     EXPECT_TRUE(log.Has(LogType::Error, c.errorLine));
 }
 
@@ -200,9 +200,9 @@ TEST_F(SaveManagerExport, UnreadableOrNonJsonImportNamesThePath) {
     Init();
     const std::string path = dir.str() + "/bad.scsavedata";
     WriteFile(path, "not json");
-    EXPECT_FALSE(SaveManager::ImportData(path));
+    EXPECT_FALSE(save().ImportData(path));
     EXPECT_TRUE(log.Has(LogType::Error, path + " 路径的文件有问题！"));
-    EXPECT_FALSE(SaveManager::ImportData(dir.str() + "/none"));
+    EXPECT_FALSE(save().ImportData(dir.str() + "/none"));
     EXPECT_TRUE(log.Has(LogType::Error, dir.str() + "/none 路径的文件有问题！"));
 }
 

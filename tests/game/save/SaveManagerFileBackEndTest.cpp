@@ -12,15 +12,7 @@ namespace fs = std::filesystem;
 
 class SaveManagerFileBackEnd : public SaveManagerTest {
 protected:
-    void SetUp() override {
-        SaveManagerTest::SetUp();
-        SaveManager::saveMethodFactory = nullptr;
-        SaveManager::savingMethod = SavingMethod::FileSaving;
-    }
-    void TearDown() override {
-        SaveManager::savingMethod = SavingMethod::PlayerPrefs;
-        SaveManagerTest::TearDown();
-    }
+    void Configure(SaveManager& manager) override { manager.savingMethod = SavingMethod::FileSaving; }
 
     TempDir dir;
     engine::Engine engine{DataDirConfig(dir.str())};
@@ -28,16 +20,16 @@ protected:
 
 // A new Init replaces the back-end; the old one's queued writes are on disk before storage is read.
 TEST_F(SaveManagerFileBackEnd, ReInitReadsEveryWriteQueuedBefore) {
-    SaveManager::Init();
-    for (int i = 0; i < 30; ++i) SaveManager::Save("GameSetting", "Data", i);
-    SaveManager::Init();
-    EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(29));
+    save().Init();
+    for (int i = 0; i < 30; ++i) save().Save("GameSetting", "Data", i);
+    save().Init();
+    EXPECT_EQ(save().Load("GameSetting", "Data"), engine::JsonValue(29));
     EXPECT_EQ(ReadFile(dir.path() / "File" / "AllFileName_First"), R"({"GameSetting":null,"saveCount":1})");
 
-    ASSERT_TRUE(SaveManager::DeleteLocalData());
+    ASSERT_TRUE(save().DeleteLocalData());
     EXPECT_FALSE(fs::exists(dir.path() / "File"));
-    SaveManager::Init();
-    EXPECT_TRUE(SaveManager::ExportAll().first.empty());
+    save().Init();
+    EXPECT_TRUE(save().ExportAll().first.empty());
 }
 
 }  // namespace

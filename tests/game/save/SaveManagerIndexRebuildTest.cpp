@@ -30,15 +30,7 @@ const std::map<std::string, std::string> kDamagedIndex = {
 // The save manager over one of the real back-ends, on a data directory of its own.
 class SaveManagerIndexRebuild : public SaveManagerTest, public ::testing::WithParamInterface<SavingMethod> {
 protected:
-    void SetUp() override {
-        SaveManagerTest::SetUp();
-        SaveManager::saveMethodFactory = nullptr;
-        SaveManager::savingMethod = GetParam();
-    }
-    void TearDown() override {
-        SaveManager::savingMethod = SavingMethod::PlayerPrefs;
-        SaveManagerTest::TearDown();
-    }
+    void Configure(SaveManager& manager) override { manager.savingMethod = GetParam(); }
     void Store(const std::map<std::string, std::string>& copies) {
         if (GetParam() == SavingMethod::FileSaving) {
             fs::create_directories(dir.path() / "File");
@@ -50,8 +42,8 @@ protected:
         for (const auto& [name, text] : copies) prefs.Set(name, text);
         WriteFile(dir.path() / "prefs.json", engine::ToJson(engine::JsonValue(prefs)));
     }
-    static std::vector<std::string> SortedNames() {
-        std::vector<std::string> names = SaveManager::ExportAll().first;
+    std::vector<std::string> SortedNames() {
+        std::vector<std::string> names = save().ExportAll().first;
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -65,21 +57,21 @@ TEST_P(SaveManagerIndexRebuild, TheNewestCopyOfEachFileStillWins) {
     Store(kDamagedIndex);
     {
         engine::Engine engine(DataDirConfig(dir.str()));
-        SaveManager::Init();
+        save().Init();
         EXPECT_EQ(dataCrashRaised, 1);
         EXPECT_TRUE(log.Has(LogType::Error, "AllFileName数据已经崩溃"));
         EXPECT_EQ(SortedNames(), (std::vector<std::string>{"AD", "GameSetting"}));
-        EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(2));
-        EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("x"));
-        EXPECT_EQ(SaveManager::saveCount, 9);
-        SaveManager::Save("GameSetting", "Data", 3);
+        EXPECT_EQ(save().Load("GameSetting", "Data"), engine::JsonValue(2));
+        EXPECT_EQ(save().Load("AD", "Data"), engine::JsonValue("x"));
+        EXPECT_EQ(save().saveCount, 9);
+        save().Save("GameSetting", "Data", 3);
         engine.prefs().Save();
     }
-    SaveManager::saveCount = 0;  // a new process
+    NewProcess();
     engine::Engine engine(DataDirConfig(dir.str()));
-    SaveManager::Init();
-    EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(3));
-    EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("x"));
+    save().Init();
+    EXPECT_EQ(save().Load("GameSetting", "Data"), engine::JsonValue(3));
+    EXPECT_EQ(save().Load("AD", "Data"), engine::JsonValue("x"));
     EXPECT_EQ(SortedNames(), (std::vector<std::string>{"AD", "GameSetting"}));
     EXPECT_EQ(dataCrashRaised, 1) << "the first save after the rebuild writes the index again";
 }
@@ -97,18 +89,18 @@ TEST_P(SaveManagerIndexRebuild, AFileThatOnlyADamagedNewerIndexListsIsStillReadA
     });
     {
         engine::Engine engine(DataDirConfig(dir.str()));
-        SaveManager::Init();
+        save().Init();
         EXPECT_EQ(usingOldFileRaised, 1);
         EXPECT_TRUE(log.Has(LogType::Error, "AllFileName rebuilt from the copies in storage: AD"));
-        EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("newest"));
-        EXPECT_EQ(SaveManager::saveCount, 52);
-        SaveManager::Save("AD", "Data", "after");
+        EXPECT_EQ(save().Load("AD", "Data"), engine::JsonValue("newest"));
+        EXPECT_EQ(save().saveCount, 52);
+        save().Save("AD", "Data", "after");
         engine.prefs().Save();
     }
-    SaveManager::saveCount = 0;  // a new process
+    NewProcess();
     engine::Engine engine(DataDirConfig(dir.str()));
-    SaveManager::Init();
-    EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("after"));
+    save().Init();
+    EXPECT_EQ(save().Load("AD", "Data"), engine::JsonValue("after"));
     EXPECT_EQ(SortedNames(), (std::vector<std::string>{"AD", "GameSetting"}));
 }
 
@@ -122,15 +114,15 @@ TEST_P(SaveManagerIndexRebuild, OldCopiesOfAnUnlistedNameNeverHideItsNextSave) {
     });
     {
         engine::Engine engine(DataDirConfig(dir.str()));
-        SaveManager::Init();
-        EXPECT_EQ(SaveManager::Load("AD", "Data"), std::nullopt) << "the index does not list it";
-        SaveManager::Save("AD", "Data", "fresh");
+        save().Init();
+        EXPECT_EQ(save().Load("AD", "Data"), std::nullopt) << "the index does not list it";
+        save().Save("AD", "Data", "fresh");
         engine.prefs().Save();
     }
-    SaveManager::saveCount = 0;  // a new process
+    NewProcess();
     engine::Engine engine(DataDirConfig(dir.str()));
-    SaveManager::Init();
-    EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue("fresh"));
+    save().Init();
+    EXPECT_EQ(save().Load("AD", "Data"), engine::JsonValue("fresh"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveBackEnds, SaveManagerIndexRebuild,

@@ -34,7 +34,7 @@ protected:
     // The slot that the next write of an existing file goes to.
     std::string NextWriteOf(const std::string& file) {
         storage->calls.clear();
-        SaveManager::Save(file, "probe", true);
+        save().Save(file, "probe", true);
         return Calls().empty() ? "<none>" : Calls().back();
     }
 };
@@ -45,8 +45,8 @@ std::string Copy(int counter, int data) {
 
 TEST_F(SaveManagerLoad, EmptyStorageGivesEmptyTablesAndNoRecord) {
     Init();
-    EXPECT_TRUE(SaveManager::ExportAll().first.empty());
-    EXPECT_FALSE(SaveManager::LoadObject<SettingsLike>("GameSetting", "Data"));
+    EXPECT_TRUE(save().ExportAll().first.empty());
+    EXPECT_FALSE(save().LoadObject<SettingsLike>("GameSetting", "Data"));
     EXPECT_EQ(log.Errors(), 0);
     EXPECT_EQ(usingOldFileRaised + dataCrashRaised, 0);
 }
@@ -66,9 +66,9 @@ TEST_P(SaveManagerLoadIndex, NewestCopyWinsAndTheNextWriteSparesIt) {
     const IndexCase& c = GetParam();
     StoreCopies("AllFileName", c.slots);
     Init();
-    EXPECT_EQ(SaveManager::ExportAll().first, c.names);
-    EXPECT_EQ(SaveManager::saveCount, c.saveCount);
-    SaveManager::Save("New", "Data", 1);
+    EXPECT_EQ(save().ExportAll().first, c.names);
+    EXPECT_EQ(save().saveCount, c.saveCount);
+    save().Save("New", "Data", 1);
     ASSERT_FALSE(Calls().empty());
     EXPECT_EQ(Calls().front(), std::string("Save ") + c.nextIndexWrite);
     EXPECT_EQ(usingOldFileRaised + dataCrashRaised, 0);
@@ -128,7 +128,7 @@ TEST_P(SaveManagerLoadData, NewestReadableCopyIsUsedAndDamageReported) {
     StoreIndex(R"({"GameSetting":null,"saveCount":1})");
     StoreCopies("GameSetting", c.slots);
     Init();
-    const std::optional<engine::JsonValue> data = SaveManager::Load("GameSetting", "Data");
+    const std::optional<engine::JsonValue> data = save().Load("GameSetting", "Data");
     if (c.data)
         EXPECT_EQ(data, engine::JsonValue(*c.data));
     else
@@ -141,10 +141,10 @@ TEST_P(SaveManagerLoadData, NewestReadableCopyIsUsedAndDamageReported) {
     EXPECT_EQ(log.Count(LogType::Error, "存档错误 fileName + save  "), c.damagedLines);
     EXPECT_EQ(log.Errors(), c.damagedLines + (*c.errorLine ? 1 : 0));
 
-    const int64_t highest = SaveManager::saveCount;
+    const int64_t highest = save().saveCount;
     EXPECT_EQ(NextWriteOf("GameSetting"), std::string("Save ") + c.firstWrite);
-    EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"GameSetting"}));
-    EXPECT_EQ(SaveManager::Load("GameSetting", "saveCount").value_or(nullptr).asInt64(),
+    EXPECT_EQ(save().ExportAll().first, (std::vector<std::string>{"GameSetting"}));
+    EXPECT_EQ(save().Load("GameSetting", "saveCount").value_or(nullptr).asInt64(),
               highest + (c.data ? 1 : 2));
 }
 
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(SaveDataCopies, SaveManagerLoadData,
 TEST_F(SaveManagerLoad, DamagedIndexCopiesAreReportedOnceForTheIndex) {
     StoreCopies("AllFileName", {R"({"A":null,"saveCount":2})", "not json", kMissing, kMissing});
     Init();
-    EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(save().ExportAll().first, (std::vector<std::string>{"A"}));
     EXPECT_EQ(usingOldFileRaised, 1);
     EXPECT_TRUE(log.Has(LogType::Log, "AllFileName数据使用了旧数据"));
     EXPECT_EQ(log.Count(LogType::Error, "存档错误"), 0);
@@ -239,10 +239,10 @@ TEST_F(SaveManagerLoad, DamagedIndexCopiesAreReportedOnceForTheIndex) {
     storage->texts.clear();
     StoreCopies("AllFileName", {"", R"({"A":null})", kMissing, kMissing});
     Init();
-    EXPECT_TRUE(SaveManager::ExportAll().first.empty());
+    EXPECT_TRUE(save().ExportAll().first.empty());
     EXPECT_EQ(dataCrashRaised, 1);
     EXPECT_TRUE(log.Has(LogType::Error, "AllFileName数据已经崩溃"));
-    SaveManager::Save("A", "Data", 1);
+    save().Save("A", "Data", 1);
     EXPECT_EQ(Calls().front(), "Save AllFileName_First");
 }
 
@@ -261,23 +261,23 @@ TEST_F(SaveManagerLoad, WithoutAReadableIndexTheStoredFilesAreListedAndTheIndexW
         if (damaged) storage->texts["AllFileName_First"] = "{\"AD\":nu";
         log.Clear();
         dataCrashRaised = 0;
-        SaveManager::saveCount = 0;
+        save().saveCount = 0;
         Init();
 
-        EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"AD", "GameSetting"}));
-        EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(2));
-        EXPECT_EQ(SaveManager::Load("AD", "Data"), engine::JsonValue(1));
-        EXPECT_EQ(SaveManager::saveCount, 9);
+        EXPECT_EQ(save().ExportAll().first, (std::vector<std::string>{"AD", "GameSetting"}));
+        EXPECT_EQ(save().Load("GameSetting", "Data"), engine::JsonValue(2));
+        EXPECT_EQ(save().Load("AD", "Data"), engine::JsonValue(1));
+        EXPECT_EQ(save().saveCount, 9);
         EXPECT_EQ(dataCrashRaised, damaged ? 1 : 0);
         EXPECT_TRUE(
             log.Has(LogType::Error, "AllFileName rebuilt from the copies in storage: AD, GameSetting"));
 
-        SaveManager::Save("AD", "Data", 5);
+        save().Save("AD", "Data", 5);
         EXPECT_EQ(Calls(), (CallList{"Save AllFileName_First", "Save AD_Third"}));
         EXPECT_EQ(Text("AllFileName_First"), R"({"AD":null,"GameSetting":null,"saveCount":10})");
         EXPECT_EQ(Text("AD_Third"), R"({"Data":5,"saveCount":11})");
         storage->calls.clear();
-        SaveManager::Save("AD", "Data", 6);
+        save().Save("AD", "Data", 6);
         EXPECT_EQ(Calls(), (CallList{"Save AD_Forth"}));
     }
 }
@@ -287,10 +287,10 @@ TEST_F(SaveManagerLoad, RestartRaisesTheCounterToTheHighestCopyRead) {
     StoreIndex(R"({"A":null,"B":null,"saveCount":3})");
     storage->texts["A_First"] = Copy(40, 1);
     storage->texts["B_First"] = Copy(17, 2);
-    SaveManager::saveCount = 0;
+    save().saveCount = 0;
     Init();
-    EXPECT_EQ(SaveManager::saveCount, 40);
-    SaveManager::Save("B", "Data", 3);
+    EXPECT_EQ(save().saveCount, 40);
+    save().Save("B", "Data", 3);
     EXPECT_EQ(Text("B_First"), R"({"Data":3,"saveCount":41})");
 }
 

@@ -16,13 +16,13 @@ class SaveManagerObject : public SaveManagerTest {};
 
 // The first start on empty storage, through the preference store as the game stores it.
 TEST_F(SaveManagerObject, FirstRunStoresTheSettingsRecordInTheFirstSlots) {
-    SaveManager::saveMethodFactory = nullptr;
+    save().saveMethodFactory = nullptr;
     TempDir dir;
     {
         engine::Engine engine(DataDirConfig(dir.str()));
-        SaveManager::Init();
-        EXPECT_FALSE(SaveManager::LoadObject<SettingsLike>("GameSetting", "Data"));
-        SaveManager::SaveObject("GameSetting", "Data", SettingsLike{});
+        save().Init();
+        EXPECT_FALSE(save().LoadObject<SettingsLike>("GameSetting", "Data"));
+        save().SaveObject("GameSetting", "Data", SettingsLike{});
 
         const engine::Prefs& prefs = engine.prefs();
         EXPECT_EQ(prefs.GetString("AllFileName_First"), R"({"GameSetting":null,"saveCount":1})");
@@ -32,12 +32,12 @@ TEST_F(SaveManagerObject, FirstRunStoresTheSettingsRecordInTheFirstSlots) {
     }
     // Each save flushed the store: a restart reads the record back.
     engine::Engine engine(DataDirConfig(dir.str()));
-    SaveManager::Init();
+    save().Init();
     SettingsLike changed;
     changed.language = "en";
     changed.targetFps = 30;
-    SaveManager::SaveObject("GameSetting", "Data", changed);
-    EXPECT_EQ(SaveManager::LoadObject<SettingsLike>("GameSetting", "Data"), changed);
+    save().SaveObject("GameSetting", "Data", changed);
+    EXPECT_EQ(save().LoadObject<SettingsLike>("GameSetting", "Data"), changed);
     EXPECT_TRUE(engine.prefs().HasKey("GameSetting_First"));
     EXPECT_EQ(engine::ParseJson(engine.prefs().GetString("GameSetting_First"))
                   ->asObject()
@@ -59,9 +59,9 @@ class SaveManagerObjectLoad : public SaveManagerObject,
 TEST_P(SaveManagerObjectLoad, GivesARecordOnlyForAMappableMember) {
     const LoadObjectCase& c = GetParam();
     Init();
-    if (c.stored) SaveManager::Save("GameSetting", "Data", *engine::ParseJson(c.stored));
-    SaveManager::Save("Other", "Data", 1);
-    const std::optional<SettingsLike> record = SaveManager::LoadObject<SettingsLike>("GameSetting", "Data");
+    if (c.stored) save().Save("GameSetting", "Data", *engine::ParseJson(c.stored));
+    save().Save("Other", "Data", 1);
+    const std::optional<SettingsLike> record = save().LoadObject<SettingsLike>("GameSetting", "Data");
     EXPECT_EQ(record.has_value(), c.loaded);
     EXPECT_EQ(log.Errors(), c.error ? 1 : 0);
 }
@@ -83,12 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveManagerObject, MissingMembersKeepTheirDefaults) {
     Init();
-    SaveManager::Save("GameSetting", "Data", *engine::ParseJson(R"({"musicVolume":0.25,"shake":true})"));
+    save().Save("GameSetting", "Data", *engine::ParseJson(R"({"musicVolume":0.25,"shake":true})"));
     SettingsLike expected;
     expected.musicVolume = 0.25;
     expected.shake = true;
-    EXPECT_EQ(SaveManager::LoadObject<SettingsLike>("GameSetting", "Data"), expected);
-    EXPECT_FALSE(SaveManager::LoadObject<SettingsLike>("GameSetting", "Nothing"));
+    EXPECT_EQ(save().LoadObject<SettingsLike>("GameSetting", "Data"), expected);
+    EXPECT_FALSE(save().LoadObject<SettingsLike>("GameSetting", "Nothing"));
 }
 
 }  // namespace

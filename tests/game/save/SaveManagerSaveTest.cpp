@@ -17,28 +17,28 @@ class SaveManagerSave : public SaveManagerTest {};
 
 TEST_F(SaveManagerSave, FirstSaveWritesTheIndexThenTheFileWithRunningCounters) {
     Init();
-    SaveManager::Save("GameSetting", "Data", 1);
+    save().Save("GameSetting", "Data", 1);
     EXPECT_EQ(Calls(), (CallList{"Save AllFileName_First", "Save GameSetting_First"}));
     EXPECT_EQ(Text("AllFileName_First"), R"({"GameSetting":null,"saveCount":1})");
     EXPECT_EQ(Text("GameSetting_First"), R"({"Data":1,"saveCount":2})");
 
     // Later saves write only the file: the counter member stays in place, new keys follow it.
-    SaveManager::Save("GameSetting", "Data", 5);
-    SaveManager::Save("GameSetting", "Extra", true);
+    save().Save("GameSetting", "Data", 5);
+    save().Save("GameSetting", "Extra", true);
     EXPECT_EQ(Calls(), (CallList{"Save AllFileName_First", "Save GameSetting_First",
                                  "Save GameSetting_Second", "Save GameSetting_Third"}));
     EXPECT_EQ(Text("GameSetting_Second"), R"({"Data":5,"saveCount":3})");
     EXPECT_EQ(Text("GameSetting_Third"), R"({"Data":5,"saveCount":4,"Extra":true})");
-    EXPECT_EQ(SaveManager::Load("GameSetting", "Data"), engine::JsonValue(5));
-    EXPECT_FALSE(SaveManager::Load("GameSetting", "Missing"));
-    EXPECT_FALSE(SaveManager::Load("Missing", "Data"));
+    EXPECT_EQ(save().Load("GameSetting", "Data"), engine::JsonValue(5));
+    EXPECT_FALSE(save().Load("GameSetting", "Missing"));
+    EXPECT_FALSE(save().Load("Missing", "Data"));
 }
 
 TEST_F(SaveManagerSave, EachWriteMovesOnThroughTheFourSlots) {
     Init();
-    SaveManager::Save("GameSetting", "Data", 0);
+    save().Save("GameSetting", "Data", 0);
     storage->calls.clear();
-    for (int i = 1; i <= 5; ++i) SaveManager::Save("GameSetting", "Data", i);
+    for (int i = 1; i <= 5; ++i) save().Save("GameSetting", "Data", i);
     EXPECT_EQ(Calls(),
               (CallList{"Save GameSetting_Second", "Save GameSetting_Third", "Save GameSetting_Forth",
                         "Save GameSetting_First", "Save GameSetting_Second"}));
@@ -48,19 +48,19 @@ TEST_F(SaveManagerSave, EachWriteMovesOnThroughTheFourSlots) {
 
 TEST_F(SaveManagerSave, EveryNewFileRewritesTheIndexInItsNextSlot) {
     Init();
-    SaveManager::Save("GameSetting", "Data", 1);
-    SaveManager::Save("AD", "Data", 2);
+    save().Save("GameSetting", "Data", 1);
+    save().Save("AD", "Data", 2);
     EXPECT_EQ(Calls(), (CallList{"Save AllFileName_First", "Save GameSetting_First",
                                  "Save AllFileName_Second", "Save AD_First"}));
     EXPECT_EQ(Text("AllFileName_Second"), R"({"GameSetting":null,"AD":null,"saveCount":3})");
-    EXPECT_EQ(SaveManager::ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
+    EXPECT_EQ(save().ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
 }
 
 TEST_F(SaveManagerSave, AfterARestartTheIndexKeepsTheCounterWhereItWasAndNewNamesFollowIt) {
     storage->texts = {{"AllFileName_First", R"({"GameSetting":null,"saveCount":4})"},
                       {"GameSetting_First", R"({"Data":1,"saveCount":5})"}};
     Init();
-    SaveManager::Save("AD", "Data", 2);
+    save().Save("AD", "Data", 2);
     EXPECT_EQ(Calls(), (CallList{"Save AllFileName_Second", "Save AD_First"}));
     EXPECT_EQ(Text("AllFileName_Second"), R"({"GameSetting":null,"saveCount":6,"AD":null})");
     EXPECT_EQ(Text("AD_First"), R"({"Data":2,"saveCount":7})");
@@ -72,18 +72,18 @@ TEST_F(SaveManagerSave, AsynchronousSavesHoldTheLockForTheWholeSave) {
     constexpr int kThreads = 4, kSaves = 50;
     std::vector<std::unique_ptr<SaveValue_Class>> requests;
     for (int t = 0; t < kThreads; ++t)
-        requests.push_back(std::make_unique<SaveValue_Class>("File" + std::to_string(t), "n", t));
-    const int64_t before = SaveManager::saveCount;
+        requests.push_back(std::make_unique<SaveValue_Class>(save(), "File" + std::to_string(t), "n", t));
+    const int64_t before = save().saveCount;
     for (auto& request : requests)
         request->SetThread(std::thread([r = request.get()] {
             for (int i = 0; i < kSaves; ++i) r->SaveValue_Async();
         }));
     requests.clear();  // each request waits for its thread
 
-    EXPECT_EQ(SaveManager::saveCount, before + kThreads * kSaves);
-    EXPECT_EQ(SaveManager::ExportAll().first.size(), static_cast<std::size_t>(kThreads));
+    EXPECT_EQ(save().saveCount, before + kThreads * kSaves);
+    EXPECT_EQ(save().ExportAll().first.size(), static_cast<std::size_t>(kThreads));
     for (int t = 0; t < kThreads; ++t)
-        EXPECT_EQ(SaveManager::Load("File" + std::to_string(t), "n"), engine::JsonValue(t));
+        EXPECT_EQ(save().Load("File" + std::to_string(t), "n"), engine::JsonValue(t));
 }
 
 }  // namespace

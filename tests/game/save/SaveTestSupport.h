@@ -17,8 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/FieldAccess.h"
 #include "engine/runtime/Engine.h"
-#include "game/flow/ProcessState.h"
-#include "game/flow/SettingData.h"
+#include "game/context/SettingData.h"
 #include "game/save/SaveManager.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -59,25 +58,31 @@ inline const std::string kDefaultSettingsJson =
     R"("inputPosition":0.5,"alreadySetLanguage":false,"OnRefreshSettingEvent":null,)"
     R"("vibration":false,"cameraShake":true,"showFrameTime":false,"fullscreen":false})";
 
-// The save manager over in-memory storage, as in a new process (counter 0, no handlers).
+// A save manager over in-memory storage, as in a new process (counter 0).
 class SaveManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SaveManager::saveMethodFactory = [storage = storage](SavingMethod) {
-            return std::make_unique<MemorySave>(storage);
-        };
-        ResetProcessState();
-        SaveManager::usingOldFile.Add([this] { ++usingOldFileRaised; });
-        SaveManager::dataCrash.Add([this] { ++dataCrashRaised; });
-    }
-    void TearDown() override {
-        ResetProcessState();
-        SaveManager::saveMethodFactory = nullptr;
+        NewProcess();
+        manager_->usingOldFile.Add([this] { ++usingOldFileRaised; });
+        manager_->dataCrash.Add([this] { ++dataCrashRaised; });
     }
 
+    SaveManager& save() { return *manager_; }
+    // The next process on the same storage: a manager of its own, with its counter at 0 and no
+    // handlers.
+    void NewProcess() {
+        manager_ = std::make_unique<SaveManager>();
+        Configure(*manager_);
+    }
+    // Each manager stores in memory, unless a fixture picks a back-end of the engine.
+    virtual void Configure(SaveManager& manager) {
+        manager.saveMethodFactory = [storage = storage](SavingMethod) {
+            return std::make_unique<MemorySave>(storage);
+        };
+    }
     // Init, then forget the calls it made, so a test sees only those of the operation it runs.
     void Init() {
-        SaveManager::Init();
+        save().Init();
         storage->calls.clear();
     }
     std::string Text(const std::string& name) const {
@@ -87,6 +92,7 @@ protected:
     std::vector<std::string> Calls() const { return storage->calls; }
 
     std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
+    std::unique_ptr<SaveManager> manager_;
     LogCapture log;
     int usingOldFileRaised = 0;
     int dataCrashRaised = 0;

@@ -67,7 +67,7 @@ TEST_F(BehaviorTest, TapsOutsideAGameOnlyAnimate) {
     behavior().ClickButton();
     EXPECT_EQ(behavior().anim->currentStateName(), "click");
     EXPECT_TRUE(behavior().isButtonDown());
-    EXPECT_EQ(gm().clickCount, 0);
+    EXPECT_EQ(ctx().desk.clickCount, 0);
     EXPECT_TRUE(behavior().moneys.empty());
     EXPECT_FALSE(behavior().throwAudio.IsPlaying()) << "nothing thrown, nothing heard";
     behavior().ButtonUp();
@@ -97,7 +97,7 @@ TEST_F(BehaviorTest, TheHundredthTapThrowsTheBundleUpright) {
 }
 
 TEST_F(BehaviorTest, InTheShootingModeTheHundredthTapIsAnOrdinaryNoteAtTheShootingSpawn) {
-    gm().gameMode = 2;
+    ctx().gameMode = GameMode::Shoot;
     for (int i = 0; i < 100; ++i) behavior().ClickButton();
     const Money& hundredth = *behavior().moneys[99];
     EXPECT_EQ(hundredth.gameObject().name(), "Money");
@@ -240,7 +240,7 @@ TEST_F(BehaviorTest, ATripleDeskTapThrowsTheNotesOffTheDesk) {
 
 TEST_F(BehaviorTest, BlastsBelongToTheMoneyScatterMode) {
     testsupport::LogCapture log;
-    gm().gameMode = 2;
+    ctx().gameMode = GameMode::Shoot;
     TapDesk();
     TapDesk();
     TapDesk();

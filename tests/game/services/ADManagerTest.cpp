@@ -17,7 +17,7 @@ using Mode = sdk::AdSdkStandIn::VideoMode;
 
 class ADManagerTest : public testing::GameFixture {
 protected:
-    ADManagerBase& ads() { return *gm().adManager; }
+    ADManagerBase& ads() { return *ctx().adManager; }
     // A rewarded video requested as the game requests one; its outcomes land in `results`.
     void Play() {
         VideoAdCallBack callBack;
@@ -31,7 +31,7 @@ protected:
         Seconds(0.1);
     }
     int SavedPlayCount() {
-        auto saved = SaveManager::LoadObject<AdSaveData>("AD", "Data");
+        auto saved = ctx().save.LoadObject<AdSaveData>("AD", "Data");
         return saved ? saved->VideoAdPlayCount : -1;
     }
     int Events(const std::string& name) {
@@ -41,7 +41,7 @@ protected:
         return n;
     }
     std::vector<std::string> Tips() {
-        auto* tips = UIManager::instance->GetUIPanel<TextTipPanel>("TextTipPanel");
+        auto* tips = ctx().uiManager->GetUIPanel<TextTipPanel>("TextTipPanel");
         return tips ? tips->VisibleTips() : std::vector<std::string>{};
     }
 
@@ -113,6 +113,7 @@ TEST_F(ADManagerTest, PermissionsAreAskedOnlyAtTheFirstStart) {
 // The base flow with an SDK that is always ready and finishes only when told.
 class AlwaysReady final : public ADManagerBase {
 public:
+    using ADManagerBase::ADManagerBase;
     void CallSetLoadVideoAd() override {}
     void CallSdkVideoPlay(const std::string&) override { ++plays; }
     bool CallSdkCanPlayVideo() override { return true; }
@@ -126,7 +127,7 @@ public:
 };
 
 TEST_F(ADManagerTest, ASecondRequestWhileOnePlaysReplacesTheFirstCallerButCountsEveryFinish) {
-    AlwaysReady manager;
+    AlwaysReady manager{ctx()};
     manager.Init();
     std::vector<std::string> calls;
     VideoAdCallBack first, second;
@@ -143,7 +144,7 @@ TEST_F(ADManagerTest, ASecondRequestWhileOnePlaysReplacesTheFirstCallerButCounts
 }
 
 TEST_F(ADManagerTest, ACallbackMayRequestTheNextVideo) {
-    AlwaysReady manager;
+    AlwaysReady manager{ctx()};
     int calls = 0;
     VideoAdCallBack chained;
     chained.Add([&](bool) { ++calls; });

@@ -55,10 +55,10 @@ TEST_F(TapChannelTest, TheFrontEndIsChosenByChannelSwitchAndCredentials) {
         {"", true, true, Kind::NoCompliance, 0},     {"tap", true, true, Kind::NoCompliance, 0},
         {"Tap", false, true, Kind::NoCompliance, 0}, {"Tap", true, false, Kind::NoLogin, 1}};
     for (const Case& c : cases) {
-        gm().channel.enableAnti = c.enableAnti;
-        gm().channel.channelAntiToken = c.credentials ? kClientToken : "";
+        ctx().channel.enableAnti = c.enableAnti;
+        ctx().channel.channelAntiToken = c.credentials ? kClientToken : "";
         log.Clear();
-        auto manager = AntiManager::GetAntiManager(c.id);
+        auto manager = AntiManager::GetAntiManager(ctx(), c.id);
         EXPECT_EQ(dynamic_cast<AntiMangerForTapTap*>(manager.get()) != nullptr, c.kind == Kind::Platform)
             << c.id;
         EXPECT_EQ(dynamic_cast<AntiManagerForNoAnti*>(manager.get()) != nullptr, c.kind == Kind::NoCompliance)
@@ -70,7 +70,7 @@ TEST_F(TapChannelTest, TheFrontEndIsChosenByChannelSwitchAndCredentials) {
 }
 
 TEST_F(TapChannelTest, TheNoComplianceFrontEndLetsPlayAtEveryStart) {
-    auto manager = std::make_shared<AntiManagerForNoAnti>();
+    auto manager = std::make_shared<AntiManagerForNoAnti>(ctx());
     int successes = 0;
     manager->successEvent.Add([&] { ++successes; });
     manager->StartGame();

@@ -20,7 +20,7 @@ protected:
 
     void SetUp() override {
         ServicesFixture::SetUp();
-        CrashHandler::Init();
+        crashHandler.Init();
     }
     void TearDown() override {
         ::unsetenv(kDeathDirVariable);
@@ -47,14 +47,14 @@ protected:
 };
 
 TEST_F(CrashHandlerTest, TheSameReasonAndStackAreOneErrorWhateverTheSource) {
-    CrashHandler::OnLogHandler("E", "T", engine::LogType::Exception);
-    CrashHandler::OnLogHandler("E", "T", engine::LogType::Exception);
-    CrashHandler::OnUncaughtHandler(std::make_exception_ptr(std::runtime_error("E")), "T");
-    CrashHandler::AddCrash("Exception", "E", "other stack");
-    ASSERT_EQ(CrashHandler::crash.size(), 2u);
-    EXPECT_EQ(CrashHandler::crash[0].type, "Exception");
-    EXPECT_EQ(CrashHandler::crash[0].count, 2);
-    EXPECT_EQ(CrashHandler::crash[1].count, 0);
+    crashHandler.OnLogHandler("E", "T", engine::LogType::Exception);
+    crashHandler.OnLogHandler("E", "T", engine::LogType::Exception);
+    crashHandler.OnUncaughtHandler(std::make_exception_ptr(std::runtime_error("E")), "T");
+    crashHandler.AddCrash("Exception", "E", "other stack");
+    ASSERT_EQ(crashHandler.crash.size(), 2u);
+    EXPECT_EQ(crashHandler.crash[0].type, "Exception");
+    EXPECT_EQ(crashHandler.crash[0].count, 2);
+    EXPECT_EQ(crashHandler.crash[1].count, 0);
     EXPECT_EQ(Reports(),
               (Strings{"Exception|E\nT\nBinary Image:\n", "Exception|E\nother stack\nBinary Image:\n"}));
 }
@@ -63,60 +63,60 @@ TEST_F(CrashHandlerTest, OnlyExceptionAndAssertionLinesOfTheLogAreCollected) {
     engine::Log::Error("an error");
     engine::Log::Warning("a warning");
     engine::Log::Info("a line");
-    EXPECT_TRUE(CrashHandler::crash.empty());
+    EXPECT_TRUE(crashHandler.crash.empty());
     engine::Log::Exception("boom");
     engine::Log::Assert(false, "must hold");
-    ASSERT_EQ(CrashHandler::crash.size(), 2u);
-    EXPECT_EQ(CrashHandler::crash[0].type, "Exception");
-    EXPECT_EQ(CrashHandler::crash[0].reason, "boom");
-    EXPECT_NE(CrashHandler::crash[0].stack->find("testing::Test::Run()"), std::string::npos)
+    ASSERT_EQ(crashHandler.crash.size(), 2u);
+    EXPECT_EQ(crashHandler.crash[0].type, "Exception");
+    EXPECT_EQ(crashHandler.crash[0].reason, "boom");
+    EXPECT_NE(crashHandler.crash[0].stack->find("testing::Test::Run()"), std::string::npos)
         << "the writer's real trace";
-    EXPECT_EQ(CrashHandler::crash[1].type, "Assert");
+    EXPECT_EQ(crashHandler.crash[1].type, "Assert");
 }
 
 TEST_F(CrashHandlerTest, PopCrashHandsOutEachErrorOnceThenEmptyRecords) {
-    crash_struct none = CrashHandler::popCrash();
+    crash_struct none = crashHandler.popCrash();
     EXPECT_EQ(none.count, 0);
     EXPECT_FALSE(none.type || none.reason || none.stack);
-    EXPECT_EQ(CrashHandler::popIndex, 0);
-    CrashHandler::AddCrash("Exception", "first", "T");
-    CrashHandler::AddCrash("Assert", "second", "T");
-    EXPECT_EQ(CrashHandler::popCrash().reason, "first");
-    EXPECT_EQ(CrashHandler::popCrash().reason, "second");
-    EXPECT_FALSE(CrashHandler::popCrash().reason);
+    EXPECT_EQ(crashHandler.popIndex, 0);
+    crashHandler.AddCrash("Exception", "first", "T");
+    crashHandler.AddCrash("Assert", "second", "T");
+    EXPECT_EQ(crashHandler.popCrash().reason, "first");
+    EXPECT_EQ(crashHandler.popCrash().reason, "second");
+    EXPECT_FALSE(crashHandler.popCrash().reason);
     // A popped error stays known: its repeat only counts.
-    CrashHandler::AddCrash("Exception", "first", "T");
-    EXPECT_EQ(CrashHandler::crash[0].count, 1);
+    crashHandler.AddCrash("Exception", "first", "T");
+    EXPECT_EQ(crashHandler.crash[0].count, 1);
     EXPECT_EQ(Reports().size(), 2u);
 }
 
 TEST_F(CrashHandlerTest, TheListKeepsAtMostItsBoundAndCountsTheRest) {
     const int extra = 44;
     for (int i = 0; i < static_cast<int>(CrashHandler::kMaxCrashes) + extra; ++i)
-        CrashHandler::AddCrash("Exception", "error " + std::to_string(i), "T");
-    CrashHandler::AddCrash("Exception", "error 0", "T");
-    EXPECT_EQ(CrashHandler::crash.size(), CrashHandler::kMaxCrashes);
-    EXPECT_EQ(CrashHandler::droppedCrashes, extra);
-    EXPECT_EQ(CrashHandler::crash[0].count, 1);
+        crashHandler.AddCrash("Exception", "error " + std::to_string(i), "T");
+    crashHandler.AddCrash("Exception", "error 0", "T");
+    EXPECT_EQ(crashHandler.crash.size(), CrashHandler::kMaxCrashes);
+    EXPECT_EQ(crashHandler.droppedCrashes, extra);
+    EXPECT_EQ(crashHandler.crash[0].count, 1);
     EXPECT_EQ(Reports().size(), CrashHandler::kMaxCrashes);
     EXPECT_EQ(log.Count(engine::LogType::Warning, "crash collection keeps 256"), 1);
 }
 
 TEST_F(CrashHandlerTest, ErrorsFromTwoThreadsAtOnceAreEachKeptAndReportedOnce) {
     constexpr int kEach = 100;
-    auto report = [](char who) {
+    auto report = [this](char who) {
         for (int i = 0; i < kEach; ++i) {
-            CrashHandler::AddCrash("UnHandled", std::string(1, who) + std::to_string(i),
-                                   std::string(2000, who));
-            CrashHandler::AddCrash("UnHandled", std::string(1, who) + std::to_string(i),
-                                   std::string(2000, who));
+            crashHandler.AddCrash("UnHandled", std::string(1, who) + std::to_string(i),
+                                  std::string(2000, who));
+            crashHandler.AddCrash("UnHandled", std::string(1, who) + std::to_string(i),
+                                  std::string(2000, who));
         }
     };
     std::thread a(report, 'a'), b(report, 'b');
     a.join();
     b.join();
-    ASSERT_EQ(CrashHandler::crash.size(), 2u * kEach);
-    for (const crash_struct& c : CrashHandler::crash) EXPECT_EQ(c.count, 1);
+    ASSERT_EQ(crashHandler.crash.size(), 2u * kEach);
+    for (const crash_struct& c : crashHandler.crash) EXPECT_EQ(c.count, 1);
     EXPECT_EQ(Reports().size(), 2u * kEach) << "every line whole";
 }
 

@@ -11,13 +11,14 @@ class LoggerLibraryTest : public ::testing::Test {
 protected:
     void TearDown() override { LoggerLibrary::Use(LoggerLibrary::kDefaultName); }
     testsupport::LogCapture log;
+    AppLogger logger;
 };
 
 TEST_F(LoggerLibraryTest, AMissingLibraryIsLoggedOnceAndItsCallsAreSkipped) {
     LoggerLibrary::Use("libsplurge-no-such-logger.so");
-    AppLogger::onStart();
-    AppLogger::onEvent("广告/视频", "@last");
-    AppLogger::onError("Exception", "text");
+    logger.onStart();
+    logger.onEvent("广告/视频", "@last");
+    logger.onError("Exception", "text");
     EXPECT_EQ(log.Errors(), 1);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "libsplurge-no-such-logger.so"));
 }
@@ -25,9 +26,9 @@ TEST_F(LoggerLibraryTest, AMissingLibraryIsLoggedOnceAndItsCallsAreSkipped) {
 TEST_F(LoggerLibraryTest, AMissingFunctionIsLoggedOnceAndTheOthersStillWork) {
     // A library that exists but exports none of the analytics functions.
     LoggerLibrary::Use("libm.so.6");
-    AppLogger::onEvent("a", "@last");
-    AppLogger::onEvent("b", "@last");
-    AppLogger::onStart();
+    logger.onEvent("a", "@last");
+    logger.onEvent("b", "@last");
+    logger.onStart();
     EXPECT_EQ(log.Errors(), 2);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "has no logger_onEvent"));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "has no logger_onStart"));

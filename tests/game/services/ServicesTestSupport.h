@@ -8,8 +8,8 @@
 
 #include "engine/json/JsonReader.h"
 #include "engine/runtime/Engine.h"
-#include "game/flow/ProcessState.h"
 #include "game/services/LoggerLibrary.h"
+#include "game/services/StatisticalSdkManager.h"
 #include "sdk/desktop/DesktopServices.h"
 #include "support/AnalyticsFile.h"
 #include "support/LogCapture.h"
@@ -18,11 +18,10 @@
 namespace splurge::testing {
 
 // A new process with an engine and the desktop stand-ins but no game, whose analytics library
-// writes into the fixture's data directory from the start.
+// writes into the fixture's data directory from the start; `analytics` is the run's front of it.
 class ServicesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProcessState();
         engine::EngineConfig config;
         config.dataDir = dir.str();
         config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
@@ -35,7 +34,6 @@ protected:
     void TearDown() override {
         services.reset();
         engine.reset();
-        ResetProcessState();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine->RunFrame(1.0 / 60);
@@ -53,6 +51,9 @@ protected:
 
     testsupport::LogCapture log;
     testsupport::TempDir dir{"splurge-services"};
+    StatisticalSdkManager analytics;
+    Korvane::AppLogger& logger = analytics.appLogger;
+    Korvane::CrashHandler& crashHandler = analytics.appLogger.crashHandler;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<sdk::DesktopServices> services;
 };

@@ -27,32 +27,32 @@ TEST(StatisticalSdkManagerNames, PartsAreJoinedWithSlashes) {
 }
 
 TEST_F(StatisticalSdkManagerTest, GuardedReportsBeforeInitAreDroppedButTheBalancePasses) {
-    StatisticalSdkManager::OnEvent({"广告", "视频"});
-    StatisticalSdkManager::OnUse("gem", 1);
-    StatisticalSdkManager::StartLevel("1");
-    StatisticalSdkManager::EndLevel("1", false);
-    StatisticalSdkManager::FailLevel("1");
-    StatisticalSdkManager::OnBalance("coins", "gold", 5);
+    analytics.OnEvent({"广告", "视频"});
+    analytics.OnUse("gem", 1);
+    analytics.StartLevel("1");
+    analytics.EndLevel("1", false);
+    analytics.FailLevel("1");
+    analytics.OnBalance("coins", "gold", 5);
     EXPECT_EQ(Lines(), Strings{R"({"fn":"logger_onBalance","args":["coins","gold",5,"@last"]})"});
 
-    StatisticalSdkManager::Init();
-    StatisticalSdkManager::OnEvent({"广告", "视频"});
+    analytics.Init("");
+    analytics.OnEvent({"广告", "视频"});
     EXPECT_EQ(Functions(),
               (Strings{"logger_onBalance", "java:init", "logger_onStart", "logger_enableOnlineConfig",
                        "logger_enableCrashReport", "logger_onEvent"}));
     EXPECT_EQ(Lines().back(), R"({"fn":"logger_onEvent","args":["广告/视频","@last"]})");
-    EXPECT_EQ(Lines()[1], std::string(R"({"fn":"java:init","args":[")") +
-                              StatisticalSdkManager::androidAppId + R"(",""]})")
-        << "no game manager, so no channel";
-    EXPECT_EQ(StatisticalSdkManager::androidAppId.size(), 32u);
+    EXPECT_EQ(Lines()[1],
+              std::string(R"({"fn":"java:init","args":[")") + analytics.androidAppId + R"(",""]})")
+        << "no channel";
+    EXPECT_EQ(analytics.androidAppId.size(), 32u);
     EXPECT_EQ(log.Errors(), 0);
 }
 
 TEST_F(StatisticalSdkManagerTest, EndLevelReportsAFailureBeforeTheLevelsEnd) {
-    StatisticalSdkManager::Init();
+    analytics.Init("");
     const std::size_t before = Lines().size();
-    StatisticalSdkManager::EndLevel("won", true);
-    StatisticalSdkManager::EndLevel("lost", false);
+    analytics.EndLevel("won", true);
+    analytics.EndLevel("lost", false);
     const Strings lines = Lines();
     Strings after(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
     EXPECT_EQ(after, (Strings{R"({"fn":"logger_onSubEnd","args":["won"]})",
@@ -61,8 +61,8 @@ TEST_F(StatisticalSdkManagerTest, EndLevelReportsAFailureBeforeTheLevelsEnd) {
 }
 
 TEST_F(StatisticalSdkManagerTest, ASecondInitIsRefusedWithOneLineAndChangesNothing) {
-    AppLogger::init("0123456789abcdef0123456789abcdef", "Tap");
-    AppLogger::init("0123456789abcdef0123456789abcdef", "Tap");
+    logger.init("0123456789abcdef0123456789abcdef", "Tap");
+    logger.init("0123456789abcdef0123456789abcdef", "Tap");
     EXPECT_EQ(Functions(), (Strings{"java:init", "logger_onStart"}));
     int lifecycleObjects = 0;
     for (engine::GameObject* root : engine->scene().roots())
@@ -72,7 +72,7 @@ TEST_F(StatisticalSdkManagerTest, ASecondInitIsRefusedWithOneLineAndChangesNothi
 }
 
 TEST_F(StatisticalSdkManagerTest, PauseResumeAndQuitAreLifeCycleReports) {
-    AppLogger::init("0123456789abcdef0123456789abcdef", "Tap");
+    logger.init("0123456789abcdef0123456789abcdef", "Tap");
     engine->NotifyApplicationPause(false);  // a resume without a pause
     engine->NotifyApplicationPause(true);
     engine->NotifyApplicationPause(false);

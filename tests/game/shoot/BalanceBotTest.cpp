@@ -76,18 +76,18 @@ protected:
     GameResult Play(bool shoots, float limit) {
         Enter();
         GameResult r;
-        r.startExpNeeded = mode().nextLevelExp;
+        r.startExpNeeded = mode().run.nextLevelExp;
         const float dieZ = mode().diePoint->position().z;
         float throwTimer = 0, loadTimer = 0;
-        while (!mode().isGameOver && mode().time < limit) {
-            if (mode().levelUpPanel->activeInHierarchy()) {
-                if (r.firstLevelUp < 0) r.firstLevelUp = mode().time;
+        while (!mode().isGameOver && mode().run.time < limit) {
+            if (mode().levelUpView->levelUpPanel->activeInHierarchy()) {
+                if (r.firstLevelUp < 0) r.firstLevelUp = mode().run.time;
                 TakeOffer();
                 Frame();
                 continue;
             }
             const Enemy* target = Nearest();
-            if (target && mode().time < 60)
+            if (target && mode().run.time < 60)
                 r.nearestInMinute1 = std::min(r.nearestInMinute1, target->transform().position().z - dieZ);
             if (shoots) {
                 throwTimer += static_cast<float>(kStep);
@@ -97,7 +97,7 @@ protected:
                     throwTimer = 0;
                     Key(engine::KeyCode::A);
                 }
-                if (loadTimer > kLoadEvery && mode().bulletCount < mode().shootValue->maxBullet) {
+                if (loadTimer > kLoadEvery && mode().run.bulletCount < mode().shootValue->maxBullet) {
                     loadTimer = 0;
                     Key(engine::KeyCode::Space);
                 }
@@ -106,9 +106,9 @@ protected:
             }
             Frame();
         }
-        r.survived = mode().time;
+        r.survived = mode().run.time;
         r.over = mode().isGameOver;
-        r.level = mode().level;
+        r.level = mode().run.level;
         return r;
     }
 
@@ -116,7 +116,7 @@ private:
     // The live enemy nearest to the death line.
     const Enemy* Nearest() {
         const Enemy* nearest = nullptr;
-        for (const auto& e : mode().enemys)
+        for (const auto& e : mode().spawner->enemys)
             if (e && e->gameObject().activeInHierarchy() && !e->isDie &&
                 (!nearest || e->transform().position().z < nearest->transform().position().z))
                 nearest = e.get();
@@ -146,11 +146,11 @@ private:
             return;
         }
         if (!target) return;
-        const engine::Vector3 gun = mode().gunTrans->position();
+        const engine::Vector3 gun = mode().gun->transform().position();
         const engine::Vector3 at = target->transform().position();
-        const float want =
-            std::clamp(std::atan2(at.x - gun.x, at.z - gun.z) * kDegrees, -mode().maxAngle, mode().maxAngle);
-        float yaw = mode().gunTrans->eulerAngles().y;
+        const float want = std::clamp(std::atan2(at.x - gun.x, at.z - gun.z) * kDegrees,
+                                      -mode().gun->maxAngle, mode().gun->maxAngle);
+        float yaw = mode().gun->transform().eulerAngles().y;
         if (yaw > 180) yaw -= 360;
         const float most = kTurnDegreesPerSecond * static_cast<float>(kStep);
         const float turn = std::clamp(want - yaw, -most, most);
@@ -170,11 +170,12 @@ private:
 
     // Takes the most wanted offer that can be taken, once the panel's tap guard has passed.
     void TakeOffer() {
-        if (engine->time().unscaledTime() - mode().showLevelUpPanelTime <= ShootMode::kLevelUpTapGuard)
+        if (engine->time().unscaledTime() - mode().levelUpView->showLevelUpPanelTime <=
+            LevelUpView::kTapGuard)
             return;
         for (const char* want : kPreferred)
             for (LevelUpConfig& offer : mode().levelUpConfigs)
-                if (offer.desc == want && ShootMode::OfferAvailable(offer, mode().level)) {
+                if (offer.desc == want && offer.AvailableAt(mode().run.level)) {
                     mode().ChooseLevelUp(offer);
                     return;
                 }

@@ -31,11 +31,11 @@ TEST_F(EnemyTest, AHitPushesBackFlashesAndAKillGivesOneExperience) {
     EXPECT_EQ(e.meshRenderers.front()->material().color, engine::Color::white());
     EXPECT_FALSE(e.isDie);
 
-    const float before = mode().exp;
+    const float before = mode().run.exp;
     e.OnHit({0, 0, 1, 0.5f, 0});
     EXPECT_TRUE(e.isDie);
     EXPECT_FALSE(e.clder->enabled());
-    EXPECT_EQ(mode().exp, before + 1);
+    EXPECT_EQ(mode().run.exp, before + 1);
     Frames(1);
     EXPECT_EQ(e.anim->currentStateName(), "Z_death_A");
     Seconds(4.7);  // death animation and sinking
@@ -67,7 +67,7 @@ TEST_F(EnemyTest, CrossingTheDeathLineEndsTheGame) {
     e.speed = 3;
     Seconds(2);
     EXPECT_TRUE(mode().isGameOver);
-    EXPECT_EQ(gm().currentGameState, GameState::Pause);
+    EXPECT_EQ(ctx().currentGameState, GameState::Pause);
 }
 
 }  // namespace

@@ -30,17 +30,17 @@ protected:
     ShootMode& mode() { return *gm().shootMode; }
     ShootValue& values() { return *mode().shootValue; }
 
-    void StopSpawning() { mode().nextSpawnEnemyTime = 1e9f; }
+    void StopSpawning() { mode().run.nextSpawnEnemyTime = 1e9f; }
 
     // A copy of enemy kind `kind` from the pool, ready at `at`, past its rise from the ground.
     Enemy& PlaceEnemy(std::size_t kind, engine::Vector3 at, bool walking = false) {
-        Enemy& tpl = *mode().enemyPrefabs.at(kind);
-        engine::GameObject* copy = gm().poolManager->Get(engine::Handle<engine::GameObject>(tpl.gameObject()),
-                                                         nullptr, engine::Vector3::zero());
+        Enemy& tpl = *mode().spawner->enemyPrefabs.at(kind);
+        engine::GameObject* copy = ctx().poolManager->Get(
+            engine::Handle<engine::GameObject>(tpl.gameObject()), nullptr, engine::Vector3::zero());
         Enemy& e = *copy->GetComponent<Enemy>();
         e.Init(tpl);
         e.transform().SetPosition(at);
-        mode().enemys.emplace_back(e);
+        mode().spawner->enemys.emplace_back(e);
         if (!walking) e.speed = 0;
         return e;
     }
@@ -54,7 +54,7 @@ protected:
     }
     // One bullet from the pool at `at`, flying along +z with the current values.
     Bullet& FireAt(engine::Vector3 at) {
-        Bullet& b = *gm().poolManager->GetGameObjectWithCompont(mode().bulletPrefab, nullptr);
+        Bullet& b = *ctx().poolManager->GetGameObjectWithCompont(mode().bulletPrefab, nullptr);
         b.transform().SetPositionAndRotation(at, engine::Quaternion::identity());
         b.Init();
         return b;

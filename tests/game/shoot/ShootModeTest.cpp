@@ -36,12 +36,13 @@ TEST_F(ShootModeTest, AShotCostsOneBulletAndSendsAFan) {
         values().bulletCount = c.bulletCount;
         values().jingzun = 0;
         mode().AddBulletCount(10);
-        const float before = mode().bulletCount;
+        const float before = mode().run.bulletCount;
         mode().lastShootTime = -10;
         mode().Shoot();
-        EXPECT_EQ(mode().bulletCount, before - 1) << c.bulletCount;
+        EXPECT_EQ(mode().run.bulletCount, before - 1) << c.bulletCount;
         std::vector<float> angles;
-        for (Bullet* b : Flying()) angles.push_back(std::round(Yaw(b->transform()) - Yaw(*mode().gunTrans)));
+        for (Bullet* b : Flying())
+            angles.push_back(std::round(Yaw(b->transform()) - Yaw(mode().gun->transform())));
         std::sort(angles.begin(), angles.end());
         std::vector<float> want = c.angles;
         std::sort(want.begin(), want.end());
@@ -76,33 +77,33 @@ TEST_F(ShootModeTest, TheTouchpadAimsAndTheAimIsClampedAcrossTheWrap) {
     for (const auto& c : cases) {
         input.QueueTouch(0, engine::TouchPhase::Began, at);
         Frames(1);
-        mode().gunTrans->SetRotation(engine::Quaternion::Euler(0, c.yaw, 0));
+        mode().gun->transform().SetRotation(engine::Quaternion::Euler(0, c.yaw, 0));
         const engine::Vector2 to = at + engine::Vector2{c.axis * pixelsPerAxis, 0};
         input.QueueTouch(0, engine::TouchPhase::Moved, to);
         Frames(1);
-        EXPECT_NEAR(Yaw(*mode().gunTrans), c.want, 1e-3f) << c.yaw << " " << c.axis;
+        EXPECT_NEAR(Yaw(mode().gun->transform()), c.want, 1e-3f) << c.yaw << " " << c.axis;
         input.QueueTouch(0, engine::TouchPhase::Ended, to);
         Frames(1);
-        EXPECT_NEAR(Yaw(*mode().gunTrans), c.want, 1e-3f) << "lifted where it rested";
+        EXPECT_NEAR(Yaw(mode().gun->transform()), c.want, 1e-3f) << "lifted where it rested";
     }
 }
 
 TEST_F(ShootModeTest, SpawnsComeOnTimeAndTheFirstTwoSecondsStartNearer) {
-    mode().time = 0;
-    mode().spawnEnemyTimer = 0;
-    mode().nextSpawnEnemyTime = 0;
-    const std::size_t before = mode().enemys.size();
+    mode().run.time = 0;
+    mode().run.spawnEnemyTimer = 0;
+    mode().run.nextSpawnEnemyTime = 0;
+    const std::size_t before = mode().spawner->enemys.size();
     Frames(1);
-    ASSERT_EQ(mode().enemys.size(), before + 1);
-    Enemy& early = *mode().enemys.back();
+    ASSERT_EQ(mode().spawner->enemys.size(), before + 1);
+    Enemy& early = *mode().spawner->enemys.back();
     const float lineZ = mode().creatPointMin->position().z;
     EXPECT_NEAR(early.transform().position().z, lineZ - early.spawnPostionAddtive - 10, 1e-4f);
-    EXPECT_NEAR(mode().nextSpawnEnemyTime, mode().spawnEnemyRate.Evaluate(0), 1e-4f);
+    EXPECT_NEAR(mode().run.nextSpawnEnemyTime, mode().spawner->spawnEnemyRate.Evaluate(0), 1e-4f);
 
-    mode().time = 5;
-    mode().nextSpawnEnemyTime = 0;
+    mode().run.time = 5;
+    mode().run.nextSpawnEnemyTime = 0;
     Frames(1);
-    Enemy& late = *mode().enemys.back();
+    Enemy& late = *mode().spawner->enemys.back();
     EXPECT_NEAR(late.transform().position().z, lineZ - late.spawnPostionAddtive, 1e-4f);
 }
 
@@ -114,7 +115,7 @@ TEST_F(ShootModeTest, LoadingAcceptsNotesUntilFullAndTheClampCutsOverfills) {
     ASSERT_EQ(desk.moneys.size(), 4u);
     for (int i = 0; i < 4; ++i) mode().AutoLoad();  // all accepted at once: the gun is still empty
     Seconds(0.5);
-    EXPECT_EQ(mode().bulletCount, values().maxBullet);
+    EXPECT_EQ(mode().run.bulletCount, values().maxBullet);
     EXPECT_TRUE(desk.moneys.empty());
 
     desk.ClickButton();
@@ -123,21 +124,21 @@ TEST_F(ShootModeTest, LoadingAcceptsNotesUntilFullAndTheClampCutsOverfills) {
     mode().AutoLoad();  // a full gun refuses
     Seconds(0.5);
     EXPECT_EQ(desk.moneys.size(), 1u);
-    EXPECT_TRUE(mode().bulletShowObj->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(mode().bulletShowObj->localScale().y, 6);
-    EXPECT_EQ(mode().bulletCountText->text(), "15/15");
+    EXPECT_TRUE(mode().gun->bulletShowObj->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(mode().gun->bulletShowObj->localScale().y, 6);
+    EXPECT_EQ(mode().gun->bulletCountText->text(), "15/15");
 }
 
 TEST_F(ShootModeTest, GameOverStoresTheBestTimeAndShowsBothTexts) {
-    mode().time = 75.9f;
+    mode().run.time = 75.9f;
     mode().EnemyEnterDiePoint();
     mode().EnemyEnterDiePoint();
     EXPECT_TRUE(mode().isGameOver);
-    EXPECT_EQ(gm().currentGameState, GameState::Pause);
+    EXPECT_EQ(ctx().currentGameState, GameState::Pause);
     EXPECT_EQ(mode().scoreText->text(), "坚守时间 01:15");
     EXPECT_EQ(mode().bastScoreText->text(), "历史最佳01:15");
     EXPECT_FLOAT_EQ(engine::Prefs::Current().GetFloat("baseScore"), 75.9f);
-    mode().time = 10;
+    mode().run.time = 10;
     mode().GameOver();
     EXPECT_EQ(mode().bastScoreText->text(), "历史最佳01:15");
 }
@@ -145,14 +146,14 @@ TEST_F(ShootModeTest, GameOverStoresTheBestTimeAndShowsBothTexts) {
 TEST_F(ShootModeTest, ATierWithoutKindsIsLoggedOnceAndOthersSpawn) {
     testsupport::LogCapture log;
     // One tier more than the data has kinds for.
-    std::vector<engine::AnimationCurve> curves(mode().diffcultCurves.size() + 1,
+    std::vector<engine::AnimationCurve> curves(mode().spawner->diffcultCurves.size() + 1,
                                                engine::AnimationCurve({{0, 0, 0, 0}}));
     curves.front() = engine::AnimationCurve({{0, 1, 0, 0}});
     curves.back() = engine::AnimationCurve({{0, 5, 0, 0}});
-    mode().diffcultCurves = curves;
+    mode().spawner->diffcultCurves = curves;
     for (int i = 0; i < 20; ++i) mode().SpawnEnemy();
     EXPECT_EQ(log.Count(engine::LogType::Error, "enemy tier " + std::to_string(curves.size() - 1)), 1);
-    for (const auto& e : mode().enemys) EXPECT_EQ(e->diffcult, 0);
+    for (const auto& e : mode().spawner->enemys) EXPECT_EQ(e->diffcult, 0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "game/shoot/ShootValue.h"
 #include "game/shoot/ValueChangeText.h"
-#include "lang/StandInGame.h"
+#include "support/StandInGame.h"
 
 namespace splurge {
 namespace {
@@ -40,9 +40,9 @@ TEST(ValueChangeTextTest, OffersReadInThePlayersUnits) {
         {"damage+1", "1 → 2", "1 → 2"},
     };
     for (const char* language : {"cn", "en"}) {
-        langtest::StandInGame game;
+        testing::StandInGame game;
+        game.context.settingData.language = language;
         game.UseTable(ShippedTable());
-        game.gm.settingData.language = language;
         for (const auto& c : cases) {
             ShootValue values;
             values.Init();
@@ -50,7 +50,7 @@ TEST(ValueChangeTextTest, OffersReadInThePlayersUnits) {
             ASSERT_TRUE(commands) << commands.error();
             auto preview = values.PreviewChange(*commands);
             ASSERT_TRUE(preview) << preview.error();
-            EXPECT_EQ(ValueChangeText(*preview), std::string(language) == "cn" ? c.cn : c.en)
+            EXPECT_EQ(ValueChangeText(game.lang(), *preview), std::string(language) == "cn" ? c.cn : c.en)
                 << language << ": " << c.commands;
         }
     }

@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Mouse.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
-#include "game/flow/ProcessState.h"
 #include "game/scene/MainScene.h"
 
 namespace splurge::testing {
@@ -19,27 +19,24 @@ void GameFixture::Restart() {
 }
 
 void GameFixture::Start() {
-    ResetProcessState();  // each start is a new process
     engine::EngineConfig config;
     config.dataDir = dir.str();
     config.assetsDir = SPLURGE_SOURCE_ASSETS_DIR;
-    if (clockStart)
-        config.clock = std::make_unique<engine::SimulatedClock>(*clockStart, [] {
-            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
-                                                : 0.0;
-        });
-    engine = std::make_unique<engine::Engine>(std::move(config));
-    services = std::make_unique<sdk::DesktopServices>(*engine, sdk::DesktopServices::Options{});
+    if (clockStart) config.clock = engine::Engine::FollowingClock(*clockStart);
     auto channel = LoadChannelConfig(SPLURGE_SOURCE_ASSETS_DIR, channelName);
     ASSERT_TRUE(channel) << channel.error();
-    BuildMainScene(*engine, *channel, SPLURGE_SOURCE_ASSETS_DIR);
-    ASSERT_NE(GameManager::instance, nullptr);
+    context = std::make_unique<GameContext>(*channel, "");
+    engine = std::make_unique<engine::Engine>(std::move(config));
+    services = std::make_unique<sdk::DesktopServices>(*engine, sdk::DesktopServices::Options{});
+    game = BuildMainScene(*engine, *context, SPLURGE_SOURCE_ASSETS_DIR);
+    ASSERT_TRUE(game);
 }
 
 void GameFixture::TearDown() {
     if (engine) engine->Shutdown();
     services.reset();
     engine.reset();
+    context.reset();
 }
 
 void GameFixture::Frames(int n) {

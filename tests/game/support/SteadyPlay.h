@@ -15,9 +15,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
-#include "game/flow/ChannelConfig.h"
+#include "game/context/ChannelConfig.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ProcessState.h"
 #include "game/pool/PoolManager.h"
 #include "game/scatter/Behavior.h"
 #include "game/scatter/Money.h"
@@ -37,26 +36,24 @@ public:
     explicit SteadyGame(const std::string& assetsDir)
         : dir_((std::filesystem::temp_directory_path() / "splurge-steady-XXXXXX").string()) {
         if (!::mkdtemp(dir_.data())) return;
-        ResetProcessState();
         engine::EngineConfig config;
         config.dataDir = dir_;
         config.assetsDir = assetsDir;
-        config.clock = std::make_unique<engine::SimulatedClock>(1767225600, [] {
-            return engine::Engine::HasCurrent() ? engine::Engine::Current().time().realtimeSinceStartup()
-                                                : 0.0;
-        });
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
-        services_ = std::make_unique<sdk::DesktopServices>(*engine_, sdk::DesktopServices::Options{});
+        config.clock = engine::Engine::FollowingClock(1767225600);
         auto channel = LoadChannelConfig(assetsDir, "desktop");
         if (!channel) return;
-        BuildMainScene(*engine_, *channel, assetsDir);
+        context_ = std::make_unique<GameContext>(*channel, "");
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        services_ = std::make_unique<sdk::DesktopServices>(*engine_, sdk::DesktopServices::Options{});
+        game_ = BuildMainScene(*engine_, *context_, assetsDir);
         Frames(200);  // past the splash
-        started_ = GameManager::instance != nullptr;
+        started_ = game_.IsAlive();
     }
     ~SteadyGame() {
         if (engine_) engine_->Shutdown();
         services_.reset();
         engine_.reset();
+        context_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
@@ -65,7 +62,8 @@ public:
 
     bool started() const { return started_; }
     engine::Engine& engine() { return *engine_; }
-    GameManager& gm() { return *GameManager::instance; }
+    GameManager& gm() { return *game_; }
+    GameContext& context() { return *context_; }
     void Frame() { engine_->RunFrame(kFrame); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
@@ -73,8 +71,10 @@ public:
 
 private:
     std::string dir_;
+    std::unique_ptr<GameContext> context_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<sdk::DesktopServices> services_;
+    engine::Handle<GameManager> game_;
     bool started_ = false;
 };
 
@@ -164,9 +164,9 @@ public:
         gm.EnterGameMode(2);
         game_.Frames(40);  // past the intro
         mode_ = gm.shootMode.get();
-        if (!mode_ || !mode_->shootValue || mode_->enemyPrefabs.empty()) return;
+        if (!mode_ || !mode_->shootValue || mode_->spawner->enemyPrefabs.empty()) return;
         mode_->CloseTeachPanel();
-        mode_->nextSpawnEnemyTime = 1e9f;
+        mode_->run.nextSpawnEnemyTime = 1e9f;
         mode_->shootValue->maxBullet = kMagazine;
         mode_->AddBulletCount(static_cast<int>(kMagazine));
         for (int i = 0; i < enemies; ++i) AddEnemy(i, enemies);
@@ -198,14 +198,15 @@ public:
         for (const auto& e : enemies_)
             if (e && e->transform().position().z < kFieldNear)
                 e->transform().Translate({0, 0, kFieldFar - kFieldNear});
-        if (mode_->bulletCount < kMagazine / 2) mode_->AddBulletCount(static_cast<int>(kMagazine));
+        if (mode_->run.bulletCount < kMagazine / 2) mode_->AddBulletCount(static_cast<int>(kMagazine));
         game_.Frame();
     }
 
 private:
     void AddEnemy(int i, int count) {
-        Enemy& tpl = *mode_->enemyPrefabs[static_cast<std::size_t>(i) % mode_->enemyPrefabs.size()];
-        engine::GameObject* copy = game_.gm().poolManager->Get(
+        Enemy& tpl =
+            *mode_->spawner->enemyPrefabs[static_cast<std::size_t>(i) % mode_->spawner->enemyPrefabs.size()];
+        engine::GameObject* copy = game_.context().poolManager->Get(
             engine::Handle<engine::GameObject>(tpl.gameObject()), nullptr, engine::Vector3::zero());
         Enemy& e = *copy->GetComponent<Enemy>();
         e.Init(tpl);
@@ -213,7 +214,7 @@ private:
         const float u = static_cast<float>(i) / static_cast<float>(count);
         const float x = -kFieldHalfWidth + 2 * kFieldHalfWidth * static_cast<float>((i * 7919) % 101) / 100;
         e.transform().SetPosition({x, 0, kFieldNear + 6 + (kFieldFar - kFieldNear - 6) * u});
-        mode_->enemys.emplace_back(e);
+        mode_->spawner->enemys.emplace_back(e);
         enemies_.emplace_back(e);
     }
 

@@ -30,7 +30,8 @@ TEST_F(ButtonSettingTest, AClickPlaysTheSoundOfItsType) {
                           {"close", Audio::close, true, false},
                           {"custom", Audio::custom, false, true},
                           {"unknown", static_cast<Audio>(3), false, false}};
-    auto& setting = engine->scene().CreateGameObject("Button").AddComponent<ButtonSetting>();
+    auto& setting = engine->scene().CreateGameObject("Button").AddComponent<ButtonSetting>(ctx());
+    setting.customAudio.audioManager = ctx().audioManager.get();
     setting.customAudio.audioClip =
         std::make_shared<engine::AudioClip>("custom", 1, 8000, std::vector<float>(8000));
     for (const Case& c : cases) {
@@ -45,14 +46,14 @@ TEST_F(ButtonSettingTest, AClickPlaysTheSoundOfItsType) {
 }
 
 TEST_F(ButtonSettingTest, ConfirmationButtonsClickAudiblyAndKnowTheirPanel) {
-    UIManager::instance->ShowUIPanel("CommonConfirmPanel",
-                                     [](UIPanelBase& p) {
-                                         static_cast<CommonConfirmPanel&>(p).OpenButton(
-                                             CommonConfirmPanel::ButtonType::WrongButton, "", nullptr);
-                                     },
-                                     {std::string("声音")});
+    ctx().uiManager->ShowUIPanel("CommonConfirmPanel",
+                                 [](UIPanelBase& p) {
+                                     static_cast<CommonConfirmPanel&>(p).OpenButton(
+                                         CommonConfirmPanel::ButtonType::WrongButton, "", nullptr);
+                                 },
+                                 {std::string("声音")});
     Frames(1);
-    auto* panel = UIManager::instance->GetUIPanel<CommonConfirmPanel>("CommonConfirmPanel");
+    auto* panel = ctx().uiManager->GetUIPanel<CommonConfirmPanel>("CommonConfirmPanel");
     ASSERT_NE(panel, nullptr);
     Frames(1);
     EXPECT_EQ(panel->wrongButton->PanelParent(), panel) << "found before the button's first frame";

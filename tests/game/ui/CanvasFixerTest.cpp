@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/CanvasFixer.h"
-#include "lang/StandInGame.h"
+#include "support/StandInGame.h"
 
 namespace splurge {
 namespace {
@@ -52,26 +52,27 @@ protected:
         for (auto& mask : fixer->masks) EXPECT_FALSE(mask->gameObject().activeSelf()) << when;
     }
 
-    langtest::StandInGame game;
-    CanvasFixer* fixer = &game.engine.scene().CreateGameObject("CanvasFixer").AddComponent<CanvasFixer>();
+    testing::StandInGame game;
+    CanvasFixer* fixer =
+        &game.engine.scene().CreateGameObject("CanvasFixer").AddComponent<CanvasFixer>(game.context);
     engine::RectTransform* root = nullptr;
 };
 
 TEST_F(CanvasFixerTest, FourToThreeIsFittedOutsideAGame) {
-    game.gm.currentGameState = GameState::Title;
+    game.context.currentGameState = GameState::Title;
     Build(1024, 768);
     ExpectFitted("title");
 
-    game.gm.ChangeGameState(GameState::Gaming);
+    game.context.ChangeGameState(GameState::Gaming);
     ExpectFullScreen(1440, "gaming");
 
-    game.gm.ChangeGameState(GameState::Pause);
+    game.context.ChangeGameState(GameState::Pause);
     ExpectFitted("paused");
 }
 
 TEST_F(CanvasFixerTest, MasksFadeInRealTime) {
     Build(1024, 768);
-    game.gm.ChangeGameState(GameState::Gaming);
+    game.context.ChangeGameState(GameState::Gaming);
     game.engine.time().SetTimeScale(0);
     game.Frames(15);
     EXPECT_EQ(fixer->masks[0]->color(), engine::Color::clear());
@@ -81,30 +82,30 @@ TEST_F(CanvasFixerTest, MasksFadeInRealTime) {
 TEST_F(CanvasFixerTest, SixteenToNineIsNeverFittedAndNotFollowed) {
     Build(1920, 1080);
     ExpectFullScreen(1920, "start");
-    EXPECT_EQ(game.gm.OnGameStateChange.Count(), 0u);
+    EXPECT_EQ(game.context.OnGameStateChange.Count(), 0u);
 }
 
 // A window made narrower is fitted at once; the game state is still not followed, since the first
 // fit was not needed.
 TEST_F(CanvasFixerTest, ScreenNarrowedAfterAWideStartIsFittedButNotFollowed) {
-    game.gm.currentGameState = GameState::Title;
+    game.context.currentGameState = GameState::Title;
     Build(1920, 1080);
     game.engine.screen().SetSize(1024, 768);
     ExpectFitted("after narrowing");
-    EXPECT_EQ(game.gm.OnGameStateChange.Count(), 0u);
-    game.gm.ChangeGameState(GameState::Gaming);
+    EXPECT_EQ(game.context.OnGameStateChange.Count(), 0u);
+    game.context.ChangeGameState(GameState::Gaming);
     ExpectFitted("gaming, not followed");
 }
 
 TEST_F(CanvasFixerTest, AResizedWindowIsFittedAgainForTheStateItIsIn) {
-    game.gm.currentGameState = GameState::Title;
+    game.context.currentGameState = GameState::Title;
     Build(1024, 768);
     game.engine.screen().SetSize(1920, 1080);
     ExpectFullScreen(1920, "widened");
-    game.gm.ChangeGameState(GameState::Gaming);
+    game.context.ChangeGameState(GameState::Gaming);
     game.engine.screen().SetSize(1024, 768);
     ExpectFullScreen(1440, "narrowed while gaming");
-    game.gm.ChangeGameState(GameState::Pause);
+    game.context.ChangeGameState(GameState::Pause);
     ExpectFitted("paused");
 }
 
@@ -123,14 +124,15 @@ TEST(CanvasFixerRateTest, FitsOnlyBelowTheMaximumRate) {
                  {720, 1600, false},
                  {1000, 1300, true}};
     for (const Case& c : cases) {
-        langtest::StandInGame game;
+        testing::StandInGame game;
         game.engine.screen().SetSize(c.width, c.height);
         engine::GameObject& mask = game.engine.scene().CreateGameObject("Mask");
-        auto& fixer = game.engine.scene().CreateGameObject("CanvasFixer").AddComponent<CanvasFixer>();
+        auto& fixer =
+            game.engine.scene().CreateGameObject("CanvasFixer").AddComponent<CanvasFixer>(game.context);
         fixer.masks.push_back(mask.AddComponent<engine::Image>());
         fixer.Init();
         EXPECT_EQ(mask.activeSelf(), c.fitted) << c.width << "x" << c.height;
-        EXPECT_EQ(game.gm.OnGameStateChange.Count(), c.fitted ? 1u : 0u) << c.width << "x" << c.height;
+        EXPECT_EQ(game.context.OnGameStateChange.Count(), c.fitted ? 1u : 0u) << c.width << "x" << c.height;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ui/ChannelObject.h"
-#include "lang/StandInGame.h"
+#include "support/StandInGame.h"
 
 namespace splurge {
 namespace {
@@ -13,10 +13,10 @@ TEST(ChannelObjectTest, ShownOnlyForAListedChannel) {
         bool on;
     } cases[] = {{{}, false}, {{"HYKB"}, false}, {{"HYKB", "Tap"}, true}, {{"tap"}, false}};
     for (const Case& c : cases) {
-        langtest::StandInGame game;
-        game.gm.channel.channelId = "Tap";
+        testing::StandInGame game;
+        game.context.channel.channelId = "Tap";
         engine::GameObject& object = game.engine.scene().CreateGameObject("Object");
-        object.AddComponent<ChannelObject>().channelName = c.channels;
+        object.AddComponent<ChannelObject>(game.context).channelName = c.channels;
         EXPECT_TRUE(object.activeSelf());  // decided before the first frame, not on creation
         game.Frames(1);
         EXPECT_EQ(object.activeSelf(), c.on) << c.channels.size();

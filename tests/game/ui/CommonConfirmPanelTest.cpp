@@ -24,13 +24,13 @@ class CommonConfirmPanelTest : public testing::GameFixture {
 protected:
     // Requests the panel with `message`; `open` runs in the callback, as callers open their buttons.
     CommonConfirmPanel* Open(const std::string& message, std::function<void(CommonConfirmPanel&)> open = {}) {
-        UIManager::instance->ShowUIPanel("CommonConfirmPanel",
-                                         [open](UIPanelBase& p) {
-                                             if (open) open(static_cast<CommonConfirmPanel&>(p));
-                                         },
-                                         {message});
+        ctx().uiManager->ShowUIPanel("CommonConfirmPanel",
+                                     [open](UIPanelBase& p) {
+                                         if (open) open(static_cast<CommonConfirmPanel&>(p));
+                                     },
+                                     {message});
         Frames(1);
-        return UIManager::instance->GetUIPanel<CommonConfirmPanel>("CommonConfirmPanel");
+        return ctx().uiManager->GetUIPanel<CommonConfirmPanel>("CommonConfirmPanel");
     }
     // A button by its object name, shown or not.
     static ButtonSetting& Setting(CommonConfirmPanel& p, const std::string& name) {
@@ -84,7 +84,7 @@ TEST_F(CommonConfirmPanelTest, AClickClosesThePanelFirstThenRunsTheCallersAction
     EXPECT_TRUE(handle);
     Frames(1);
     EXPECT_FALSE(handle) << "destroyed when the 0.2 s closing animation ends";
-    EXPECT_FALSE(UIManager::instance->panelDic.contains("CommonConfirmPanel"));
+    EXPECT_FALSE(ctx().uiManager->panelDic.contains("CommonConfirmPanel"));
 }
 
 TEST_F(CommonConfirmPanelTest, OpeningATypeTwiceAddsTheActionTwice) {
@@ -172,7 +172,7 @@ TEST_F(CommonConfirmPanelTest, ShownAgainWhileClosingItStaysOpen) {
     Frames(5);
     EXPECT_EQ(Open("二", [](CommonConfirmPanel& p) { p.OpenButton(Type::RightButton, "", nullptr); }), panel);
     Seconds(1);
-    ASSERT_EQ(UIManager::instance->GetUIPanel<CommonConfirmPanel>("CommonConfirmPanel"), panel);
+    ASSERT_EQ(ctx().uiManager->GetUIPanel<CommonConfirmPanel>("CommonConfirmPanel"), panel);
     EXPECT_TRUE(panel->IsOpen());
     EXPECT_FLOAT_EQ(panel->contentForTween->localScale().x, 1);
     EXPECT_EQ(ShownButtons(), Names{"RightButton"});

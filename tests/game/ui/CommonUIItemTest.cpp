@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "game/ui/CommonUIItem.h"
+#include "game/ui/UIManager.h"
 #include "support/GameFixture.h"
 
 namespace splurge {
@@ -24,7 +25,8 @@ CommonUIItem& BuildItem(engine::GameObject& item) {
 class CommonUIItemTest : public testing::GameFixture {};
 
 TEST_F(CommonUIItemTest, APointerClickRaisesOnClickEventWithTheItem) {
-    CommonUIItem& item = BuildItem(engine->scene().CreateGameObject("Item", &gm().mainCanvas->transform()));
+    CommonUIItem& item =
+        BuildItem(engine->scene().CreateGameObject("Item", &gm().uiManager->canvas->transform()));
     std::vector<CommonUIItem*> clicked;
     item.OnClickEvent.Add([&](CommonUIItem& i) { clicked.push_back(&i); });
     engine::Input& input = engine->input();

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ui/HideOrActiveByPlatform.h"
-#include "lang/StandInGame.h"
+#include "support/StandInGame.h"
 
 namespace splurge {
 namespace {
@@ -17,7 +17,7 @@ protected:
     bool StaysOn(const std::function<void(HideOrActiveByPlatform&)>& setup) {
         engine::GameObject& object = game.engine.scene().CreateGameObject("Object");
         object.SetActive(false);
-        setup(object.AddComponent<HideOrActiveByPlatform>());
+        setup(object.AddComponent<HideOrActiveByPlatform>(game.context));
         object.SetActive(true);
         return object.activeSelf();
     }
@@ -31,14 +31,14 @@ protected:
         return c;
     }
 
-    langtest::StandInGame game;
+    testing::StandInGame game;
 };
 
 TEST_F(HideOrActiveByPlatformTest, HideWhenNeedLoginHidesEveryChannelWithoutLogin) {
     for (const char* id : {"Tap", "HYKB", "Desktop", ""}) {
         for (bool needLogin : {false, true}) {
-            game.gm.channel = Channel(id);
-            game.gm.channel.needLogin = needLogin;
+            game.context.channel = Channel(id);
+            game.context.channel.needLogin = needLogin;
             EXPECT_EQ(StaysOn([](HideOrActiveByPlatform& h) { h.hideWhenNeedLogin = true; }), needLogin)
                 << id;
         }
@@ -71,9 +71,9 @@ TEST_F(HideOrActiveByPlatformTest, EachRuleHidesWhenItHolds) {
         {.name = "own record first", .hidden = {"Tap"}, .ownChannel = "HYKB", .on = true},
     };
     for (const Case& c : cases) {
-        game.gm.channel = Channel("Tap");
-        if (c.subscription) game.gm.channel.payType = ChannelConfig::PayType::Subscription;
-        game.gm.channel.isChinaChannel = !c.outsideChina;
+        game.context.channel = Channel("Tap");
+        if (c.subscription) game.context.channel.payType = ChannelConfig::PayType::Subscription;
+        game.context.channel.isChinaChannel = !c.outsideChina;
         const bool on = StaysOn([&](HideOrActiveByPlatform& h) {
             h.hiddenPlatformIDs = c.hidden;
             h.showPlatformIDs = c.shown;
@@ -87,17 +87,17 @@ TEST_F(HideOrActiveByPlatformTest, EachRuleHidesWhenItHolds) {
 }
 
 TEST_F(HideOrActiveByPlatformTest, DecidesAgainWhenEnabledButNeverShows) {
-    game.gm.channel = Channel("Tap");
+    game.context.channel = Channel("Tap");
     engine::GameObject& object = game.engine.scene().CreateGameObject("Object");
-    object.AddComponent<HideOrActiveByPlatform>().hiddenPlatformIDs = {"HYKB"};
+    object.AddComponent<HideOrActiveByPlatform>(game.context).hiddenPlatformIDs = {"HYKB"};
     ASSERT_TRUE(object.activeSelf());
 
-    game.gm.channel.channelId = "HYKB";
+    game.context.channel.channelId = "HYKB";
     object.SetActive(false);
     object.SetActive(true);
     EXPECT_FALSE(object.activeSelf());
 
-    game.gm.channel.channelId = "Tap";
+    game.context.channel.channelId = "Tap";
     object.GetComponent<HideOrActiveByPlatform>()->Refresh();
     EXPECT_FALSE(object.activeSelf());
 }

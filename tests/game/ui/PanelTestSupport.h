@@ -21,6 +21,8 @@ namespace splurge::paneltest {
 // A panel that records what is asked of it.
 class RecordingPanel final : public engine::ComponentT<RecordingPanel, UIPanelBase> {
 public:
+    using ComponentT::ComponentT;
+
     struct Shown {
         engine::ObjectId panel;
         bool isFirstOpen;
@@ -41,7 +43,8 @@ public:
 
 // A full-screen panel named `name` with a dimming background, a canvas group and a 600 × 400
 // content box holding one button, "<name>Button".
-inline engine::GameObject& BuildRecordingPanel(engine::Scene& scene, const std::string& name) {
+inline engine::GameObject& BuildRecordingPanel(engine::Scene& scene, GameContext& context,
+                                               const std::string& name) {
     engine::GameObject& root = scene.CreateTemplate(name);
     auto& rect = engine::RectTransform::Ensure(root);
     rect.SetAnchors({0, 0}, {1, 1});
@@ -49,7 +52,7 @@ inline engine::GameObject& BuildRecordingPanel(engine::Scene& scene, const std::
     auto& background = root.AddComponent<engine::Image>();
     background.SetColor({0, 0, 0, 0.5f});
     auto& group = root.AddComponent<engine::CanvasGroup>();
-    auto& panel = root.AddComponent<RecordingPanel>();
+    auto& panel = root.AddComponent<RecordingPanel>(context);
     engine::GameObject& content = scene.CreateGameObject("Content", &root.transform());
     auto& contentRect = engine::RectTransform::Ensure(content);
     contentRect.SetSizeDelta({600, 400});
@@ -72,16 +75,14 @@ protected:
         GameFixture::SetUp();
         RecordingPanel::shows.clear();
         for (const char* name : {"RecordingPanel", "OtherPanel"})
-            engine->assets().RegisterPrefab(
-                UIManager::PanelPath(name),
-                [name](engine::Scene& s) -> engine::GameObject& { return BuildRecordingPanel(s, name); });
+            engine->assets().RegisterPrefab(UIManager::PanelPath(name),
+                                            [this, name](engine::Scene& s) -> engine::GameObject& {
+                                                return BuildRecordingPanel(s, ctx(), name);
+                                            });
     }
-    void TearDown() override {
-        AssetsManager::UnloadCache();
-        GameFixture::TearDown();
-    }
+    void TearDown() override { GameFixture::TearDown(); }
 
-    UIManager& ui() { return *UIManager::instance; }
+    UIManager& ui() { return *ctx().uiManager.get(); }
     // Requests the panel and lets it load; null when it did not.
     RecordingPanel* Load(const std::string& name = kPanel, const std::string& message = "") {
         ui().ShowUIPanel(name, nullptr, {message});

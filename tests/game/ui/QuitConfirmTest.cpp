@@ -20,7 +20,7 @@ protected:
         Frames(1);
     }
     CommonConfirmPanel* panel() {
-        return UIManager::instance->GetUIPanel<CommonConfirmPanel>("CommonConfirmPanel");
+        return ctx().uiManager->GetUIPanel<CommonConfirmPanel>("CommonConfirmPanel");
     }
 };
 
@@ -28,15 +28,15 @@ TEST_F(QuitConfirmTest, EscapeAsksOnceAndTheTickQuitsAfterAGoodbye) {
     Escape();
     Escape();
     ASSERT_NE(panel(), nullptr);
-    EXPECT_EQ(panel()->text->text(), MutilangManager::GetMuti("确定退出游戏吗？"));
+    EXPECT_EQ(panel()->text->text(), ctx().lang->GetMuti("确定退出游戏吗？"));
     EXPECT_TRUE(panel()->wrongButton->gameObject().activeSelf());
     ASSERT_TRUE(panel()->rightButton->gameObject().activeSelf());
 
     gm().ChangeGameState(GameState::Pause);
     panel()->rightButton->button->Press();
     Frames(1);
-    EXPECT_EQ(UIManager::instance->GetUIPanel<TextTipPanel>("TextTipPanel")->VisibleTips(),
-              std::vector<std::string>{MutilangManager::GetMuti("再见！")});
+    EXPECT_EQ(ctx().uiManager->GetUIPanel<TextTipPanel>("TextTipPanel")->VisibleTips(),
+              std::vector<std::string>{ctx().lang->GetMuti("再见！")});
     Seconds(0.9);
     EXPECT_FALSE(engine->application().quitRequested());
     Seconds(0.2);
@@ -58,27 +58,26 @@ TEST_F(QuitConfirmTest, EscapeUnderARewardedVideoOpensNothing) {
     Seconds(3);
     gm().EnterGameMode(1);
     gm().StartGame();
-    gm().adManager->PlayVideoAd(VideoAdCallBack(), "");
+    ctx().adManager->PlayVideoAd(VideoAdCallBack(), "");
     Escape();
     Seconds(0.3);
-    EXPECT_EQ(gm().currentGameState, GameState::Gaming) << "no pause menu under the video";
-    EXPECT_EQ(UIManager::instance->GetUIPanel<UIPanelBase>("PausePanel"), nullptr);
+    EXPECT_EQ(ctx().currentGameState, GameState::Gaming) << "no pause menu under the video";
+    EXPECT_EQ(ctx().uiManager->GetUIPanel<UIPanelBase>("PausePanel"), nullptr);
     Seconds(1.1);
     ClickControl("AdClose");
     Seconds(0.1);
     Escape();
     Seconds(0.3);
-    EXPECT_EQ(gm().currentGameState, GameState::Pause) << "once the video is over, Escape pauses";
+    EXPECT_EQ(ctx().currentGameState, GameState::Pause) << "once the video is over, Escape pauses";
 }
 
 TEST_F(QuitConfirmTest, EscapeLeavesAnotherPartsConfirmationAlone) {
-    UIManager::instance->ShowUIPanel("CommonConfirmPanel",
-                                     [](UIPanelBase& p) {
-                                         static_cast<CommonConfirmPanel&>(p).OpenButton(
-                                             CommonConfirmPanel::ButtonType::WrongButton, "退出游戏",
-                                             nullptr);
-                                     },
-                                     {std::string("由于未成年人防沉迷政策.该账号当前不可进行游戏")});
+    ctx().uiManager->ShowUIPanel("CommonConfirmPanel",
+                                 [](UIPanelBase& p) {
+                                     static_cast<CommonConfirmPanel&>(p).OpenButton(
+                                         CommonConfirmPanel::ButtonType::WrongButton, "退出游戏", nullptr);
+                                 },
+                                 {std::string("由于未成年人防沉迷政策.该账号当前不可进行游戏")});
     Frames(1);
     Escape();
     ASSERT_NE(panel(), nullptr);

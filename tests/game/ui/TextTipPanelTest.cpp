@@ -18,9 +18,9 @@ class TextTipPanelTest : public testing::GameFixture {
 protected:
     void Tip(const std::string& message, std::vector<std::any> more = {}) {
         more.insert(more.begin(), message);
-        UIManager::instance->ShowUIPanel("TextTipPanel", nullptr, more);
+        ctx().uiManager->ShowUIPanel("TextTipPanel", nullptr, more);
     }
-    TextTipPanel* panel() { return UIManager::instance->GetUIPanel<TextTipPanel>("TextTipPanel"); }
+    TextTipPanel* panel() { return ctx().uiManager->GetUIPanel<TextTipPanel>("TextTipPanel"); }
     Tips Visible() { return panel() ? panel()->VisibleTips() : Tips{}; }
     CommonUIItem& Newest() { return *panel()->gameObject().children().back()->GetComponent<CommonUIItem>(); }
 };
@@ -158,13 +158,13 @@ TEST(TextTipBreakLines, BreaksAtSpacesAndBetweenWideCharactersWithinTheWidth) {
 }
 
 TEST_F(TextTipPanelTest, TheScenePanelShowsTipsWithoutThePanelManager) {
-    ASSERT_TRUE(gm().textTipPanel);
-    TextTipPanel& scenePanel = *gm().textTipPanel;
+    ASSERT_TRUE(ctx().textTipPanel);
+    TextTipPanel& scenePanel = *ctx().textTipPanel;
     EXPECT_FALSE(scenePanel.IsOpen());
     scenePanel.Show(true, {std::string("桌面")});
     EXPECT_TRUE(scenePanel.IsOpen());
     EXPECT_EQ(scenePanel.VisibleTips(), (Tips{"桌面"}));
-    EXPECT_TRUE(UIManager::instance->panelDic.empty());
+    EXPECT_TRUE(ctx().uiManager->panelDic.empty());
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ int CountLines(const testsupport::LogCapture& log, const std::string& text) {
 class UIManagerTest : public PanelFixture {};
 
 TEST_F(UIManagerTest, InitRegistersTheManagerTakesTheCanvasAndFitsTheScreen) {
-    ASSERT_EQ(UIManager::instance, gm().uiManager.get());
-    EXPECT_EQ(ui().canvas, gm().mainCanvas);
+    ASSERT_EQ(ctx().uiManager.get(), gm().uiManager.get());
+    EXPECT_EQ(ui().canvas, gm().uiManager->canvas);
     ASSERT_TRUE(ui().CanvasFixer);
     // A 16:9 screen is not fitted: the root is only scaled by 1.01.
     EXPECT_FLOAT_EQ(ui().CanvasFixer->canvasRoot->localScale().x, 1.01f);
@@ -53,7 +53,7 @@ TEST_F(UIManagerTest, OnlyTheFirstRequestWhileLoadingIsShown) {
     RecordingPanel* panel = ui().GetUIPanel<RecordingPanel>(kPanel);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->gameObject().name(), kPanel);
-    EXPECT_EQ(panel->transform().parent(), &gm().mainCanvas->transform());
+    EXPECT_EQ(panel->transform().parent(), &gm().uiManager->canvas->transform());
 }
 
 TEST_F(UIManagerTest, ALoadedPanelIsShownAgainAndCalledBackAtOnce) {
@@ -141,7 +141,7 @@ TEST_F(UIManagerTest, OperationsByName) {
 TEST_F(UIManagerTest, PreLoadFillsTheCacheAndShowsNothing) {
     ui().PreLoadUIPanel(kPanel);
     Frames(1);
-    const auto& cache = AssetsManager::assetsCache[typeid(engine::Prefab)];
+    const auto& cache = ctx().assets->assetsCache[typeid(engine::Prefab)];
     ASSERT_TRUE(cache.contains(UIManager::PanelPath(kPanel)));
     EXPECT_NE(cache.at(UIManager::PanelPath(kPanel)), nullptr);
     EXPECT_TRUE(RecordingPanel::shows.empty());

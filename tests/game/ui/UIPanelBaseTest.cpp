@@ -8,7 +8,7 @@ namespace {
 
 using paneltest::PanelFixture;
 using paneltest::RecordingPanel;
-using Type = UIPanelBase::ShowTweenType;
+using TweenType = UIPanelBase::ShowTweenType;
 
 // The panel animations run in real time; every test here runs them with the game paused.
 class UIPanelBaseTest : public PanelFixture {
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(UIPanelBaseTest, CenterScaleShowFadesAndGrowsOverPointThreeSeconds) {
-    panel->ShowTween(Type::CenterScale);
+    panel->ShowTween(TweenType::CenterScale);
     EXPECT_FLOAT_EQ(panel->canvasGroupForTween->alpha(), 0);
     EXPECT_FLOAT_EQ(content().localScale().x, 0.5f);
     Frames(9);
@@ -38,7 +38,7 @@ TEST_F(UIPanelBaseTest, CenterScaleShowFadesAndGrowsOverPointThreeSeconds) {
 
 TEST_F(UIPanelBaseTest, UpDownMoveShowDropsTheContentInAndRestoresTheDimming) {
     content().SetAnchoredPosition({0, 40});
-    panel->ShowTween(Type::UpDownMove);
+    panel->ShowTween(TweenType::UpDownMove);
     EXPECT_FLOAT_EQ(content().anchoredPosition().y, 40 + 1080);
     EXPECT_EQ(panel->backGroundForTween->color(), (engine::Color{0, 0, 0, 0}));
     Frames(18);
@@ -50,10 +50,11 @@ TEST_F(UIPanelBaseTest, UpDownMoveShowDropsTheContentInAndRestoresTheDimming) {
 
 TEST_F(UIPanelBaseTest, CloseAnimationsDestroyThePanelPointTwoSecondsLater) {
     struct Case {
-        Type type;
+        TweenType type;
         const char* name;
     };
-    for (const Case& c : {Case{Type::CenterScale, "CenterScale"}, Case{Type::UpDownMove, "UpDownMove"}}) {
+    for (const Case& c :
+         {Case{TweenType::CenterScale, "CenterScale"}, Case{TweenType::UpDownMove, "UpDownMove"}}) {
         SCOPED_TRACE(c.name);
         panel = Load();
         ASSERT_NE(panel, nullptr);

@@ -14,10 +14,10 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITweenPlayer.h"
 #include "game/services/DeviceShake.h"
+#include "game/services/TCKButtonController.h"
 #include "game/util/FPSDisplay.h"
 #include "game/util/InputCanvasDPadAnim.h"
 #include "game/util/MultiBool.h"
-#include "game/util/TCKButtonController.h"
 
 namespace splurge {
 namespace {
@@ -32,12 +32,7 @@ class KitScene : public ::testing::Test {
 protected:
     void SetUp() override {
         canvas.AddComponent<engine::Canvas>();
-        TCKButtonController::InstallHooks();
-    }
-    void TearDown() override {
-        engine::TouchButton::SetHooks({});
-        TCKButtonController::activeSwipeOutButtons.clear();
-        DeviceShake::SetCanShake(false);
+        controller.InstallHooks();
     }
     TouchButton& Button(const std::string& name, Vector2 center, bool swipeOut) {
         engine::GameObject& g = engine.scene().CreateGameObject(name, &canvas.transform());
@@ -60,10 +55,12 @@ protected:
     }
     std::vector<TouchButton*> Listed() {
         std::vector<TouchButton*> out;
-        for (auto& h : TCKButtonController::activeSwipeOutButtons) out.push_back(h.get());
+        for (auto& h : controller.activeSwipeOutButtons) out.push_back(h.get());
         return out;
     }
 
+    DeviceShake shake;
+    TCKButtonController controller{shake};
     engine::Engine engine;
     engine::GameObject& canvas = engine.scene().CreateGameObject("Canvas");
 };
@@ -99,11 +96,11 @@ TEST_F(KitScene, APressReattachesTheHeldSwipeOutButtonsToTheirPointersInOrder) {
     std::vector<std::string> order;
     engine::TouchButtonHooks hooks{nullptr,
                                    [&](TouchButton& pressed) {
-                                       TCKButtonController::OnButtonDown(pressed);
-                                       for (auto& h : TCKButtonController::activeSwipeOutButtons)
+                                       controller.OnButtonDown(pressed);
+                                       for (auto& h : controller.activeSwipeOutButtons)
                                            order.push_back(h->gameObject().name());
                                    },
-                                   &TCKButtonController::OnButtonUp};
+                                   [&](TouchButton& released) { controller.OnButtonUp(released); }};
     TouchButton::SetHooks(hooks);
     Touch(2, TouchPhase::Began, {500, 0});
     EXPECT_TRUE(c.isPressed());
@@ -128,7 +125,7 @@ TEST_F(KitScene, AButtonWithoutPointerDataOrGoneIsNotReattached) {
     a.gameObject().SetActive(false);  // lets go: no longer listed
     EXPECT_EQ(Listed(), std::vector<TouchButton*>{&b});
     engine.ui().FindPointer(1)->dragging = false;
-    TCKButtonController::OnButtonDown(b);
+    controller.OnButtonDown(b);
     EXPECT_FALSE(engine.ui().FindPointer(1)->dragging);
 }
 
@@ -137,7 +134,7 @@ TEST_F(KitScene, EveryPressAsksForALightShake) {
     Touch(0, TouchPhase::Began, {0, 0});
     Touch(0, TouchPhase::Ended, {0, 0});
     EXPECT_TRUE(engine.vibrator().requests().empty()) << "shaking is switched off";
-    DeviceShake::SetCanShake(true);
+    shake.SetCanShake(true);
     Touch(0, TouchPhase::Began, {0, 0});
     Touch(1, TouchPhase::Began, {10, 0});
     EXPECT_EQ(engine.vibrator().requests(),

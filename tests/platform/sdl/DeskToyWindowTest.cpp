@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "app/GameDump.h"
-#include "app/HeadlessRun.h"
 #include "app/InputVerbs.h"
+#include "app/RunSetUp.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "engine/core/GameObject.h"
@@ -15,8 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "game/flow/ChannelConfig.h"
-#include "game/flow/ProcessState.h"
+#include "game/context/ChannelConfig.h"
 #include "game/scene/MainScene.h"
 #include "platform/sdl/WindowTestSupport.h"
 #include "support/TempDir.h"
@@ -30,20 +29,21 @@ class WindowedGame {
 public:
     explicit WindowedGame(const std::string& dataDir) : platform_(OpenPlatformOrNull({{}, true})) {
         if (!platform_) throw std::runtime_error("cannot open the platform");  // fails the test
-        ResetProcessState();
         const std::string assets = FindAssetsDir();
         engine::EngineConfig config;
         config.dataDir = dataDir;
         config.assetsDir = assets;
         config.screenWidth = platform_->width();
         config.screenHeight = platform_->height();
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
-        platform_->Attach(*engine_);
         auto channel = LoadChannelConfig(assets, "desktop");
         EXPECT_TRUE(channel) << channel.error();
-        BuildMainScene(*engine_, *channel, assets);
+        context_ = std::make_unique<GameContext>(channel ? *channel : ChannelConfig{}, "");
+        game_.context = context_.get();
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        platform_->Attach(*engine_);
+        game_.gameManager = BuildMainScene(*engine_, *context_, assets);
         runner_ = std::make_unique<ScenarioRunner>(*engine_, 60, devNull_);
-        runner_->SetDumpFiller(FillGameDump);
+        runner_->SetDumpFiller([this](engine::JsonObject& dump) { FillGameDump(dump, game_); });
         runner_->SetScreenshotter(
             [this](const std::string& path) { return platform_->SaveScreenshot(path); });
         AddInputVerbs(*runner_);
@@ -52,6 +52,7 @@ public:
         platform_->Detach();
         runner_.reset();
         engine_.reset();
+        context_.reset();
         std::fclose(devNull_);
     }
 
@@ -80,6 +81,8 @@ public:
 private:
     std::FILE* devNull_ = std::fopen("/dev/null", "w");
     std::unique_ptr<platform::sdl::SdlPlatform> platform_;
+    std::unique_ptr<GameContext> context_;
+    RunningGame game_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<ScenarioRunner> runner_;
 };

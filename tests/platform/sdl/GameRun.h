@@ -9,7 +9,6 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/window/WindowRun.h"
-#include "game/flow/ProcessState.h"
 #include "platform/sdl/WindowTestSupport.h"
 
 namespace splurge::testing {
@@ -24,7 +23,6 @@ struct GameRun {
 // under `work`; its standard output goes to `name`.out there.
 inline GameRun RunGame(const std::filesystem::path& work, const std::string& name,
                        std::vector<std::string> args, bool headless) {
-    ResetProcessState();  // each run is a new process
     args.insert(args.begin(), {"--data-dir", (work / (name + "-data")).string()});
     if (headless) args.insert(args.begin(), "--headless");
     auto cl = ParseCommandLine(args);

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIBuild.h"
 #include "game/online/AutoScrollView_Horizontal.h"
 #include "game/online/CheckVersionUpdatePanel.h"
 #include "game/online/InterfaceToOnlineConfigMng.h"
@@ -15,13 +16,12 @@
 #include "game/online/OnlineConfigManager.h"
 #include "game/online/RecommendAppItem.h"
 #include "game/online/panels/OnlineTexts.h"
-#include "game/ui/panels/UiParts.h"
 
 namespace splurge {
 namespace OnlineConfigMng {
 namespace {
 
-using namespace uiparts;
+using namespace engine::uibuild;
 
 // The game's dialog look (see menuparts), each dialog at most 1040 units a side.
 constexpr engine::Color kDim{0, 0, 0, 0.55f};
@@ -32,11 +32,6 @@ constexpr engine::Color kGrey{0.45f, 0.47f, 0.52f};
 constexpr engine::Color kBlue{0.2f, 0.45f, 0.85f};
 // Above the game's interface, below nothing else of the game.
 constexpr int kCanvasSortOrder = 10;
-
-std::string Text(const char* key) {
-    const OnlineConfigManager* root = OnlineConfigManager::instance;
-    return OnlineText(root ? root->LocalLanguageId() : "cn", key);
-}
 
 engine::Button& AddButton(engine::GameObject& parent, const char* name, engine::Vector2 position,
                           engine::Vector2 size, engine::Color color, const std::string& label,
@@ -57,7 +52,7 @@ engine::GameObject& BuildCanvas(engine::Scene& scene) {
     return root;
 }
 
-engine::GameObject& BuildCheckVersionUpdatePanel(engine::Scene& scene) {
+engine::GameObject& BuildCheckVersionUpdatePanel(engine::Scene& scene, const std::string& language) {
     engine::GameObject& root = scene.CreateTemplate("CheckVersionUpdatePanel");
     Stretch(root);
     Fill(root, kDim, true);  // modal: the game below takes no pointer
@@ -68,7 +63,7 @@ engine::GameObject& BuildCheckVersionUpdatePanel(engine::Scene& scene) {
     Fill(dialog, kDialog, true).SetCornerRadius(kDialogCorner);
     engine::GameObject& title = Child(dialog, "Title");
     Centered(title, {0, 270}, {920, 90});
-    Label(title, Text("newVersion"), 56, engine::TextAnchor::MiddleCenter);
+    Label(title, OnlineText(language, "newVersion"), 56, engine::TextAnchor::MiddleCenter);
     engine::GameObject& notes = Child(dialog, "txt_UpdateText");
     Centered(notes, {0, 20}, {900, 360});
     panel.txt_UpdateText = Label(notes, "", 40, engine::TextAnchor::UpperLeft);
@@ -78,8 +73,10 @@ engine::GameObject& BuildCheckVersionUpdatePanel(engine::Scene& scene) {
     auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetSpacing(80);
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    panel.btn_DontUpdate = AddButton(row, "btn_DontUpdate", {0, 0}, {340, 110}, kGrey, Text("dontUpdate"));
-    panel.btn_Update = AddButton(row, "btn_Update", {0, 0}, {340, 110}, kGreen, Text("update"));
+    panel.btn_DontUpdate =
+        AddButton(row, "btn_DontUpdate", {0, 0}, {340, 110}, kGrey, OnlineText(language, "dontUpdate"));
+    panel.btn_Update =
+        AddButton(row, "btn_Update", {0, 0}, {340, 110}, kGreen, OnlineText(language, "update"));
     panel.btn_DontUpdate->onClick().AddListener(panel, &CheckVersionUpdatePanel::OnClickDontUpdate);
     panel.btn_DontUpdate->SetCancel(true);  // hidden when the update cannot be declined
     panel.btn_Update->onClick().AddListener(panel, &CheckVersionUpdatePanel::OnClickUpdate);
@@ -100,7 +97,7 @@ void AddAppTexts(engine::GameObject& card, float width, engine::Handle<engine::I
     intro = Label(introObject, "", 30, engine::TextAnchor::UpperCenter);
 }
 
-engine::GameObject& BuildFloatingPanel(engine::Scene& scene) {
+engine::GameObject& BuildFloatingPanel(engine::Scene& scene, const std::string& language) {
     engine::GameObject& root = scene.CreateTemplate("MultiAppRecommend_FloatingPanel");
     // Floats at the left edge, over the offer's text; the title's buttons stay usable.
     auto& floating = engine::RectTransform::Ensure(root);
@@ -111,9 +108,11 @@ engine::GameObject& BuildFloatingPanel(engine::Scene& scene) {
     Fill(root, kDialog, true).SetCornerRadius(kDialogCorner);
     auto& panel = root.AddComponent<MultiAppRecommend_FloatingPanel>();
     AddAppTexts(root, 420, panel.img_AppIcon, panel.txt_AppName, panel.txt_AppIntro);
-    auto& get = AddButton(root, "btn_GetApp", {-100, -270}, {200, 90}, kGreen, Text("getApp"), 36);
+    auto& get =
+        AddButton(root, "btn_GetApp", {-100, -270}, {200, 90}, kGreen, OnlineText(language, "getApp"), 36);
     get.onClick().AddListener(panel, &MultiAppRecommend_FloatingPanel::OnClickApp);
-    auto& more = AddButton(root, "btn_MoreApps", {110, -270}, {180, 90}, kBlue, Text("moreApps"), 36);
+    auto& more =
+        AddButton(root, "btn_MoreApps", {110, -270}, {180, 90}, kBlue, OnlineText(language, "moreApps"), 36);
     more.onClick().AddListener(panel, &MultiAppRecommend_FloatingPanel::OnClickMoreApps);
     panel.btn_MoreApps = more;
     panel.btn_Close = AddButton(root, "btn_Close", {195, 305}, {70, 70}, kGrey, "×", 48);
@@ -121,7 +120,7 @@ engine::GameObject& BuildFloatingPanel(engine::Scene& scene) {
     return root;
 }
 
-engine::GameObject& BuildListPanel(engine::Scene& scene) {
+engine::GameObject& BuildListPanel(engine::Scene& scene, const std::string& language) {
     constexpr engine::Vector2 kPage{900, 520};
     engine::GameObject& root = scene.CreateTemplate("MultiAppRecommend_ListPanel");
     Stretch(root);
@@ -132,7 +131,7 @@ engine::GameObject& BuildListPanel(engine::Scene& scene) {
     Fill(dialog, kDialog, true).SetCornerRadius(kDialogCorner);
     engine::GameObject& title = Child(dialog, "Title");
     Centered(title, {0, 310}, {800, 90});
-    Label(title, Text("moreGames"), 52, engine::TextAnchor::MiddleCenter);
+    Label(title, OnlineText(language, "moreGames"), 52, engine::TextAnchor::MiddleCenter);
 
     // One app a page: the carousel's advance of one item is one page.
     engine::GameObject& view = Child(dialog, "sv_Apps");
@@ -166,17 +165,24 @@ engine::GameObject& BuildListPanel(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterOnlinePanelTemplates(engine::AssetLoader& loader) {
+void RegisterOnlinePanelTemplates(engine::AssetLoader& loader, const std::string& language) {
     loader.RegisterPrefab("Prefab/Panel/OnlineConfigCanvas", BuildCanvas);
-    loader.RegisterPrefab("Prefab/Panel/CheckVersionUpdatePanel", BuildCheckVersionUpdatePanel);
-    loader.RegisterPrefab("Prefab/Panel/MultiAppRecommend_FloatingPanel", BuildFloatingPanel);
-    loader.RegisterPrefab("Prefab/Panel/MultiAppRecommend_ListPanel", BuildListPanel);
+    using Build = engine::GameObject& (*)(engine::Scene&, const std::string&);
+    const std::pair<const char*, Build> panels[] = {
+        {"Prefab/Panel/CheckVersionUpdatePanel", BuildCheckVersionUpdatePanel},
+        {"Prefab/Panel/MultiAppRecommend_FloatingPanel", BuildFloatingPanel},
+        {"Prefab/Panel/MultiAppRecommend_ListPanel", BuildListPanel}};
+    for (const auto& panel : panels)
+        loader.RegisterPrefab(panel.first,
+                              [build = panel.second, language](engine::Scene& scene) -> engine::GameObject& {
+                                  return build(scene, language);
+                              });
 }
 
 }  // namespace OnlineConfigMng
 
 engine::GameObject& BuildRecommendButton(engine::GameObject& parent, InterfaceToOnlineConfigMng& host) {
-    using namespace uiparts;
+    using namespace engine::uibuild;
     engine::GameObject& object = Child(parent, "TitleMoreGames");
     auto& rect = engine::RectTransform::Ensure(object);
     rect.SetAnchors({1, 1}, {1, 1});

@@ -12,7 +12,7 @@ namespace OnlineConfigMng {
 // Registers the module's canvas ("Prefab/Panel/OnlineConfigCanvas") and panel templates
 // ("Prefab/Panel/<panel name>"), built by code in the language of the module's root when first
 // loaded. Registering again makes them be built anew.
-void RegisterOnlinePanelTemplates(engine::AssetLoader& loader);
+void RegisterOnlinePanelTemplates(engine::AssetLoader& loader, const std::string& language);
 
 }  // namespace OnlineConfigMng
 

@@ -14,13 +14,13 @@ using namespace uiparts;
 
 // A button of the row, rounded like every button of the game; `glyph` is the sign of the tick and
 // the cross, which carry no label.
-ButtonSetting& RowButton(engine::GameObject& row, const char* name, engine::Color color, const char* glyph,
-                         ButtonSetting::ButtonAudioType audio) {
+ButtonSetting& RowButton(GameContext& context, engine::GameObject& row, const char* name, engine::Color color,
+                         const char* glyph, ButtonSetting::ButtonAudioType audio) {
     engine::GameObject& object = Child(row, name);
     Centered(object, {0, 0}, {glyph ? 200.0f : 220.0f, 110});
     Fill(object, color, true).SetCornerRadius(18);
     auto& button = object.AddComponent<engine::Button>();
-    auto& setting = object.AddComponent<ButtonSetting>();
+    auto& setting = object.AddComponent<ButtonSetting>(context);
     setting.button = button;
     setting.buttonAudioType = audio;
     engine::GameObject& label = Child(object, glyph ? "Sign" : "Label");
@@ -36,10 +36,10 @@ ButtonSetting& RowButton(engine::GameObject& row, const char* name, engine::Colo
 
 }  // namespace
 
-engine::GameObject& BuildCommonConfirmPanel(engine::Scene& scene) {
+engine::GameObject& BuildCommonConfirmPanel(engine::Scene& scene, GameContext& context) {
     using Audio = ButtonSetting::ButtonAudioType;
     engine::GameObject& root = scene.CreateTemplate("CommonConfirmPanel");
-    auto& panel = root.AddComponent<CommonConfirmPanel>();
+    auto& panel = root.AddComponent<CommonConfirmPanel>(context);
     // The game's one dialog look; the backdrop takes the pointer: the dialog is modal.
     engine::GameObject& dialog = menuparts::ModalDialog(root, panel, {1000, 560});
     panel.backGroundForTween = *root.GetComponent<engine::Image>();
@@ -55,12 +55,12 @@ engine::GameObject& BuildCommonConfirmPanel(engine::Scene& scene) {
     layout.SetSpacing(40);
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
 
-    panel.wrongButton = RowButton(row, "WrongButton", kGrey, "×", Audio::close);
-    panel.blueButton1 = RowButton(row, "BlueButton1", kBlue, nullptr, Audio::common);
-    panel.blueButton2 = RowButton(row, "BlueButton2", kBlue, nullptr, Audio::common);
-    panel.redButton1 = RowButton(row, "RedButton1", kRed, nullptr, Audio::common);
-    panel.redButton2 = RowButton(row, "RedButton2", kRed, nullptr, Audio::common);
-    panel.rightButton = RowButton(row, "RightButton", kGreen, "√", Audio::common);
+    panel.wrongButton = RowButton(context, row, "WrongButton", kGrey, "×", Audio::close);
+    panel.blueButton1 = RowButton(context, row, "BlueButton1", kBlue, nullptr, Audio::common);
+    panel.blueButton2 = RowButton(context, row, "BlueButton2", kBlue, nullptr, Audio::common);
+    panel.redButton1 = RowButton(context, row, "RedButton1", kRed, nullptr, Audio::common);
+    panel.redButton2 = RowButton(context, row, "RedButton2", kRed, nullptr, Audio::common);
+    panel.rightButton = RowButton(context, row, "RightButton", kGreen, "√", Audio::common);
     return root;
 }
 

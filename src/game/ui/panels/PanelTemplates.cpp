@@ -1,5 +1,7 @@
 #include "game/ui/panels/PanelTemplates.h"
 
+#include <utility>
+
 #include "game/ui/UIManager.h"
 #include "game/ui/panels/CommonConfirmPanelTemplate.h"
 #include "game/ui/panels/PausePanelTemplate.h"
@@ -10,12 +12,18 @@
 
 namespace splurge {
 
-void RegisterPanelTemplates(engine::AssetLoader& loader) {
-    loader.RegisterPrefab(UIManager::PanelPath("TextTipPanel"), BuildTextTipPanel);
-    loader.RegisterPrefab(UIManager::PanelPath("CommonConfirmPanel"), BuildCommonConfirmPanel);
-    loader.RegisterPrefab(UIManager::PanelPath("PausePanel"), BuildPausePanel);
-    loader.RegisterPrefab(UIManager::PanelPath("SettingsPanel"), BuildSettingsPanel);
-    loader.RegisterPrefab(UIManager::PanelPath("StatisticsPanel"), BuildStatisticsPanel);
+void RegisterPanelTemplates(engine::AssetLoader& loader, GameContext& context) {
+    using Build = engine::GameObject& (*)(engine::Scene&, GameContext&);
+    const std::pair<const char*, Build> panels[] = {{"TextTipPanel", BuildTextTipPanel},
+                                                    {"CommonConfirmPanel", BuildCommonConfirmPanel},
+                                                    {"PausePanel", BuildPausePanel},
+                                                    {"SettingsPanel", BuildSettingsPanel},
+                                                    {"StatisticsPanel", BuildStatisticsPanel}};
+    for (const auto& panel : panels)
+        loader.RegisterPrefab(UIManager::PanelPath(panel.first),
+                              [build = panel.second, &context](engine::Scene& scene) -> engine::GameObject& {
+                                  return build(scene, context);
+                              });
 }
 
 engine::GameObject& BuildSelectFrame(engine::Scene& scene) {

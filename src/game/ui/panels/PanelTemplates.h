@@ -6,8 +6,11 @@
 
 namespace splurge {
 
-// Registers the templates of the panels that are loaded by name, each at its panel address.
-void RegisterPanelTemplates(engine::AssetLoader& loader);
+class GameContext;
+
+// Registers the templates of the panels that are loaded by name, each at its panel address; their
+// components are handed `context`.
+void RegisterPanelTemplates(engine::AssetLoader& loader, GameContext& context);
 
 // The template of the selection frame: a translucent highlight laid over the selected control.
 engine::GameObject& BuildSelectFrame(engine::Scene& scene);

@@ -9,13 +9,13 @@ namespace splurge {
 using namespace menuparts;
 using namespace uiparts;
 
-engine::GameObject& BuildPausePanel(engine::Scene& scene) {
+engine::GameObject& BuildPausePanel(engine::Scene& scene, GameContext& context) {
     engine::GameObject& root = scene.CreateTemplate("PausePanel");
-    auto& panel = root.AddComponent<PausePanel>();
+    auto& panel = root.AddComponent<PausePanel>(context);
     engine::GameObject& dialog = ModalDialog(root, panel, {760, 820});
-    engine::GameObject& heading = uiparts::Child(dialog, "Heading");
-    uiparts::Centered(heading, {0, 310}, {700, 110});
-    Translated(heading, "暂停", 72, engine::TextAnchor::MiddleCenter, kGold);
+    engine::GameObject& heading = Child(dialog, "Heading");
+    Centered(heading, {0, 310}, {700, 110});
+    Translated(context, heading, "暂停", 72, engine::TextAnchor::MiddleCenter, kGold);
     const struct {
         const char* name;
         const char* key;
@@ -27,7 +27,7 @@ engine::GameObject& BuildPausePanel(engine::Scene& scene) {
                    {"PauseQuit", "退出游戏", kRed, &PausePanel::OnClickQuit}};
     float y = 150;
     for (const auto& b : buttons) {
-        engine::Button& button = AddButton(dialog, b.name, b.key, b.color, {0, y}, {560, 110});
+        engine::Button& button = AddButton(context, dialog, b.name, b.key, b.color, {0, y}, {560, 110});
         button.onClick().AddListener(panel, b.action);
         // The back key resumes, as this button does.
         button.SetCancel(b.action == &PausePanel::OnClickResume);

@@ -5,8 +5,10 @@
 
 namespace splurge {
 
+class GameContext;
+
 // The template of "PausePanel": a heading and the buttons PauseResume, PauseSettings, PauseHome and
 // PauseQuit.
-engine::GameObject& BuildPausePanel(engine::Scene& scene);
+engine::GameObject& BuildPausePanel(engine::Scene& scene, GameContext& context);
 
 }  // namespace splurge

@@ -15,14 +15,15 @@ constexpr float kRowStep = 100;
 constexpr float kLabelX = -250, kControlX = 260;
 constexpr engine::Vector2 kControlSize{440, 80};
 
-void RowLabel(engine::GameObject& dialog, const char* name, const char* key, float y) {
+void RowLabel(GameContext& context, engine::GameObject& dialog, const char* name, const char* key, float y) {
     engine::GameObject& label = Child(dialog, name);
     Centered(label, {kLabelX, y}, {440, 80});
-    Translated(label, key, 42, engine::TextAnchor::MiddleLeft, kPaleText).SetBestFit(true, 24);
+    Translated(context, label, key, 42, engine::TextAnchor::MiddleLeft, kPaleText).SetBestFit(true, 24);
 }
 
-engine::Slider& VolumeSlider(engine::GameObject& dialog, const char* name, const char* key, float y) {
-    RowLabel(dialog, (std::string(name) + "Label").c_str(), key, y);
+engine::Slider& VolumeSlider(GameContext& context, engine::GameObject& dialog, const char* name,
+                             const char* key, float y) {
+    RowLabel(context, dialog, (std::string(name) + "Label").c_str(), key, y);
     engine::GameObject& track = Child(dialog, name);
     Centered(track, {kControlX, y}, {kControlSize.x, 24});
     Fill(track, {0.3f, 0.32f, 0.38f}, true).SetCornerRadius(12);
@@ -37,11 +38,11 @@ engine::Slider& VolumeSlider(engine::GameObject& dialog, const char* name, const
     return slider;
 }
 
-engine::Text& ToggleRow(engine::GameObject& dialog, SettingsPanel& panel, const char* name, const char* key,
-                        float y, void (SettingsPanel::*action)()) {
-    RowLabel(dialog, (std::string(name) + "Label").c_str(), key, y);
+engine::Text& ToggleRow(GameContext& context, engine::GameObject& dialog, SettingsPanel& panel,
+                        const char* name, const char* key, float y, void (SettingsPanel::*action)()) {
+    RowLabel(context, dialog, (std::string(name) + "Label").c_str(), key, y);
     engine::Text* value = nullptr;
-    AddButton(dialog, name, nullptr, kBlue, {kControlX, y}, kControlSize, 44, &value)
+    AddButton(context, dialog, name, nullptr, kBlue, {kControlX, y}, kControlSize, 44, &value)
         .onClick()
         .AddListener(panel, action);
     return *value;
@@ -49,20 +50,20 @@ engine::Text& ToggleRow(engine::GameObject& dialog, SettingsPanel& panel, const 
 
 }  // namespace
 
-engine::GameObject& BuildSettingsPanel(engine::Scene& scene) {
+engine::GameObject& BuildSettingsPanel(engine::Scene& scene, GameContext& context) {
     engine::GameObject& root = scene.CreateTemplate("SettingsPanel");
-    auto& panel = root.AddComponent<SettingsPanel>();
+    auto& panel = root.AddComponent<SettingsPanel>(context);
     engine::GameObject& dialog = ModalDialog(root, panel, {1040, 1000});
     engine::GameObject& heading = Child(dialog, "Heading");
     Centered(heading, {0, 420}, {960, 100});
-    Translated(heading, "设置", 64, engine::TextAnchor::MiddleCenter, kGold);
+    Translated(context, heading, "设置", 64, engine::TextAnchor::MiddleCenter, kGold);
 
     float y = 300;
-    panel.sound = VolumeSlider(dialog, "SettingsSound", "音效音量", y);
+    panel.sound = VolumeSlider(context, dialog, "SettingsSound", "音效音量", y);
     panel.sound->onValueChanged().AddListener(panel, &SettingsPanel::OnSoundChanged);
     panel.sound->onRelease().AddListener(panel, &SettingsPanel::SaveVolumes);
     y -= kRowStep;
-    panel.music = VolumeSlider(dialog, "SettingsMusic", "音乐音量", y);
+    panel.music = VolumeSlider(context, dialog, "SettingsMusic", "音乐音量", y);
     panel.music->onValueChanged().AddListener(panel, &SettingsPanel::OnMusicChanged);
     panel.music->onRelease().AddListener(panel, &SettingsPanel::SaveVolumes);
     const struct {
@@ -79,9 +80,9 @@ engine::GameObject& BuildSettingsPanel(engine::Scene& scene) {
         {"SettingsFullscreen", "全屏", &SettingsPanel::ToggleFullscreen, &SettingsPanel::fullscreenText}};
     for (const auto& t : toggles) {
         y -= kRowStep;
-        panel.*t.text = ToggleRow(dialog, panel, t.name, t.key, y, t.action);
+        panel.*t.text = ToggleRow(context, dialog, panel, t.name, t.key, y, t.action);
     }
-    engine::Button& close = AddButton(dialog, "SettingsClose", "关闭", kGrey, {0, -410}, {360, 100});
+    engine::Button& close = AddButton(context, dialog, "SettingsClose", "关闭", kGrey, {0, -410}, {360, 100});
     close.onClick().AddListener(panel, &SettingsPanel::Close);
     close.SetCancel(true);
     return root;

@@ -5,9 +5,11 @@
 
 namespace splurge {
 
+class GameContext;
+
 // The template of "SettingsPanel": the sliders SettingsSound and SettingsMusic, the buttons
 // SettingsLanguage, SettingsVibration, SettingsCameraShake, SettingsFps, SettingsFullscreen (each
 // showing its value) and SettingsClose.
-engine::GameObject& BuildSettingsPanel(engine::Scene& scene);
+engine::GameObject& BuildSettingsPanel(engine::Scene& scene, GameContext& context);
 
 }  // namespace splurge

@@ -5,7 +5,9 @@
 
 namespace splurge {
 
+class GameContext;
+
 // The template of "StatisticsPanel": four rows of totals and the button StatisticsClose.
-engine::GameObject& BuildStatisticsPanel(engine::Scene& scene);
+engine::GameObject& BuildStatisticsPanel(engine::Scene& scene, GameContext& context);
 
 }  // namespace splurge

@@ -61,7 +61,7 @@ engine::GameObject& BuildTipItem(engine::Scene& scene) {
 
 }  // namespace
 
-engine::GameObject& BuildTextTipPanel(engine::Scene& scene) {
+engine::GameObject& BuildTextTipPanel(engine::Scene& scene, GameContext& context) {
     engine::GameObject& panel = scene.CreateTemplate("TextTipPanel");
     Stretch(panel);
     auto& column = panel.AddComponent<engine::VerticalLayoutGroup>();
@@ -69,7 +69,7 @@ engine::GameObject& BuildTextTipPanel(engine::Scene& scene) {
     column.SetPadding({0, 0, 270, 0});
     column.SetSpacing(16);
     column.SetChildAlignment(engine::TextAnchor::UpperCenter);
-    panel.AddComponent<TextTipPanel>().textItemPrefab = BuildTipItem(scene);
+    panel.AddComponent<TextTipPanel>(context).textItemPrefab = BuildTipItem(scene);
     return panel;
 }
 
