@@ -197,12 +197,10 @@ void UIRenderer::DrawText(const engine::Text& text, const engine::UISystem::Draw
                        ? AtRestIfGrown(item.screenRect, frame.origin, text.transform().localScale())
                        : item.screenRect;
     // A field's text stays on one line. Other texts wrap at their rectangle's width, except a text
-    // whose lines the layout measured as fitting that width: its lines stay as they are, since the
-    // font's advances may add a few pixels to the layout's.
-    const bool keepLines =
-        label == nullptr && !text.bestFit() &&
-        engine::TextMetrics::Measure(shown, static_cast<float>(text.fontSize())).x <= frame.rect.width + 0.5f;
-    const bool wrap = label == nullptr && !keepLines;
+    // whose lines the layout measured as fitting that width and the font draws at most 10 % wider:
+    // its lines stay as they are, a little smaller, since the font's advances may add a few pixels
+    // to the layout's.
+    bool wrap = label == nullptr;
     auto layoutAt = [&](float fontSize, float& drawScale) -> const TextLayout& {
         const int raster = RasterSize(fontSize * scaleY);
         drawScale = fontSize * scaleY / static_cast<float>(raster);
@@ -210,9 +208,20 @@ void UIRenderer::DrawText(const engine::Text& text, const engine::UISystem::Draw
     };
     float fontSize = static_cast<float>(text.fontSize());
     float drawScale = 1;
-    const TextLayout* layout = &layoutAt(fontSize, drawScale);
-    // Those few pixels come off the size instead of running out of the rectangle.
-    if (keepLines && layout->width() * drawScale > r.width) drawScale = r.width / layout->width();
+    const TextLayout* layout = nullptr;
+    if (wrap && !text.bestFit() &&
+        engine::TextMetrics::Measure(shown, fontSize).x <= frame.rect.width + 0.5f) {
+        wrap = false;
+        layout = &layoutAt(fontSize, drawScale);
+        const float drawn = layout->width() * drawScale;
+        if (drawn > r.width * 1.1f) {
+            wrap = true;
+            layout = nullptr;
+        } else if (drawn > r.width) {
+            drawScale *= r.width / drawn;
+        }
+    }
+    if (!layout) layout = &layoutAt(fontSize, drawScale);
     if (text.bestFit()) {
         auto fits = [&](const TextLayout& l, float s) {
             return l.width() * s <= r.width + 0.5f && l.height() * s <= r.height + 0.5f;
