@@ -12,8 +12,10 @@ namespace engine {
 
 // A UTF-8 label. Its preferred size (what layout groups give it) comes from TextMetrics, so it is the
 // same headless and windowed; the platform draws the string inside the rectangle with the alignment,
-// breaking lines at '\n' and where a line would leave the rectangle. With best fit on, the platform
-// draws at the largest size from bestFitMinSize to fontSize at which the whole text fits.
+// breaking lines at '\n' and where a line would leave the rectangle (a line that TextMetrics says fits
+// stays one line, drawn a little smaller where the font is a little wider). With best fit on, the
+// platform draws at the largest size from bestFitMinSize to fontSize at which the whole text fits,
+// in the rectangle at rest when the text's own scale is above 1.
 class Text final : public ComponentT<Text, Graphic> {
 public:
     Text() = default;

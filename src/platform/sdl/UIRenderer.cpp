@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/Utf8.h"
 #include "platform/sdl/UIShaders.h"
 
@@ -29,6 +30,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
     const float x1 = std::max(x0, std::min(a.xMax(), b.xMax())),
                 y1 = std::max(y0, std::min(a.yMax(), b.yMax()));
     return Rect::MinMax(x0, y0, x1, y1);
+}
+
+// The screen rectangle `r` scaled about `pivot` back to its object's own scale where that scale is
+// above 1 on an axis.
+Rect AtRestIfGrown(const Rect& r, engine::Vector2 pivot, engine::Vector3 ownScale) {
+    const float gx = std::max(1.0f, std::fabs(ownScale.x)), gy = std::max(1.0f, std::fabs(ownScale.y));
+    return Rect::MinMax(pivot.x + (r.xMin() - pivot.x) / gx, pivot.y + (r.yMin() - pivot.y) / gy,
+                        pivot.x + (r.xMax() - pivot.x) / gx, pivot.y + (r.yMax() - pivot.y) / gy);
 }
 
 }  // namespace
@@ -179,12 +188,19 @@ void UIRenderer::DrawText(const engine::Text& text, const engine::UISystem::Draw
     }
     if (shown.empty() && !field) return;
     const std::u32string chars = DecodeUtf8(shown);
-    const Rect r = item.screenRect;
     const engine::RectTransform::Frame frame = engine::RectTransform::FrameOf(text.gameObject());
     const float scaleY = std::fabs(frame.scale.y);
-    if (scaleY <= 0 || r.width <= 0) return;
-    // A field's text stays on one line; other texts wrap at their rectangle's width.
-    const bool wrap = label == nullptr;
+    if (scaleY <= 0 || item.screenRect.width <= 0) return;
+    // A best-fit text scaled up by its own scale (a pulse) still fits its rectangle at rest: it grows
+    // only as far as that rectangle lets it.
+    const Rect r = text.bestFit()
+                       ? AtRestIfGrown(item.screenRect, frame.origin, text.transform().localScale())
+                       : item.screenRect;
+    // A field's text stays on one line. Other texts wrap at their rectangle's width, except a text
+    // whose lines the layout measured as fitting that width and the font draws at most 10 % wider:
+    // its lines stay as they are, a little smaller, since the font's advances may add a few pixels
+    // to the layout's.
+    bool wrap = label == nullptr;
     auto layoutAt = [&](float fontSize, float& drawScale) -> const TextLayout& {
         const int raster = RasterSize(fontSize * scaleY);
         drawScale = fontSize * scaleY / static_cast<float>(raster);
@@ -192,7 +208,20 @@ void UIRenderer::DrawText(const engine::Text& text, const engine::UISystem::Draw
     };
     float fontSize = static_cast<float>(text.fontSize());
     float drawScale = 1;
-    const TextLayout* layout = &layoutAt(fontSize, drawScale);
+    const TextLayout* layout = nullptr;
+    if (wrap && !text.bestFit() &&
+        engine::TextMetrics::Measure(shown, fontSize).x <= frame.rect.width + 0.5f) {
+        wrap = false;
+        layout = &layoutAt(fontSize, drawScale);
+        const float drawn = layout->width() * drawScale;
+        if (drawn > r.width * 1.1f) {
+            wrap = true;
+            layout = nullptr;
+        } else if (drawn > r.width) {
+            drawScale *= r.width / drawn;
+        }
+    }
+    if (!layout) layout = &layoutAt(fontSize, drawScale);
     if (text.bestFit()) {
         auto fits = [&](const TextLayout& l, float s) {
             return l.width() * s <= r.width + 0.5f && l.height() * s <= r.height + 0.5f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 #include "platform/sdl/TestDesk.h"
 #include "platform/sdl/WindowTestSupport.h"
 #include "support/TempDir.h"
@@ -19,23 +21,25 @@ struct Drawn {
     engine::Rect textArea;
 };
 
-// Draws the test desk with the counter's text (shrunk to fit its rectangle with `bestFit`), then
-// with the text emptied.
-Drawn DrawDesk(const std::string& counter, bool bestFit = false) {
+// Draws the test desk with the counter's text (arranged by `arrange`, then scaled by `pulse` as a
+// tap's pulse scales it), then with the text emptied. The text's area is its rectangle at rest.
+Drawn DrawDesk(const std::string& counter, const std::function<void(engine::Text&)>& arrange = {},
+               float pulse = 1) {
     testsupport::TempDir dir("splurge-drawing");
     auto platform = OpenPlatformOrNull();
     if (!platform) throw std::runtime_error("cannot open the platform");  // fails the calling test
     engine::Engine engine(WindowEngineConfig(*platform, dir.str()));
     platform->Attach(engine);
     BuildTestDesk(engine, SPLURGE_SOURCE_ASSETS_DIR, {30, false, counter});
-    engine.scene().Find("CounterText")->GetComponent<engine::Text>()->SetBestFit(bestFit, 12);
-    for (int i = 0; i < 2; ++i) engine.RunFrame(1.0 / 60);
+    auto* text = engine.scene().Find("CounterText")->GetComponent<engine::Text>();
+    if (arrange) arrange(*text);
     Drawn d;
+    d.textArea = text->rectTransform().screenRect();
+    text->rectTransform().SetLocalScale({pulse, pulse, 1});
+    for (int i = 0; i < 2; ++i) engine.RunFrame(1.0 / 60);
     EXPECT_TRUE(platform->SaveScreenshot(dir.str() + "/with.png").ok());
     d.withText = ReadPng(dir.path() / "with.png");
     KeepShot(dir.path() / "with.png", "test-desk.png");
-    auto* text = engine.scene().Find("CounterText")->GetComponent<engine::Text>();
-    d.textArea = text->rectTransform().screenRect();
     text->SetText("");
     engine.RunFrame(1.0 / 60);
     EXPECT_TRUE(platform->SaveScreenshot(dir.str() + "/without.png").ok());
@@ -60,10 +64,8 @@ TEST(WindowDrawing, TheDeskNotesAndPanelAreDrawnAndTheChineseTextShows) {
     EXPECT_GT(p[centre], p[centre + 2] + 20) << "no desk in the middle of the frame";
 }
 
-// A text too long for its rectangle at its own size is drawn smaller, inside the rectangle.
-TEST(WindowDrawing, ABestFitTextTooLongForItsRectangleShrinksIntoIt) {
-    SPLURGE_SKIP_WITHOUT_DISPLAY();
-    Drawn d = DrawDesk("Hugs from grandma and grandpa 370370.38 kilograms of hugs, every single tap", true);
+// Every pixel the text changes lies within its rectangle at rest.
+void ExpectInsideItsRectangle(const Drawn& d) {
     ASSERT_TRUE(d.withText && d.withoutText);
     const engine::Rect frame(0, 0, static_cast<float>(d.withText->width()),
                              static_cast<float>(d.withText->height()));
@@ -73,6 +75,35 @@ TEST(WindowDrawing, ABestFitTextTooLongForItsRectangleShrinksIntoIt) {
     EXPECT_GT(inside, 400);
     EXPECT_EQ(DifferingPixels(*d.withText, *d.withoutText, frame), inside)
         << "the text runs out of its rectangle";
+}
+
+// A text too long for its rectangle at its own size is drawn smaller, inside the rectangle, also
+// while a pulse scales it up.
+TEST(WindowDrawing, ABestFitTextTooLongForItsRectangleShrinksIntoIt) {
+    SPLURGE_SKIP_WITHOUT_DISPLAY();
+    for (float pulse : {1.0f, 1.2f}) {
+        SCOPED_TRACE(pulse);
+        ExpectInsideItsRectangle(DrawDesk(
+            "Hugs from grandma and grandpa 370370.38 kilograms of hugs, every single tap",
+            [](engine::Text& text) { text.SetBestFit(true, 12); }, pulse));
+    }
+}
+
+// A line that the layout measures as fitting its rectangle stays one line when drawn, on canvases
+// scaled as screens of several widths are.
+TEST(WindowDrawing, ALineSizedByTheLayoutsMeasureIsDrawnOnOneLine) {
+    SPLURGE_SKIP_WITHOUT_DISPLAY();
+    const std::string tip = "代价包含敏感词汇";
+    for (float width : {720.0f, 800.0f, 1000.0f}) {
+        SCOPED_TRACE(width);
+        ExpectInsideItsRectangle(DrawDesk(tip, [&](engine::Text& text) {
+            text.SetFontSize(40);
+            engine::RectTransform& rect = text.rectTransform();
+            rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rect.SetSizeDelta(engine::TextMetrics::Measure(tip, 40));
+            text.transform().parent()->SetLocalScale({width / 1080, width / 1080, 1});
+        }));
+    }
 }
 
 }  // namespace
