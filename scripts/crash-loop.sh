@@ -14,18 +14,39 @@
 # Prints per back-end: crash-loop: N kills, L lost, U unreadable, S shared (BACKEND[, power loss])
 # where L counts the kills after which a completed save was gone, U those after which something
 # could not be read or the game did not start cleanly, and S those after which two names shared a
-# file. The data directory of the first failure is kept in build/crash-loop/. Exits 1 when any count
-# is not 0.
-#   usage: scripts/crash-loop.sh [--power-loss] N [PlayerPrefs|FileSaving...]
+# file. The data directory of the first failure is kept in build/crash-loop/ (or SPLURGE_CRASH_KEPT).
+# Exits 1 when any count is not 0.
+# Each kill falls at a random moment of a whole run, or of the span FROM-TO (milliseconds after the
+# start) with --window. With --fresh every kill is made on a new, empty data directory, so that the
+# kills cut the first start's writes (the first copy of every record and of the index). The delays
+# come from the seed printed first, SPLURGE_CRASH_SEED when set, else random.
+#   usage: scripts/crash-loop.sh [--power-loss] [--fresh] [--window FROM-TO] N [PlayerPrefs|FileSaving...]
 # The game is SPLURGE_BIN when set (save-audit then SAVE_AUDIT, or the one beside the game's build),
 # else the release build, built when needed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-usage="usage: scripts/crash-loop.sh [--power-loss] N [PlayerPrefs|FileSaving...]"
+usage="usage: scripts/crash-loop.sh [--power-loss] [--fresh] [--window FROM-TO] N [PlayerPrefs|FileSaving...]"
 power=
-if [ "${1:-}" = --power-loss ]; then
-    power=1
+fresh=
+window=
+while [ $# -gt 0 ]; do
+    case $1 in
+        --power-loss) power=1 ;;
+        --fresh) fresh=1 ;;
+        --window)
+            window=${2:-}
+            shift
+            ;;
+        *) break ;;
+    esac
     shift
+done
+if [ -n "$window" ]; then
+    if ! [[ $window =~ ^([0-9]+)-([0-9]+)$ ]] || [ "${BASH_REMATCH[1]}" -ge "${BASH_REMATCH[2]}" ]; then
+        echo "$usage" >&2
+        exit 2
+    fi
+    from=$((10#${BASH_REMATCH[1]})) to=$((10#${BASH_REMATCH[2]}))
 fi
 kills=${1:-}
 case $kills in '' | *[!0-9]*)
@@ -60,9 +81,18 @@ for exe in "$bin" "$audit"; do
     }
 done
 
+seed=${SPLURGE_CRASH_SEED:-$((RANDOM * 32768 + RANDOM))}
+case $seed in '' | *[!0-9]*)
+    echo "crash-loop: SPLURGE_CRASH_SEED must be a number" >&2
+    exit 2
+    ;;
+esac
+echo "crash-loop: seed $seed"
+RANDOM=$seed
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/splurge-crash-loop-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-kept=$root/build/crash-loop
+kept=${SPLURGE_CRASH_KEPT:-$root/build/crash-loop}
 export SDL_AUDIODRIVER=dummy TZ=UTC
 
 # The play: the desk toy's taps and shakes, settings changed back and forth with a save each, rewarded
@@ -180,8 +210,18 @@ rebase_saves() {
 # Prints what the start's LOG shows to be wrong: every line but INFO ones. After damage the start
 # reports the damaged file, as it should; then only a start that fails counts, and damage_newest
 # says what was lost.
+# One error line is no fault while the record has no completed save: "NAME存档正文不存在  置空", a
+# record that the index lists without any copy. A record's first save writes the index before the
+# record's first copy, so a kill between the two leaves just that; the game starts the record empty
+# and its next save writes it afresh. As long as no save of NAME ever completed, that loses nothing;
+# after one did, the line counts, and audit_storage reports the record lost.
 audit_start() {
-    [ -n "$power" ] || grep -v '^INFO' "$1" | sed 's/^/unreadable at the start: /' || true
+    [ -z "$power" ] || return 0
+    local line cut_first_save='^ERROR (.+)存档正文不存在  置空$'
+    while IFS= read -r line; do
+        if [[ $line =~ $cut_first_save ]] && [ -z "${saved[${BASH_REMATCH[1]}]:-}" ]; then continue; fi
+        printf 'unreadable at the start: %s\n' "$line"
+    done < <(grep -v '^INFO' "$1" || true)
 }
 
 for backend in "${backends[@]}"; do
@@ -199,10 +239,21 @@ for backend in "${backends[@]}"; do
     unreadable=0
     shared=0
     for k in $(seq 1 "$kills"); do
+        if [ -n "$fresh" ]; then
+            rm -rf "$data"
+            saved=()
+        fi
+        # A kill before the game's own redirection would leave the last run's log to be read as
+        # this one's.
+        : >"$work/run.log"
         game "$data" "$play" "$work/run.log" &
         pid=$!
         delay=$((RANDOM * 32768 + RANDOM))
-        delay=$((delay % span))
+        if [ -n "$window" ]; then
+            delay=$((from + delay % (to - from)))
+        else
+            delay=$((delay % span))
+        fi
         sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
         kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true

@@ -348,7 +348,10 @@ void ShootMode::OnClickAdRevirth() {
         if (!success || !self) return;
         self->isGameOver = false;
         if (self->gameOverPanel) self->gameOverPanel->SetActive(false);
-        self->context_->ChangeGameState(GameState::Gaming);
+        // A level-up that came during the game over still waits for its choice, which resumes play.
+        const LevelUpView* levelUp = self->levelUpView.get();
+        const bool levelUpWaits = levelUp && levelUp->levelUpPanel && levelUp->levelUpPanel->activeSelf();
+        if (!levelUpWaits) self->context_->ChangeGameState(GameState::Gaming);
         if (self->spawner) self->spawner->RecycleEnemies();
     });
     ads->PlayVideoAd(done, "");

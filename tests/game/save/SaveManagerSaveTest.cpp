@@ -11,6 +11,7 @@
 namespace splurge::test {
 namespace {
 
+using engine::LogType;
 using CallList = std::vector<std::string>;
 
 class SaveManagerSave : public SaveManagerTest {};
@@ -64,6 +65,29 @@ TEST_F(SaveManagerSave, AfterARestartTheIndexKeepsTheCounterWhereItWasAndNewName
     EXPECT_EQ(Calls(), (CallList{"Save AllFileName_Second", "Save AD_First"}));
     EXPECT_EQ(Text("AllFileName_Second"), R"({"GameSetting":null,"saveCount":6,"AD":null})");
     EXPECT_EQ(Text("AD_First"), R"({"Data":2,"saveCount":7})");
+}
+
+// A kill between the index write of a file's first save and the file's first copy: the file starts
+// empty, and its next save writes it from the first slot, listed once.
+TEST_F(SaveManagerSave, AFileListedWithoutACopyIsWrittenAfreshByItsNextSave) {
+    storage->texts = {{"AllFileName_First", R"({"GameSetting":null,"saveCount":1})"},
+                      {"GameSetting_First", R"({"Data":1,"saveCount":2})"},
+                      {"AllFileName_Second", R"({"GameSetting":null,"AD":null,"saveCount":3})"}};
+    Init();
+    EXPECT_TRUE(log.Has(LogType::Error, "AD存档正文不存在  置空"));
+    EXPECT_FALSE(save().Load("AD", "Data"));
+
+    save().Save("AD", "Data", 2);
+    EXPECT_EQ(Calls(), (CallList{"Save AllFileName_Third", "Save AD_First"}));
+    EXPECT_EQ(Text("AllFileName_Third"), R"({"GameSetting":null,"AD":null,"saveCount":4})");
+    EXPECT_EQ(Text("AD_First"), R"({"Data":2,"saveCount":5})");
+
+    log.Clear();
+    NewProcess();
+    Init();
+    EXPECT_EQ(save().ExportAll().first, (std::vector<std::string>{"GameSetting", "AD"}));
+    EXPECT_EQ(save().Load("AD", "Data"), engine::JsonValue(2));
+    EXPECT_FALSE(log.Has(LogType::Error, "AD存档正文不存在  置空"));
 }
 
 // Background saves on several threads: obj_Lock must keep the counter and the tables consistent.
