@@ -75,4 +75,11 @@ float Cos(float radians) {
     }
 }
 
+float Tan(float radians) {
+    if (!std::isfinite(radians)) return radians - radians;
+    double r;
+    const int q = Reduce(radians, r);
+    return static_cast<float>(q % 2 == 0 ? SinPoly(r) / CosPoly(r) : -CosPoly(r) / SinPoly(r));
+}
+
 }  // namespace engine

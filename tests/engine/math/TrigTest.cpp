@@ -40,17 +40,24 @@ TEST(TrigTest, GivesTheNearestFloatOverSeveralTurns) {
     int off = 0, count = 0;
     for (uint32_t bits = 0; bits <= std::bit_cast<uint32_t>(20.0f); bits += 997) {
         for (float x : {FromBits(bits), -FromBits(bits)}) {
-            const float s = Sin(x), c = Cos(x);
-            const float ns = Nearest(std::sin(double{x})), nc = Nearest(std::cos(double{x}));
-            EXPECT_LE(std::fabs(s - ns), std::fabs(std::nextafter(ns, 2.0f) - ns)) << x;
-            EXPECT_LE(std::fabs(c - nc), std::fabs(std::nextafter(nc, 2.0f) - nc)) << x;
-            off += (s != ns) + (c != nc);
-            count += 2;
+            const float got[] = {Sin(x), Cos(x), Tan(x)};
+            const float want[] = {Nearest(std::sin(double{x})), Nearest(std::cos(double{x})),
+                                  Nearest(std::tan(double{x}))};
+            for (int i = 0; i < 3; ++i) {
+                const float ulp =
+                    std::fabs(std::nextafter(want[i], std::copysign(INFINITY, want[i])) - want[i]);
+                EXPECT_LE(std::fabs(got[i] - want[i]), ulp) << x << " function " << i;
+                off += got[i] != want[i];
+            }
+            count += 3;
         }
     }
     EXPECT_LT(off, count / 100000 + 1);
     EXPECT_EQ(Sin(0), 0);
     EXPECT_EQ(Cos(0), 1);
+    EXPECT_EQ(Tan(0), 0);
+    // glibc's tanf of the camera's half field of view is one bit above the nearest float.
+    EXPECT_EQ(std::bit_cast<uint32_t>(Tan(FromBits(0x3f060a92))), 0x3f13cd3a);
     EXPECT_TRUE(std::isnan(Sin(std::numeric_limits<float>::infinity())));
     EXPECT_TRUE(std::isnan(Cos(std::numeric_limits<float>::quiet_NaN())));
     // Far angles still land on the unit circle.
