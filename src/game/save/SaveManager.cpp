@@ -48,16 +48,27 @@ int64_t ToLong(const engine::JsonValue* value) {
 struct Scan {
     std::optional<engine::JsonObject> kept;
     SaveFileNumSuffix keptSlot = SaveFileNumSuffix::_First;
+    // The other readable copies, newest first.
+    std::vector<engine::JsonObject> older;
     int damaged = 0;
 };
+
+void LogDamagedCopy(const std::string& problem) {
+    engine::Log::Error("存档错误 fileName + save  " + problem + "   " + engine::Log::StackTrace());
+}
 
 // Reads the copies of `name` from slot `from` to _Forth and keeps the one with the highest counter,
 // the later slot on equal counters; raises saveCount to it. An empty or null data-file copy is
 // skipped; damaged data-file copies are logged one by one.
 Scan ScanCopies(ISave& store, const std::string& name, SaveFileNumSuffix from, bool dataFile,
                 const std::string& saveCountKey, int64_t& saveCount) {
+    struct Readable {
+        int64_t counter;
+        SaveFileNumSuffix slot;
+        engine::JsonObject copy;
+    };
+    std::vector<Readable> readable;
     Scan scan;
-    int64_t best = -1;
     for (int s = static_cast<int>(from); s < kSaveFileNumSuffixCount; ++s) {
         const auto slot = static_cast<SaveFileNumSuffix>(s);
         const std::string storageName = name + SuffixName(slot);
@@ -80,19 +91,21 @@ Scan ScanCopies(ISave& store, const std::string& name, SaveFileNumSuffix from, b
         }
         if (!copy) {
             ++scan.damaged;
-            if (dataFile)
-                engine::Log::Error("存档错误 fileName + save  " + problem + "   " +
-                                   engine::Log::StackTrace());
+            if (dataFile) LogDamagedCopy(problem);
             continue;
         }
         const int64_t counter = ToLong(copy->Find(saveCountKey));
-        if (counter >= best) {
-            best = counter;
-            scan.kept = std::move(copy);
-            scan.keptSlot = slot;
-            saveCount = std::max(saveCount, counter);
-        }
+        readable.push_back({counter, slot, std::move(*copy)});
     }
+    // Newest first: the highest counter, and on equal counters the later slot.
+    std::sort(readable.begin(), readable.end(), [](const Readable& a, const Readable& b) {
+        return a.counter != b.counter ? a.counter > b.counter : a.slot > b.slot;
+    });
+    if (readable.empty()) return scan;
+    saveCount = std::max(saveCount, readable.front().counter);
+    scan.kept = std::move(readable.front().copy);
+    scan.keptSlot = readable.front().slot;
+    for (std::size_t i = 1; i < readable.size(); ++i) scan.older.push_back(std::move(readable[i].copy));
     return scan;
 }
 
@@ -142,6 +155,7 @@ void SaveManager::Init() {
     allFileName.clear();
     allFileMessage.Clear();
     saveFileNumSuffixes.clear();
+    olderCopies.clear();
     allFileNameRebuilt = false;
     // The old back-end finishes its queued writes before the new one looks at storage.
     saveMethod.reset();
@@ -204,6 +218,34 @@ std::optional<engine::JsonValue> SaveManager::LoadTree(const std::string& file, 
     return std::move(*tree);
 }
 
+std::vector<engine::JsonValue> SaveManager::OlderMembers(const std::string& file, const std::string& key) {
+    Lock lock(obj_Lock);
+    std::vector<engine::JsonValue> members;
+    const auto copies = olderCopies.find(file);
+    if (copies == olderCopies.end()) return members;
+    for (const engine::JsonObject& copy : copies->second) {
+        const engine::JsonValue* member = copy.Find(key);
+        if (!member || member->isNull()) continue;
+        if (engine::Result<engine::JsonValue> tree = engine::ParseJson(engine::ToJson(*member)))
+            members.push_back(std::move(*tree));
+    }
+    return members;
+}
+
+void SaveManager::UseOlderMember(const std::string& file, const std::string& key, engine::JsonValue member,
+                                 const std::string& error) {
+    Lock lock(obj_Lock);
+    LogDamagedCopy(file + " / " + key + " cannot be read as a record (" + error + ")");
+    if (engine::JsonValue* content = allFileMessage.Find(file); content && content->isObject())
+        content->objectPtr()->Set(key, std::move(member));
+    ReportOldDataUsed(file);
+}
+
+void SaveManager::ReportOldDataUsed(const std::string& file) {
+    usingOldFile.Raise();
+    engine::Log::Error(file + "数据使用了旧数据");
+}
+
 void SaveManager::ReportUnmappable(const std::string& file, const std::string& key,
                                    const std::string& error) {
     engine::Log::Error(file + " / " + key + " cannot be read as a record (" + error + "); starting afresh");
@@ -229,6 +271,7 @@ engine::Status SaveManager::DeleteFile(const std::string& path) {
     allFileMessage.Remove(path);
     std::erase(allFileName, path);
     saveFileNumSuffixes.erase(path);
+    olderCopies.erase(path);
     SaveAllFileName();
     engine::Status result;
     for (int s = 0; s < saveFileNumSuffixLength; ++s) {
@@ -243,6 +286,7 @@ engine::Status SaveManager::DeleteLocalData() {
     allFileName.clear();
     allFileMessage.Clear();
     saveFileNumSuffixes.clear();
+    olderCopies.clear();
     allFileNameRebuilt = false;
     saveFileNumSuffixes[allFileNameStr] = SaveFileNumSuffix::_First;
     engine::Status wiped = Store().DeletAll();
@@ -449,6 +493,7 @@ void SaveManager::RaiseSaveCountOverUnlistedCopies() {
 std::optional<engine::JsonValue> SaveManager::LoadFile(const std::string& fileName) {
     Lock lock(obj_Lock);
     Scan scan = ScanCopies(Store(), fileName, saveFileNumSuffixes[fileName], true, saveCountKey, saveCount);
+    olderCopies.erase(fileName);
     if (!scan.kept) {
         if (scan.damaged > 0) {
             dataCrash.Raise();
@@ -460,10 +505,8 @@ std::optional<engine::JsonValue> SaveManager::LoadFile(const std::string& fileNa
     }
     // The first save after start-up overwrites the copy that was read; later saves rotate on.
     saveFileNumSuffixes[fileName] = scan.keptSlot;
-    if (scan.damaged > 0) {
-        usingOldFile.Raise();
-        engine::Log::Error(fileName + "数据使用了旧数据");
-    }
+    if (scan.damaged > 0) ReportOldDataUsed(fileName);
+    if (!scan.older.empty()) olderCopies[fileName] = std::move(scan.older);
     return engine::JsonValue(std::move(*scan.kept));
 }
 

@@ -61,17 +61,24 @@ public:
         SaveTree(file, key, engine::ToJsonValue(object_Save));
     }
     // A new T filled from the member; nothing when the file is not loaded, the member is missing or
-    // null, or it cannot be mapped onto T (the caller then starts from a fresh record).
+    // null, or it cannot be mapped onto T. A member that cannot be mapped is taken, as a damaged copy
+    // would be, from the newest older copy that holds one that can; only when none does, the caller
+    // starts from a fresh record.
     template <engine::FieldRecord T>
     std::optional<T> LoadObject(const std::string& file, const std::string& key) {
         std::optional<engine::JsonValue> tree = LoadTree(file, key);
         if (!tree) return std::nullopt;
         T record;
-        if (engine::Status mapped = engine::FromJsonValue(*tree, record); !mapped) {
-            ReportUnmappable(file, key, mapped.error());
-            return std::nullopt;
+        const engine::Status mapped = engine::FromJsonValue(*tree, record);
+        if (mapped) return record;
+        for (engine::JsonValue& member : OlderMembers(file, key)) {
+            T older;
+            if (!engine::FromJsonValue(member, older)) continue;
+            UseOlderMember(file, key, std::move(member), mapped.error());
+            return older;
         }
-        return record;
+        ReportUnmappable(file, key, mapped.error());
+        return std::nullopt;
     }
 
     // Waits until every save made so far is in storage: the file back-end writes on a thread of its
@@ -117,6 +124,13 @@ private:
     void SaveTree(const std::string& file, const std::string& key, const engine::JsonValue& tree);
     // The member as JSON read back from its text, as a record is mapped from it.
     std::optional<engine::JsonValue> LoadTree(const std::string& file, const std::string& key);
+    // The member of each older readable copy of the file, newest first, read back as LoadTree does.
+    std::vector<engine::JsonValue> OlderMembers(const std::string& file, const std::string& key);
+    // Puts an older copy's member in place of the one that cannot be mapped (`error`), reported as a
+    // damaged copy is: the next save stores it over the copy that could not be read.
+    void UseOlderMember(const std::string& file, const std::string& key, engine::JsonValue member,
+                        const std::string& error);
+    void ReportOldDataUsed(const std::string& file);
     void ReportUnmappable(const std::string& file, const std::string& key, const std::string& error);
     std::unique_ptr<ISave> CreateSaveMethod(SavingMethod method);
     // Stores every member of every file as a Save of each would, after a wipe.
@@ -137,6 +151,8 @@ private:
     engine::JsonObject allFileMessage;
     // Slot that the next write of each name (the index under "AllFileName") goes to.
     std::map<std::string, SaveFileNumSuffix> saveFileNumSuffixes;
+    // The readable copies of each loaded file older than the one read, newest first, from the scan.
+    std::map<std::string, std::vector<engine::JsonObject>> olderCopies;
     // The index was rebuilt from storage and is written again with the next save.
     bool allFileNameRebuilt = false;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "SaveTestSupport.h"
 #include "engine/json/JsonReader.h"
@@ -74,6 +77,106 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadObjectCase{"field of another kind", R"({"language":3})", false, true},
                       LoadObjectCase{"integer into double", R"({"soundVolume":1})", true, false},
                       LoadObjectCase{"unknown members ignored", R"({"x":[1]})", true, false}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+struct OlderRecordCase {
+    const char* what;
+    std::array<const char*, 4> slots;  // stored copies of "GameSetting", null for none
+    const char* language;              // the record's language read, or null for no record
+    int usingOldFile;
+    int oldDataLines;        // "GameSetting数据使用了旧数据"
+    int damagedLines;        // "存档错误 ..."
+    bool startedAfresh;      // "... starting afresh"
+    const char* firstWrite;  // where the next save of the file goes
+};
+
+class SaveManagerObjectOlder : public SaveManagerObject,
+                               public ::testing::WithParamInterface<OlderRecordCase> {};
+
+// A newest copy that is JSON with a counter but whose record cannot be mapped is passed over as a
+// damaged copy is: the newest older copy with a record that can be read gives it, and the next save
+// goes over the copy that could not be read, never over the one used.
+TEST_P(SaveManagerObjectOlder, ARecordThatCannotBeMappedComesFromTheNewestOlderCopy) {
+    const OlderRecordCase& c = GetParam();
+    storage->texts["AllFileName_First"] = R"({"GameSetting":null,"saveCount":1})";
+    constexpr std::array<const char*, 4> kSuffixes = {"_First", "_Second", "_Third", "_Forth"};
+    for (std::size_t s = 0; s < c.slots.size(); ++s)
+        if (c.slots[s]) storage->texts[std::string("GameSetting") + kSuffixes[s]] = c.slots[s];
+    Init();
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        const std::optional<SettingsLike> record = save().LoadObject<SettingsLike>("GameSetting", "Data");
+        ASSERT_EQ(record.has_value(), c.language != nullptr);
+        if (record) EXPECT_EQ(record->language, c.language);
+        EXPECT_EQ(usingOldFileRaised, c.usingOldFile);
+        EXPECT_EQ(log.Count(LogType::Error, "GameSetting数据使用了旧数据"), c.oldDataLines);
+        EXPECT_EQ(log.Count(LogType::Error, "存档错误 fileName + save  "), c.damagedLines);
+        EXPECT_EQ(log.Count(LogType::Error, "GameSetting / Data cannot be read as a record"),
+                  c.startedAfresh ? load + 1 : 0);
+    }
+    save().Save("GameSetting", "probe", true);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{std::string("Save ") + c.firstWrite}));
+    if (c.language) {
+        const engine::Result<engine::JsonValue> stored = engine::ParseJson(Text(c.firstWrite));
+        ASSERT_TRUE(stored) << stored.error();
+        EXPECT_EQ(*stored->asObject().Find("Data")->asObject().Find("language"),
+                  engine::JsonValue(c.language));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveCopies, SaveManagerObjectOlder,
+    ::testing::Values(OlderRecordCase{"newest cannot be mapped",
+                                      {R"({"Data":{"language":"en"},"saveCount":5})",
+                                       R"({"Data":{"language":3},"saveCount":99})", nullptr, nullptr},
+                                      "en",
+                                      1,
+                                      1,
+                                      1,
+                                      false,
+                                      "GameSetting_Second"},
+                      OlderRecordCase{"two newest cannot be mapped",
+                                      {R"({"Data":{"language":[]},"saveCount":7})",
+                                       R"({"Data":{"language":"en"},"saveCount":5})", nullptr,
+                                       R"({"Data":{"language":3},"saveCount":9})"},
+                                      "en",
+                                      1,
+                                      1,
+                                      1,
+                                      false,
+                                      "GameSetting_Forth"},
+                      OlderRecordCase{"older copy without the record",
+                                      {R"({"Other":1,"saveCount":5})",
+                                       R"({"Data":{"language":3},"saveCount":9})", nullptr, nullptr},
+                                      nullptr,
+                                      0,
+                                      0,
+                                      0,
+                                      true,
+                                      "GameSetting_Second"},
+                      OlderRecordCase{"no copy can be mapped",
+                                      {R"({"Data":5,"saveCount":5})",
+                                       R"({"Data":{"language":3},"saveCount":9})", nullptr, nullptr},
+                                      nullptr,
+                                      0,
+                                      0,
+                                      0,
+                                      true,
+                                      "GameSetting_Second"},
+                      OlderRecordCase{"newest not JSON and the next cannot be mapped",
+                                      {R"({"Data":{"language":"en"},"saveCount":5})",
+                                       "{\"Data\":", R"({"Data":{"language":3},"saveCount":8})", nullptr},
+                                      "en",
+                                      2,
+                                      2,
+                                      2,
+                                      false,
+                                      "GameSetting_Third"}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& ch : name)
