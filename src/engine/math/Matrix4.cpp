@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/math/Trig.h"
+
 namespace engine {
 
 Matrix4 Matrix4::TRS(Vector3 t, Quaternion r, Vector3 s) {
@@ -15,7 +17,7 @@ Matrix4 Matrix4::TRS(Vector3 t, Quaternion r, Vector3 s) {
 }
 
 Matrix4 Matrix4::Perspective(float fovYDeg, float aspect, float zNear, float zFar) {
-    float f = 1.0f / std::tan(fovYDeg * std::numbers::pi_v<float> / 360.0f);
+    float f = 1.0f / Tan(fovYDeg * std::numbers::pi_v<float> / 360.0f);
     Matrix4 p;
     p.m.fill(0);
     p.at(0, 0) = f / aspect;

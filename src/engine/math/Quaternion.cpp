@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/math/Trig.h"
+
 namespace engine {
 namespace {
 constexpr float kDeg2Rad = std::numbers::pi_v<float> / 180.0f;
@@ -29,8 +31,8 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
     Vector3 n = axis.Normalized();
     if (n.SqrMagnitude() == 0) return identity();
     float h = deg * kDeg2Rad * 0.5f;
-    float s = std::sin(h);
-    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+    float s = Sin(h);
+    return {n.x * s, n.y * s, n.z * s, Cos(h)};
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {

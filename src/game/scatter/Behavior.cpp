@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/math/Trig.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/context/GameContext.h"
@@ -35,7 +36,8 @@ engine::Quaternion RandomRotation() {
     const float u1 = engine::Random::value(), u2 = engine::Random::value(), u3 = engine::Random::value();
     const float a = std::sqrt(1 - u1), b = std::sqrt(u1);
     const float tau = 2 * std::numbers::pi_v<float>;
-    return {a * std::sin(tau * u2), a * std::cos(tau * u2), b * std::sin(tau * u3), b * std::cos(tau * u3)};
+    return {a * engine::Sin(tau * u2), a * engine::Cos(tau * u2), b * engine::Sin(tau * u3),
+            b * engine::Cos(tau * u3)};
 }
 
 float Now() {

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Trig.h"
 
 namespace splurge {
 
@@ -31,7 +32,7 @@ void CameraFitter::Fit() {
     const engine::Vector3 view = lookAt - nearest_;
     const float nearestDistance = view.Magnitude();
     if (nearestDistance <= 0) return;
-    const float halfWidth = std::tan(camera->fieldOfView * 0.5f * 3.14159265f / 180) * fittedAspect_;
+    const float halfWidth = engine::Tan(camera->fieldOfView * 0.5f * 3.14159265f / 180) * fittedAspect_;
     const float distance = std::max(nearestDistance, fitWidth / (2 * halfWidth));
     transform().SetPosition(lookAt - view * (distance / nearestDistance));
 }

@@ -5,10 +5,36 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/math/Trig.h"
 #include "engine/physics/internal/Sweep.h"
 #include "engine/physics/internal/WorldObject.h"
 
 namespace engine {
+namespace {
+
+// btTransformUtil::integrateTransform (its exponential map) with Sin and Cos.
+void Integrate(const btRigidBody& body, btScalar h, btTransform& predicted) {
+    const btTransform& current = body.getWorldTransform();
+    const btVector3& spin = body.getAngularVelocity();
+    predicted.setOrigin(current.getOrigin() + body.getLinearVelocity() * h);
+    const btScalar angle2 = spin.length2();
+    btScalar angle = angle2 > SIMD_EPSILON ? btSqrt(angle2) : 0;
+    if (angle * h > ANGULAR_MOTION_THRESHOLD) angle = ANGULAR_MOTION_THRESHOLD / h;
+    // Below a milliradian a second, the series of sin(angle h / 2) / angle.
+    const btVector3 axis =
+        angle < btScalar(0.001)
+            ? spin * (btScalar(0.5) * h - (h * h * h) * btScalar(0.020833333333) * angle * angle)
+            : spin * (Sin(btScalar(0.5) * angle * h) / angle);
+    btQuaternion turned =
+        btQuaternion(axis.x(), axis.y(), axis.z(), Cos(angle * h * btScalar(0.5))) * current.getRotation();
+    turned.safeNormalize();
+    if (turned.length2() > SIMD_EPSILON)
+        predicted.setRotation(turned);
+    else
+        predicted.setBasis(current.getBasis());
+}
+
+}  // namespace
 
 void DynamicsWorld::Step(btScalar dt, int substeps) {
     substep_ = dt / substeps;
@@ -64,6 +90,26 @@ void DynamicsWorld::Release() {
         WorldObject::Of(h.body)->waiting = false;
     }
     held_.resize(0);
+}
+
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject()) continue;
+        body.applyDamping(timeStep);
+        Integrate(body, timeStep, body.getInterpolationWorldTransform());
+    }
+}
+
+void DynamicsWorld::integrateTransforms(btScalar timeStep) {
+    btTransform predicted;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        body.setHitFraction(1);
+        if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
+        Integrate(body, timeStep, predicted);
+        body.proceedToTransform(predicted);
+    }
 }
 
 void DynamicsWorld::updateAabbs() {

@@ -27,6 +27,10 @@ public:
     // The time over which boxes made outside Step sweep their bodies' motion.
     void SetSweepTime(btScalar h) { substep_ = h; }
     void updateAabbs() override;
+    // Bullet's integration with the engine's sine and cosine (see Trig.h), so that bodies turn the
+    // same on every build. Continuous collision (unused here) is left out.
+    void predictUnconstraintMotion(btScalar timeStep) override;
+    void integrateTransforms(btScalar timeStep) override;
     void UpdateAabb(btCollisionObject& object);
 
 private:
