@@ -111,17 +111,24 @@ const char* const kSilentPrefs =
     R"(\"inputTransparent\":0.800000011920929,\"inputSize\":0.5,\"inputPosition\":0.5,)"
     R"(\"alreadySetLanguage\":false,\"OnRefreshSettingEvent\":null},\"saveCount\":2}"})";
 
+// Plays the script twice, with the default settings and with both volumes at 0: the first is heard,
+// the second is exact silence.
+void ExpectHeardThenSilentAtZeroVolume(const fs::path& dir, const std::string& script,
+                                       const std::string& name) {
+    const std::vector<float> heard = RecordSound(dir, script, name);
+    ASSERT_GT(heard.size(), 48000u) << "the disk driver wrote less than half a second";
+    EXPECT_GT(Peak(heard), 0.05f);
+    const std::vector<float> silent = RecordSound(dir, script, "silent-" + name, kSilentPrefs);
+    ASSERT_GT(silent.size(), 48000u);
+    EXPECT_EQ(Peak(silent), 0.0f);
+}
+
 TEST(WindowRun, ClicksAreHeardAndBothVolumesAtZeroAreSilent) {
     SPLURGE_SKIP_WITHOUT_DISPLAY();
     testsupport::TempDir work("splurge-window-sound");
     // The dialog's buttons click with the common button sound.
     const std::string script = "key Escape\nwait 0.4\nclick WrongButton\nwait 0.5\n";
-    const std::vector<float> heard = RecordSound(work.path(), script, "heard");
-    ASSERT_GT(heard.size(), 48000u) << "the disk driver wrote less than half a second";
-    EXPECT_GT(Peak(heard), 0.05f);
-    const std::vector<float> silent = RecordSound(work.path(), script, "silent", kSilentPrefs);
-    ASSERT_GT(silent.size(), 48000u);
-    EXPECT_EQ(Peak(silent), 0.0f);
+    ExpectHeardThenSilentAtZeroVolume(work.path(), script, "heard");
 }
 
 // The money button's click is the scene's own source, no sound record: it follows the sound volume
@@ -131,12 +138,7 @@ TEST(WindowRun, TheMoneyButtonsClickFollowsTheVolumeSettings) {
     testsupport::TempDir work("splurge-window-sound");
     std::string script = "wait 3\nclick ModeScatter\nwait 0.6\nclick TitleStart\nwait 0.5\n";
     for (int i = 0; i < 3; ++i) script += "tap button\nwait 0.2\n";
-    const std::vector<float> heard = RecordSound(work.path(), script, "taps");
-    ASSERT_GT(heard.size(), 48000u);
-    EXPECT_GT(Peak(heard), 0.05f);
-    const std::vector<float> silent = RecordSound(work.path(), script, "silent-taps", kSilentPrefs);
-    ASSERT_GT(silent.size(), 48000u);
-    EXPECT_EQ(Peak(silent), 0.0f);
+    ExpectHeardThenSilentAtZeroVolume(work.path(), script, "taps");
 }
 
 // The mode selection has its music from the moment it shows after the (silent) splash. The disk
